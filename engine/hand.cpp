@@ -1,0 +1,60 @@
+#include "hand.h"
+
+namespace varko {
+
+bool HandHasSuit(const Hand& hand, char suitCh) {
+    for (int p = 1; p <= 9; ++p)
+        if (hand.at(p).code.suit == suitCh && !hand.at(p).code.isEmpty())
+            return true;
+    return false;
+}
+
+bool HandHasCard(const Hand& hand, CardCode card) { return HandPositionOf(hand, card) != 0; }
+
+int HandPositionOf(const Hand& hand, CardCode card) {
+    int found = 0;
+    for (int p = 1; p <= 9; ++p)
+        if (hand.card(p) == card)
+            found = p;
+    return found;
+}
+
+int HighestRankInSuit(const Hand& hand, char suitCh) {
+    int best = 0;
+    for (int p = 1; p <= 9; ++p) {
+        const HeldCard& c = hand.at(p);
+        if (!c.code.isEmpty() && c.code.suit == suitCh && c.rank > best)
+            best = c.rank;
+    }
+    return best;
+}
+
+std::array<char, 4> SuitOrderFor(char trump) {
+    using namespace cp1251;
+    switch (trump) {
+    case kClubs:
+        return {kHearts, kSpades, kDiamonds, kClubs};
+    case kDiamonds:
+        return {kClubs, kHearts, kSpades, kDiamonds};
+    case kHearts:
+        return {kClubs, kDiamonds, kSpades, kHearts};
+    default:
+        return {kHearts, kClubs, kDiamonds, kSpades};
+    }
+}
+
+int SortHand(Hand& hand, char trump) {
+    Hand sorted;
+    int count = 0;
+    for (char suitCh : SuitOrderFor(trump))
+        for (int r = 0; r < kRankCount; ++r) {
+            const char rankCh = rankChar(static_cast<Rank>(r));
+            for (const HeldCard& c : hand.slots)
+                if (c.code.rank == rankCh && c.code.suit == suitCh && count < Hand::kPositions)
+                    sorted.slots[count++] = c;
+        }
+    hand = sorted;
+    return count;
+}
+
+} // namespace varko

@@ -13,12 +13,22 @@ constexpr std::array<std::uint8_t, kRankCount> kTrumpRank{1, 2, 9, 7, 10, 5, 6, 
 constexpr std::array<std::uint8_t, kRankCount> kPlainPoints{0, 0, 0, 10, 1, 2, 3, 11};
 constexpr std::array<std::uint8_t, kRankCount> kTrumpPoints{0, 0, 13, 10, 20, 2, 3, 11};
 
-int rankIndexOf(char ch) {
-    for (int i = 0; i < kRankCount; ++i)
-        if (kRankChars[i] == ch)
-            return i;
-    return -1;
-}
+// Rank index (0..7) and suit index (1..4) by character byte; -1 and 0 for other bytes.
+struct ByteTables {
+    std::array<signed char, 256> rank{};
+    std::array<signed char, 256> suit{};
+    constexpr ByteTables() {
+        for (auto& r : rank)
+            r = -1;
+        for (int i = 0; i < kRankCount; ++i)
+            rank[static_cast<unsigned char>(kRankChars[i])] = static_cast<signed char>(i);
+        for (int i = 0; i < kSuitCount; ++i)
+            suit[static_cast<unsigned char>(kSuitChars[i])] = static_cast<signed char>(i + 1);
+    }
+};
+constexpr ByteTables kByteTables{};
+
+int rankIndexOf(char ch) { return kByteTables.rank[static_cast<unsigned char>(ch)]; }
 } // namespace
 
 char rankChar(Rank r) { return kRankChars[static_cast<int>(r)]; }
@@ -44,12 +54,7 @@ const std::array<CardCode, 32>& pack() {
     return cards;
 }
 
-int SuitIndex(char suitCh) {
-    for (int i = 0; i < kSuitCount; ++i)
-        if (kSuitChars[i] == suitCh)
-            return i + 1;
-    return 0;
-}
+int SuitIndex(char suitCh) { return kByteTables.suit[static_cast<unsigned char>(suitCh)]; }
 
 char SuitCharOfIndex(int suitIndex) { return kSuitChars[suitIndex - 1]; }
 

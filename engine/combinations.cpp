@@ -227,6 +227,22 @@ CombinationEvaluation EvaluateCombinations(const Hand& hand, const ExhibitArea& 
     return out;
 }
 
+std::vector<CardCode> CombinationCards(int id, char trump) {
+    std::vector<CardCode> cards;
+    if (id == kMarriageId) {
+        const Suit t = static_cast<Suit>(SuitIndex(trump) - 1);
+        cards = {CardCode(Rank::Queen, t), CardCode(Rank::King, t)};
+    } else if (id >= kFourQueensId && id <= kFourJacksId) {
+        for (int s = 0; s < kSuitCount; ++s)
+            cards.push_back(CardCode(kFourRanks[id - kFourQueensId], static_cast<Suit>(s)));
+    } else if (IsSequenceId(id)) {
+        const SequenceSpec seq = SequenceOf(id);
+        for (int i = 0; i < seq.length; ++i)
+            cards.push_back(sequenceCard(seq, i));
+    }
+    return cards;
+}
+
 int ClassifyExhibit(const ExhibitArea& ex, char trump) {
     const int t = SuitIndex(trump);
     if (t && ex[0] == CardCode(Rank::Queen, static_cast<Suit>(t - 1)) &&

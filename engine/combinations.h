@@ -5,6 +5,7 @@
 
 #include <bitset>
 #include <string_view>
+#include <vector>
 
 namespace varko {
 
@@ -43,6 +44,10 @@ using ExhibitArea = std::array<CardCode, GameSession::kExhibitSlots>;
 
 CombinationEvaluation EvaluateCombinations(const Hand& hand, const ExhibitArea& exhibit,
                                            const DeclaredSet& declared, char trump);
+
+// The cards of a combination in the order they are laid out: four of a kind hearts to spades,
+// a sequence from its lowest card, the marriage queen first.
+std::vector<CardCode> CombinationCards(int id, char trump);
 
 // The id of the complete combination laid out in the exhibit area; 0 when it is none.
 int ClassifyExhibit(const ExhibitArea& exhibit, char trump);

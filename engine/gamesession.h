@@ -7,6 +7,7 @@
 #include <bitset>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace varko {
 
@@ -36,6 +37,14 @@ enum class TurnState : std::uint8_t {
     LayingOut = 4,
     DealOver = 5,
     GameOver = 6,
+};
+
+// One of the table's two buttons: its caption (a word key), whether it can be pressed and shown.
+struct ButtonState {
+    std::string_view caption;
+    bool enabled = false;
+    bool visible = true;
+    friend bool operator==(const ButtonState&, const ButtonState&) = default;
 };
 
 // A set of CombinationIds (1..121 are used).
@@ -106,6 +115,10 @@ struct GameSession {
     // Table state the actions test
     bool TableActive = false;
     bool AwaitExit = false;
+    // The winner of the last trick of the previous deal; it leads the next deal.
+    Seat NextFirstLeader = kSeatUser;
+    // The first button (carries the deal forward) and the second ("Replace the seven", "Exit").
+    std::array<ButtonState, 2> Buttons{};
     // A LAN client that has started its game and not yet received the host's first deal.
     bool ClientAwaitingFirstDeal = false;
 

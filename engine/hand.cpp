@@ -44,15 +44,28 @@ std::array<char, 4> SuitOrderFor(char trump) {
 }
 
 int SortHand(Hand& hand, char trump) {
+    // Place of each suit index in the hand order.
+    std::array<int, 5> suitPlace{};
+    const auto order = SuitOrderFor(trump);
+    for (int i = 0; i < 4; ++i)
+        suitPlace[SuitIndex(order[i])] = i;
+
+    std::array<int, Hand::kPositions> keys{};
     Hand sorted;
     int count = 0;
-    for (char suitCh : SuitOrderFor(trump))
-        for (int r = 0; r < kRankCount; ++r) {
-            const char rankCh = rankChar(static_cast<Rank>(r));
-            for (const HeldCard& c : hand.slots)
-                if (c.code.rank == rankCh && c.code.suit == suitCh && count < Hand::kPositions)
-                    sorted.slots[count++] = c;
+    for (const HeldCard& c : hand.slots) {
+        if (!c.code.isPackCard())
+            continue;
+        const int key = suitPlace[SuitIndex(c.code.suit)] * kRankCount +
+                        static_cast<int>(c.code.rankOf());
+        int i = count++;
+        for (; i > 0 && keys[i - 1] > key; --i) {
+            keys[i] = keys[i - 1];
+            sorted.slots[i] = sorted.slots[i - 1];
         }
+        keys[i] = key;
+        sorted.slots[i] = c;
+    }
     hand = sorted;
     return count;
 }

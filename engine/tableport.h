@@ -34,13 +34,6 @@ struct CardPlace {
 
 enum class TableButton { First, Second };
 
-struct ButtonState {
-    std::string_view caption; // word key
-    bool enabled = false;
-    bool visible = true;
-    friend bool operator==(const ButtonState&, const ButtonState&) = default;
-};
-
 // What the talon shows: the cards left (the face-up card included) and that card.
 struct TalonView {
     int remaining = 0;
@@ -118,6 +111,8 @@ public:
     virtual void restoreCaption() = 0;
     virtual void showForecast(int seat1Total, int seat2Total) = 0;
     virtual void openTournamentWindow() = 0;
+    virtual void returnToMenu() = 0;
+    virtual void speakCard(CardCode card) = 0;
 
     virtual void playSound(std::string_view name, bool wait) = 0;
     virtual void pause(int milliseconds) = 0;

@@ -56,6 +56,7 @@ TEST_F(StartDealTest, WhoLeadsTheFirstAndLaterDeals) {
 }
 
 TEST_F(StartDealTest, NewPlayerAndOnlineAccountRecords) {
+    layDeck({}, {}, "As");
     session.Slot = GameSlot::NewPlayer;
     records.record.gameCounter = 12; // ignored for a new player
     StartDeal(engine, DealKind::NewGame);

@@ -36,8 +36,12 @@ bool ScriptedDriver::step() {
         acted();
         return true;
     }
-    if (s.Turn == TurnState::Seat1ToPlay)
+    if (s.Turn == TurnState::Seat1ToPlay && seat1Player) {
+        seat1Player();
+        acted();
+    } else if (s.Turn == TurnState::Seat1ToPlay) {
         seat1Moves();
+    }
     else if (s.Turn == TurnState::Seat2ToPlay)
         seat2Moves();
     else if (s.Turn == TurnState::LayingOut)

@@ -16,6 +16,8 @@ public:
 
     // Called after every handler or action the driver performs.
     std::function<void()> afterEachAction;
+    // When set, moves seat 1 instead of the seeded policy (for example the computer player).
+    std::function<void()> seat1Player;
 
     // Makes the next move of whoever is to act. False once the finished game has been left.
     bool step();

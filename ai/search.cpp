@@ -24,7 +24,10 @@ struct IndexedPosition {
     int trumpSuit = 0;
 };
 
-std::optional<IndexedPosition> indexPosition(const SearchPosition& position) {
+std::optional<IndexedPosition> indexPosition(const SearchPosition& position, bool reportsProgress) {
+    // Started one level too high, the step-by-step search reports the progress of the level below.
+    if (reportsProgress && position.depth == 0)
+        return std::nullopt;
     const int trumpIndex = SuitIndex(position.trump);
     if (trumpIndex == 0)
         return std::nullopt;
@@ -83,7 +86,8 @@ std::optional<IndexedPosition> indexPosition(const SearchPosition& position) {
 // on which the other side scores nothing is kept at the top level for the progress calls; deeper
 // down it cannot change any number, as no line can do better than such a line.
 SearchResult SearchCardPlay(const SearchPosition& position, const SearchProgress& progress) {
-    const std::optional<IndexedPosition> indexed = indexPosition(position);
+    const std::optional<IndexedPosition> indexed =
+        indexPosition(position, static_cast<bool>(progress));
     if (!indexed)
         return SearchCardPlayLiteral(position, progress);
 

@@ -62,7 +62,7 @@ SearchSolver::SearchSolver(int trumpSuit, bool pruning, bool overtrumpRequired, 
       m_overtrumpRequired(overtrumpRequired) {
     // Sized to the few thousand positions a long endgame visits: a larger table costs more to
     // clear than the searches it saves.
-    const int bits = std::clamp(cardsInHands - 2, 8, 15);
+    const int bits = std::clamp(cardsInHands - 4, 5, 13);
     m_table.resize(std::size_t{1} << bits);
     m_tableShift = 64 - bits;
 }

@@ -23,27 +23,33 @@ struct Implementation {
 const Implementation kImplementations[] = {{"literal", &SearchCardPlayLiteral},
                                            {"fast", &SearchCardPlay}};
 
-// Slots in order; "--" leaves a slot empty.
-SearchHand hand(std::initializer_list<std::string_view> names, char trump) {
+// Cards of the slots in order, separated by blanks; "--" leaves a slot empty.
+SearchHand hand(std::string_view names, char trump) {
     SearchHand h{};
     int p = 0;
-    for (std::string_view n : names) {
-        if (n != "--")
-            h[p] = HeldCard::of(C(n), trump);
+    while (!names.empty()) {
+        const std::size_t blank = names.find(' ');
+        const std::string_view name = names.substr(0, blank);
+        if (name != "--")
+            h[p] = HeldCard::of(C(name), trump);
         ++p;
+        names = blank == std::string_view::npos ? "" : names.substr(blank + 1);
     }
     return h;
 }
 
+enum Pruning : bool { kUnpruned = false, kPruned = true };
+enum Overtrump : bool { kMayDuck = false, kMustOvertrump = true };
+
 struct Case {
     const char* what;
     char trump;
-    std::initializer_list<std::string_view> mover;
-    std::initializer_list<std::string_view> other;
+    const char* mover;
+    const char* other;
     const char* table; // "--" when the mover leads
-    bool pruning;
-    bool overtrump;
-    int moverTotal, otherTotal;
+    Pruning pruning;
+    Overtrump overtrump;
+    SearchResult start; // the totals the deal stands at
     SearchResult expected;
 };
 
@@ -57,175 +63,50 @@ SearchPosition positionOf(const Case& c) {
         p.table = HeldCard::of(C(c.table), trump);
     p.pruning = c.pruning;
     p.overtrumpRequired = c.overtrump;
-    p.moverTotal = c.moverTotal;
-    p.otherTotal = c.otherTotal;
+    p.moverTotal = c.start.moverTotal;
+    p.otherTotal = c.start.otherTotal;
     return p;
 }
 
 // Where the pruning is the point, the pruned card sits before the kept one with an equal outcome,
 // so that without pruning the tie goes to the pruned card.
+// clang-format off
 const Case kCases[] = {
     {"losing follow plays only the lowest of the suit",
-     's',
-     {"8c", "7c"},
-     {"Ah"},
-     "9c",
-     true,
-     true,
-     0,
-     0,
-     {2, 0, 21}},
+     's', "8c 7c", "Ah", "9c", kPruned, kMustOvertrump, {}, {2, 0, 21}},
     {"losing follow without pruning tries both",
-     's',
-     {"8c", "7c"},
-     {"Ah"},
-     "9c",
-     false,
-     true,
-     0,
-     0,
-     {1, 0, 21}},
+     's', "8c 7c", "Ah", "9c", kUnpruned, kMustOvertrump, {}, {1, 0, 21}},
     {"discard tries the lowest card of each suit",
-     'c',
-     {"Ks", "8d", "7d", "Qs"},
-     {"Ah", "Kh", "Qh"},
-     "10h",
-     true,
-     true,
-     0,
-     0,
-     {3, 0, 41}},
+     'c', "Ks 8d 7d Qs", "Ah Kh Qh", "10h", kPruned, kMustOvertrump, {}, {3, 0, 41}},
     {"discard without pruning tries every card",
-     'c',
-     {"Ks", "8d", "7d", "Qs"},
-     {"Ah", "Kh", "Qh"},
-     "10h",
-     false,
-     true,
-     0,
-     0,
-     {1, 0, 41}},
+     'c', "Ks 8d 7d Qs", "Ah Kh Qh", "10h", kUnpruned, kMustOvertrump, {}, {1, 0, 41}},
     {"ruff with neighbouring trumps tries only the higher",
-     's',
-     {"9s", "Js"},
-     {"Ah"},
-     "Kh",
-     true,
-     true,
-     0,
-     0,
-     {2, 57, 0}},
+     's', "9s Js", "Ah", "Kh", kPruned, kMustOvertrump, {}, {2, 57, 0}},
     {"ruff without pruning stops after a line the other side scores nothing on",
-     's',
-     {"9s", "Js"},
-     {"Ah"},
-     "Kh",
-     false,
-     true,
-     0,
-     0,
-     {1, 57, 0}},
+     's', "9s Js", "Ah", "Kh", kUnpruned, kMustOvertrump, {}, {1, 57, 0}},
     {"winning follow drops the lower of neighbours that both win",
-     's',
-     {"8h", "9h"},
-     {"Ah"},
-     "7h",
-     true,
-     true,
-     0,
-     0,
-     {2, 0, 21}},
+     's', "8h 9h", "Ah", "7h", kPruned, kMustOvertrump, {}, {2, 0, 21}},
     {"winning follow without pruning tries both",
-     's',
-     {"8h", "9h"},
-     {"Ah"},
-     "7h",
-     false,
-     true,
-     0,
-     0,
-     {1, 0, 21}},
+     's', "8h 9h", "Ah", "7h", kUnpruned, kMustOvertrump, {}, {1, 0, 21}},
     {"winning follow keeps neighbours that lose",
-     's',
-     {"7h", "8h", "Ah"},
-     {"9s", "Qh"},
-     "9h",
-     true,
-     true,
-     0,
-     0,
-     {1, 13, 23}},
+     's', "7h 8h Ah", "9s Qh", "9h", kPruned, kMustOvertrump, {}, {1, 13, 23}},
     {"overtrump follow drops the lower of neighbouring trumps",
-     's',
-     {"8s", "Qs"},
-     {"Ah"},
-     "7s",
-     true,
-     true,
-     0,
-     0,
-     {2, 23, 0}},
+     's', "8s Qs", "Ah", "7s", kPruned, kMustOvertrump, {}, {2, 23, 0}},
     {"led trump must be beaten when the rule is on",
-     's',
-     {"8s", "As", "Kc"},
-     {"Ks", "10c"},
-     "Qs",
-     false,
-     true,
-     0,
-     0,
-     {2, 13, 26}},
+     's', "8s As Kc", "Ks 10c", "Qs", kUnpruned, kMustOvertrump, {}, {2, 13, 26}},
     {"led trump may be ducked when the rule is off",
-     's',
-     {"8s", "As", "Kc"},
-     {"Ks", "10c"},
-     "Qs",
-     false,
-     false,
-     0,
-     0,
-     {1, 14, 25}},
+     's', "8s As Kc", "Ks 10c", "Qs", kUnpruned, kMayDuck, {}, {1, 14, 25}},
     {"last trick won adds ten",
-     's',
-     {"--", "--", "Ah"},
-     {},
-     "Kh",
-     false,
-     true,
-     30,
-     40,
-     {3, 54, 40}},
+     's', "-- -- Ah", "", "Kh", kUnpruned, kMustOvertrump, {0, 30, 40}, {3, 54, 40}},
     {"last trick lost adds ten to the leader",
-     's',
-     {"7h"},
-     {},
-     "Kh",
-     false,
-     true,
-     30,
-     40,
-     {1, 30, 53}},
+     's', "7h", "", "Kh", kUnpruned, kMustOvertrump, {0, 30, 40}, {1, 30, 53}},
     {"one card each returns the only card",
-     'd',
-     {"--", "--", "--", "10d"},
-     {"--", "--", "--", "--", "--", "--", "7d"},
-     "--",
-     false,
-     true,
-     5,
-     7,
+     'd', "-- -- -- 10d", "-- -- -- -- -- -- 7d", "--", kUnpruned, kMustOvertrump, {0, 5, 7},
      {4, 25, 7}},
     {"equal differences go to the lower position",
-     's',
-     {"10s", "7c", "8d"},
-     {"9c", "Qc", "7h"},
-     "--",
-     false,
-     true,
-     0,
-     0,
-     {2, 20, 2}},
+     's', "10s 7c 8d", "9c Qc 7h", "--", kUnpruned, kMustOvertrump, {}, {2, 20, 2}},
 };
+// clang-format on
 
 } // namespace
 
@@ -242,8 +123,8 @@ TEST(SearchCardPlay, ProgressCountsTheCardsHeldAtTheTopLevelOnly) {
     // Seven cards with gaps between them: the count shown runs over the cards, not the slots.
     SearchPosition answer;
     answer.trump = trump;
-    answer.mover = hand({"7h", "--", "Kh", "Ac", "10d", "--", "8s", "Qc", "9d"}, trump);
-    answer.other = hand({"Js", "8h", "Ah", "7c", "Kd", "7d"}, trump);
+    answer.mover = hand("7h -- Kh Ac 10d -- 8s Qc 9d", trump);
+    answer.other = hand("Js 8h Ah 7c Kd 7d", trump);
     answer.table = HeldCard::of(C("Qh"), trump);
     // The other side holds the trump jack and so scores on every line: no card stops the search.
     const std::vector<std::pair<int, int>> allSeven{{1, 7}, {2, 7}, {3, 7}, {4, 7},
@@ -252,9 +133,11 @@ TEST(SearchCardPlay, ProgressCountsTheCardsHeldAtTheTopLevelOnly) {
     // Every trump leads and wins: the first card played already leaves the other side nothing.
     SearchPosition sweep;
     sweep.trump = trump;
-    sweep.mover = hand({"8s", "Qs", "Ks", "10s", "As", "9s", "Js"}, trump);
-    sweep.other = hand({"7h", "8h", "9h", "10h", "Jh", "Qh", "Kh"}, trump);
+    sweep.mover = hand("8s Qs Ks 10s As 9s Js", trump);
+    sweep.other = hand("7h 8h 9h 10h Jh Qh Kh", trump);
 
+    SearchPosition aboveTop = sweep;
+    aboveTop.depth = 0;
     SearchPosition deeper = answer;
     deeper.depth = 2;
     SearchPosition shorter = answer;
@@ -269,6 +152,8 @@ TEST(SearchCardPlay, ProgressCountsTheCardsHeldAtTheTopLevelOnly) {
         {"seven cards", answer, allSeven},
         {"stopped by a line the other side scores nothing on", sweep, {{1, 7}}},
         {"not at the top level", deeper, {}},
+        {"started above the top level: the other side's seven answers to the first lead", aboveTop,
+         allSeven},
         {"six cards", shorter, {}},
     };
     for (const Implementation& impl : kImplementations)
@@ -285,8 +170,8 @@ TEST(SearchCardPlay, PositionsNoGameReachesGetTheSameAnswerFromBoth) {
     const char trump = trumpOf('h');
     SearchPosition base;
     base.trump = trump;
-    base.mover = hand({"7h", "Kc", "--", "10d"}, trump);
-    base.other = hand({"Jh", "Ac"}, trump);
+    base.mover = hand("7h Kc -- 10d", trump);
+    base.other = hand("Jh Ac", trump);
     base.table = HeldCard::of(C("8d"), trump);
     base.moverTotal = 12;
     base.otherTotal = 30;
@@ -302,7 +187,7 @@ TEST(SearchCardPlay, PositionsNoGameReachesGetTheSameAnswerFromBoth) {
     add("leading with more cards than the other side",
         [](SearchPosition& p) { p.table = HeldCard::cleared(); });
     add("a value that is not the card's own", [](SearchPosition& p) { p.mover[1].rank = 9; });
-    add("points that are not the card's own", [](SearchPosition& p) { p.other[2].points = 50; });
+    add("points that are not the card's own", [](SearchPosition& p) { p.other[1].points = 50; });
     add("the same card twice", [&](SearchPosition& p) { p.other[0] = p.mover[0]; });
     add("the table card also in hand", [&](SearchPosition& p) { p.mover[1] = p.table; });
     add("no trump suit", [](SearchPosition& p) { p.trump = cp1251::kNoCard; });
@@ -329,22 +214,22 @@ TEST(SearchCardPlay, MoverWithoutCardsKeepsTheTotals) {
 TEST(IsEndgamePlayable, FollowSuitThenTrumpThenOvertrump) {
     const struct {
         const char* table;
-        std::initializer_list<std::string_view> hand;
+        const char* hand;
         const char* proposed;
-        bool overtrump;
+        Overtrump overtrump;
         bool playable;
     } rows[] = {
-        {"9h", {"7h", "Kc"}, "Kc", true, false}, // must follow suit
-        {"9h", {"7h", "Kc"}, "7h", true, true},
-        {"9h", {"Kc", "7s"}, "Kc", true, false}, // must trump when void
-        {"9h", {"Kc", "7s"}, "7s", true, true},
-        {"9h", {"Kc", "Ad"}, "Kc", true, true},  // void in suit and trumps: anything
-        {"Qs", {"8s", "As"}, "8s", true, false}, // must beat a led trump when able
-        {"Qs", {"8s", "As"}, "As", true, true},
-        {"Qs", {"8s", "As"}, "8s", false, true},
-        {"Qs", {"8s", "7s"}, "8s", true, true},  // cannot beat it: any trump
-        {"9s", {"Js", "As"}, "As", true, false}, // the ace is below the trump nine
-        {"Qs", {"--", "Ah"}, "Ah", true, true},  // no trump left: anything
+        {"9h", "7h Kc", "Kc", kMustOvertrump, false}, // must follow suit
+        {"9h", "7h Kc", "7h", kMustOvertrump, true},
+        {"9h", "Kc 7s", "Kc", kMustOvertrump, false}, // must trump when void
+        {"9h", "Kc 7s", "7s", kMustOvertrump, true},
+        {"9h", "Kc Ad", "Kc", kMustOvertrump, true},  // void in suit and trumps: anything
+        {"Qs", "8s As", "8s", kMustOvertrump, false}, // must beat a led trump when able
+        {"Qs", "8s As", "As", kMustOvertrump, true},
+        {"Qs", "8s As", "8s", kMayDuck, true},
+        {"Qs", "8s 7s", "8s", kMustOvertrump, true},  // cannot beat it: any trump
+        {"9s", "Js As", "As", kMustOvertrump, false}, // the ace is below the trump nine
+        {"Qs", "-- Ah", "Ah", kMustOvertrump, true},  // no trump left: anything
     };
     const char trump = trumpOf('s');
     for (const auto& r : rows) {

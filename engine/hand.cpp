@@ -53,7 +53,7 @@ int SortHand(Hand& hand, char trump) {
     std::array<int, Hand::kPositions> keys{};
     Hand sorted;
     int count = 0;
-    for (const HeldCard& c : hand.slots) {
+    for (const HeldCard& c : hand.cards) {
         if (!c.code.isPackCard())
             continue;
         const int key = suitPlace[SuitIndex(c.code.suit)] * kRankCount +
@@ -61,10 +61,10 @@ int SortHand(Hand& hand, char trump) {
         int i = count++;
         for (; i > 0 && keys[i - 1] > key; --i) {
             keys[i] = keys[i - 1];
-            sorted.slots[i] = sorted.slots[i - 1];
+            sorted.cards[i] = sorted.cards[i - 1];
         }
         keys[i] = key;
-        sorted.slots[i] = c;
+        sorted.cards[i] = c;
     }
     hand = sorted;
     return count;

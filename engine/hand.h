@@ -26,11 +26,11 @@ struct HeldCard {
 // Positions are 1-based as in the game messages: 1..10 (the tenth is used only transiently).
 struct Hand {
     static constexpr int kPositions = 10;
-    std::array<HeldCard, kPositions> slots{};
+    std::array<HeldCard, kPositions> cards{};
 
-    HeldCard& at(int position) { return slots[position - 1]; }
-    const HeldCard& at(int position) const { return slots[position - 1]; }
-    CardCode card(int position) const { return slots[position - 1].code; }
+    HeldCard& at(int position) { return cards[position - 1]; }
+    const HeldCard& at(int position) const { return cards[position - 1]; }
+    CardCode card(int position) const { return cards[position - 1].code; }
 
     friend bool operator==(const Hand&, const Hand&) = default;
 };

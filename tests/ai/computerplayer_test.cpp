@@ -204,7 +204,7 @@ TEST_F(ComputerPlayer, EndgameSearchShowsProgressAndForecast) {
     const int seat2 = std::stoi(forecast.substr(forecast.find(':') + 1));
     int inHands = 10; // and the last trick
     for (Seat seat : {1, 2})
-        for (const HeldCard& c : session.Hands[seat].slots)
+        for (const HeldCard& c : session.Hands[seat].cards)
             if (!c.code.isEmpty())
                 inHands += c.points;
     EXPECT_EQ(seat1 + seat2, 40 + 30 + inHands) << forecast;

@@ -36,7 +36,7 @@ inline Hand makeHand(std::initializer_list<std::string_view> names, char trump) 
 
 inline std::vector<std::string> names(const Hand& h) {
     std::vector<std::string> out;
-    for (const HeldCard& c : h.slots)
+    for (const HeldCard& c : h.cards)
         if (!c.code.isEmpty())
             out.push_back(describe(c.code));
     return out;

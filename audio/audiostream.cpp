@@ -1,0 +1,75 @@
+#include "audiostream.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QUrl>
+
+namespace varko {
+
+struct AudioStreams::Stream {
+    std::unique_ptr<QAudioOutput> output;
+    std::unique_ptr<QMediaPlayer> player;
+};
+
+AudioStreams::AudioStreams(QObject* parent) : QObject(parent) {}
+AudioStreams::~AudioStreams() { free(); }
+
+bool AudioStreams::init() {
+    m_hasOutput = !QMediaDevices::audioOutputs().isEmpty();
+    return m_hasOutput;
+}
+
+AudioStreams::Handle AudioStreams::createFromUrl(const QString& url) {
+    const QUrl address(url);
+    if (!m_hasOutput || !address.isValid() || address.isEmpty())
+        return 0;
+    auto stream = std::make_unique<Stream>();
+    stream->output = std::make_unique<QAudioOutput>();
+    stream->player = std::make_unique<QMediaPlayer>();
+    stream->player->setAudioOutput(stream->output.get());
+    stream->player->setSource(address);
+    const Handle handle = m_next++;
+    m_streams.emplace(handle, std::move(stream));
+    return handle;
+}
+
+AudioStreams::Stream* AudioStreams::find(Handle stream) const {
+    const auto it = m_streams.find(stream);
+    return it == m_streams.end() ? nullptr : it->second.get();
+}
+
+void AudioStreams::setVolume(Handle stream, int volumePercent) {
+    if (Stream* s = find(stream))
+        s->output->setVolume(static_cast<float>(qBound(0, volumePercent, 100)) / 100.0f);
+}
+
+void AudioStreams::play(Handle stream) {
+    if (Stream* s = find(stream))
+        s->player->play();
+}
+
+void AudioStreams::stop(Handle stream) {
+    // Pausing keeps the position, so that play continues where it stopped.
+    if (Stream* s = find(stream))
+        s->player->pause();
+}
+
+qint64 AudioStreams::position(Handle stream) const {
+    const Stream* s = find(stream);
+    return s ? s->player->position() : 0;
+}
+
+qint64 AudioStreams::length(Handle stream) const {
+    const Stream* s = find(stream);
+    return s ? s->player->duration() : 0;
+}
+
+void AudioStreams::free() {
+    for (auto& [handle, stream] : m_streams)
+        stream->player->stop();
+    m_streams.clear();
+}
+
+} // namespace varko

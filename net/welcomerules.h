@@ -1,0 +1,30 @@
+#pragma once
+// The checks and defaults of the Welcome window, apart from the window itself.
+
+#include <QString>
+
+#include <string_view>
+
+namespace varko {
+
+// The name the Welcome window offers a new player.
+QString DefaultNewPlayerName(const QString& currentPlayerName, const QString& lastTypedName,
+                             bool networkPlay);
+int MaxNameLength(bool networkPlay);
+
+struct NewPlayerEntry {
+    QString name;
+    QString password;
+    QString repetition;
+};
+
+enum class WelcomeProblem { None, IncorrectName, PasswordsDoNotCoincide };
+WelcomeProblem CheckNewPlayer(const NewPlayerEntry& entry);
+// Word key of the message that reports the problem.
+std::string_view WelcomeProblemKey(WelcomeProblem problem);
+
+// The identity handed to the game: the name padded to 20, the password padded to 5.
+QString PaddedName(const QString& name);
+QString PaddedPassword(const QString& password);
+
+} // namespace varko

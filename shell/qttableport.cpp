@@ -1,0 +1,125 @@
+#include "qttableport.h"
+
+#include "options.h"
+#include "soundeffects.h"
+#include "wordtable.h"
+
+#include <QTimer>
+
+namespace varko {
+
+QtTablePort::QtTablePort(PresentationQueue& queue, TableSurface& surface, const WordTable& words,
+                         SoundEffects& sounds, const Options& options, QObject* parent)
+    : QObject(parent), m_queue(queue), m_surface(surface), m_words(words), m_sounds(sounds),
+      m_options(options) {}
+
+void QtTablePort::prepareTable(const TableSetup& setup) {
+    m_queue.pushInstant([this, setup] { m_surface.prepareTable(setup); });
+}
+
+void QtTablePort::setMenuCommands(const MenuCommands& commands) {
+    m_queue.pushInstant([this, commands] { m_surface.setMenuCommands(commands); });
+}
+
+void QtTablePort::setButton(TableButton button, const ButtonState& state) {
+    const QString caption = m_words.Word(state.caption);
+    m_queue.pushInstant([this, button, caption, state] {
+        m_surface.showButton(button, caption, state.enabled, state.visible);
+    });
+}
+
+void QtTablePort::drawHand(Seat seat, const Hand& hand, int count) {
+    m_queue.pushInstant([this, seat, hand, count] { m_surface.showHand(seat, hand, count); });
+}
+
+void QtTablePort::drawTalon(const TalonView& talon) {
+    m_queue.pushInstant([this, talon] { m_surface.showTalon(talon); });
+}
+
+void QtTablePort::drawTable(const TableView& table) {
+    m_queue.pushInstant([this, table] { m_surface.showTable(table); });
+}
+
+void QtTablePort::flyCard(CardCode card, CardPlace from, CardPlace to) {
+    m_queue.pushTimed([this, card, from, to](bool paced, PresentationQueue::Done done) {
+        m_surface.fly(card, from, to, paced, std::move(done));
+    });
+}
+
+void QtTablePort::showSay(Seat seat, const SayText& text) {
+    const QString shown = m_words.Word(text.wordKey) + QString::fromStdString(text.literal);
+    const QString plain = text.wordKey.empty() ? QString::fromStdString(text.literal) : shown;
+    const char colour = static_cast<char>(text.colour);
+    m_queue.pushInstant([this, seat, plain, colour] { m_surface.showSay(seat, plain, colour); });
+}
+
+void QtTablePort::drawScoreBoard(Seat seat, const ScoreBoardView& board) {
+    m_queue.pushInstant([this, seat, board] { m_surface.showScoreBoard(seat, board); });
+}
+
+void QtTablePort::drawDealCounter(int dealNo, int kon, int gamesInCycle) {
+    const QString hint = m_words.Word("Game") + QStringLiteral(": %1 / %2").arg(kon).arg(gamesInCycle);
+    m_queue.pushInstant([this, dealNo, hint] { m_surface.showDealCounter(dealNo, hint); });
+}
+
+void QtTablePort::showChatLine(bool) {}
+void QtTablePort::disableChatLine() {}
+
+void QtTablePort::showWaitingForDeal() {
+    const QString text = m_words.Word("ExpectationOfTheServer");
+    m_queue.pushInstant([this, text] { m_surface.showWaitingText(text); });
+}
+
+void QtTablePort::setMainTick(bool running) {
+    m_queue.pushInstant([this, running] { m_mainTick = running; });
+}
+
+void QtTablePort::startMoveClock(Seat) {}
+void QtTablePort::stopMoveClocks() {}
+void QtTablePort::startRecording() {}
+void QtTablePort::finishRecording() {}
+
+void QtTablePort::restoreCaption() {
+    const QString title = m_words.Word("ProgramTitle");
+    m_queue.pushInstant([this, title] { m_surface.showCaption(title); });
+}
+
+void QtTablePort::showForecast(int seat1Total, int seat2Total) {
+    const QString caption = m_words.Word("ProgramTitle") + u' ' + m_words.Word("Forecast") +
+                            QStringLiteral(" %1:%2").arg(seat1Total).arg(seat2Total);
+    m_queue.pushInstant([this, caption] { m_surface.showCaption(caption); });
+}
+
+void QtTablePort::openTournamentWindow() {}
+
+void QtTablePort::returnToMenu() {
+    m_queue.pushInstant([this] { emit leftTable(); });
+}
+
+void QtTablePort::speakCard(CardCode) {}
+
+void QtTablePort::playSound(std::string_view name, bool wait) {
+    const std::string sound(name);
+    if (!wait) {
+        m_queue.pushInstant([this, sound] {
+            m_sounds.PlaySoundEffect(sound, false, m_options.soundOn);
+        });
+        return;
+    }
+    m_queue.pushTimed([this, sound](bool paced, PresentationQueue::Done done) {
+        const int length = m_sounds.PlaySoundEffect(sound, true, m_options.soundOn);
+        if (!paced || length <= 0)
+            done();
+        else
+            QTimer::singleShot(length, this, std::move(done));
+    });
+}
+
+void QtTablePort::pause(int milliseconds) { m_queue.pushPause(milliseconds); }
+
+void QtTablePort::send(std::string_view message) {
+    const QByteArray bytes(message.data(), qsizetype(message.size()));
+    m_queue.pushInstant([this, bytes] { emit messageToPeer(bytes); });
+}
+
+} // namespace varko

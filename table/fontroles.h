@@ -1,0 +1,34 @@
+#pragma once
+// The four text faces of the table. The settings keep the face names users know; only when a
+// QFont is made is a name mapped to a free font that is installed.
+
+#include <QFont>
+#include <QString>
+#include <array>
+
+namespace varko {
+
+enum class FontRole { Serif, Decor, Fixed, Conew };
+
+struct FontRoles {
+    struct Face {
+        QString name;
+        int percent = 100;
+    };
+    // Indexed by FontRole.
+    std::array<Face, 4> faces{
+        Face{QStringLiteral("Comic Sans MS"), 100}, Face{QStringLiteral("Comic Sans MS"), 100},
+        Face{QStringLiteral("Fixedsys"), 100}, Face{QStringLiteral("Courier New"), 100}};
+
+    const Face& face(FontRole role) const { return faces[static_cast<int>(role)]; }
+    // A text of base height h in this role.
+    int FontSize(int h, FontRole role) const;
+    // The role's face at a pixel height.
+    QFont font(FontRole role, int pixelHeight, bool bold = false) const;
+};
+
+// The installed family used for a face name.
+QString InstalledFamily(const QString& faceName);
+QFont MakeFont(const QString& faceName, int pixelHeight, bool bold = false);
+
+} // namespace varko

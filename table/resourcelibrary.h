@@ -1,0 +1,43 @@
+#pragma once
+// Optional picture libraries: Qt binary resource files beside the program, opened by name for
+// one load and closed right after.
+
+#include <QImage>
+#include <QString>
+#include <memory>
+
+namespace varko {
+
+// While it lives, the library's pictures are reachable under a resource root of their own, so
+// their names never clash with the program's own ":/res" pictures or with another library.
+class ResourceLibrary {
+  public:
+    ~ResourceLibrary();
+    ResourceLibrary(const ResourceLibrary&) = delete;
+    ResourceLibrary& operator=(const ResourceLibrary&) = delete;
+
+    const QString& fileName() const { return m_fileName; }
+    // The resource path of a picture name inside this library.
+    QString path(const QString& name) const;
+
+  private:
+    friend std::unique_ptr<ResourceLibrary> OpenLibrary(const QString&, const QString&);
+    ResourceLibrary(QString fileName, QString mapRoot);
+
+    QString m_fileName;
+    QString m_mapRoot;
+};
+
+// Tries the bare name in the program's folder, then "../" + name from there; none when neither
+// opens.
+std::unique_ptr<ResourceLibrary> OpenLibrary(const QString& name, const QString& programFolder);
+
+// The resource path of the program's own picture of that name.
+QString OwnResourcePath(const QString& name);
+
+// Loads a picture by name from the library, or from the program's own resources when library is
+// null. A null image when the name is absent.
+QImage LoadResourcePng(const QString& name, const ResourceLibrary* library);
+QImage LoadResourceJpeg(const QString& name, const ResourceLibrary* library);
+
+} // namespace varko

@@ -2,6 +2,9 @@
 
 #include <QFile>
 
+// The table lives in a static library, whose resource initialiser the linker would drop.
+static void initWordResources() { Q_INIT_RESOURCE(words); }
+
 namespace varko {
 
 namespace {
@@ -29,6 +32,7 @@ QString unescape(const QString& text) {
 } // namespace
 
 WordTable WordTable::builtIn() {
+    initWordResources();
     QFile file(QStringLiteral(":/i18n/words.tsv"));
     if (!file.open(QIODevice::ReadOnly))
         return {};

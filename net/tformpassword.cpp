@@ -50,8 +50,7 @@ TFormPassword::TFormPassword(const WordTable& words, const QString& offeredName,
 
     connect(m_ok, &QPushButton::clicked, this, &TFormPassword::onOk);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    for (QLineEdit* field : {m_name, m_password, m_repetition})
-        connect(field, &QLineEdit::returnPressed, this, &TFormPassword::onOk);
+    // Enter in any field presses the default button, Ok; Esc rejects.
     connect(this, &TFormPassword::refused, this, [this](const QString& message) {
         QMessageBox::warning(this, windowTitle(), message);
     });

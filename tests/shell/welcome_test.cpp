@@ -1,0 +1,89 @@
+#include "tformpassword.h"
+#include "welcomerules.h"
+#include "wordtable.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace varko;
+
+TEST(WelcomeRules, OfferedNameForANewPlayer) {
+    struct Row {
+        const char *current, *lastTyped;
+        bool network;
+        const char* offered;
+    };
+    const Row rows[] = {
+        {"Ann                 ", "Bob", false, "Ann"},
+        {"", "Bob", false, "Bob"},
+        {"", "  Bob  ", false, "Bob"},
+        {"", "Ten chars!", false, "Ten chars!"},
+        {"", "Ten chars!", true, "Mr.X"}, // too long for network play
+        {"", "", false, "Mr.X"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(DefaultNewPlayerName(r.current, r.lastTyped, r.network), r.offered)
+            << r.current << "|" << r.lastTyped;
+}
+
+TEST(WelcomeRules, ChecksAndPadding) {
+    EXPECT_EQ(CheckNewPlayer({"", "a", "a"}), WelcomeProblem::IncorrectName);
+    EXPECT_EQ(CheckNewPlayer({"Ann", "ab", "abc"}), WelcomeProblem::PasswordsDoNotCoincide);
+    EXPECT_EQ(CheckNewPlayer({"Ann", "", ""}), WelcomeProblem::None);
+    EXPECT_EQ(PaddedName("Ann"), QStringLiteral("Ann                 "));
+    EXPECT_EQ(PaddedPassword("ab"), QStringLiteral("ab   "));
+    EXPECT_EQ(PaddedPassword("abcdefg").size(), 5);
+}
+
+TEST(WelcomeWindow, EnterAcceptsAndAMismatchKeepsTheWindowOpen) {
+    const WordTable words = WordTable::builtIn();
+    TFormPassword window(words, QStringLiteral("Mr.X"), false);
+    QStringList refusals;
+    QObject::disconnect(&window, &TFormPassword::refused, nullptr, nullptr);
+    QObject::connect(&window, &TFormPassword::refused,
+                     [&](const QString& message) { refusals << message; });
+    window.show();
+    EXPECT_EQ(window.nameField()->text(), QStringLiteral("Mr.X"));
+    EXPECT_EQ(window.nameField()->maxLength(), 20);
+
+    QTest::keyClicks(window.passwordField(), QStringLiteral("ab"));
+    QTest::keyClicks(window.repetitionField(), QStringLiteral("abc"));
+    QTest::keyClick(window.repetitionField(), Qt::Key_Return);
+    EXPECT_EQ(refusals, QStringList{QStringLiteral("The passwords do not coincide!")});
+    EXPECT_TRUE(window.isVisible());
+
+    window.nameField()->clear();
+    QTest::mouseClick(window.okButton(), Qt::LeftButton);
+    EXPECT_EQ(refusals.last(), QStringLiteral("Incorrect name!"));
+
+    QTest::keyClicks(window.nameField(), QStringLiteral("Ann"));
+    window.repetitionField()->setText(QStringLiteral("ab"));
+    QTest::keyClick(window.nameField(), Qt::Key_Return);
+    EXPECT_EQ(window.result().name, QStringLiteral("Ann"));
+    EXPECT_EQ(window.result().password, QStringLiteral("ab"));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.QDialog::result(), QDialog::Accepted);
+}
+
+TEST(WordTable, LooksUpTheCurrentLanguageAndKeepsEscapesAndBlanks) {
+    const WordTable parsed = WordTable::fromTsv(
+        "# key\ten\tru\n"
+        "Hello\tHello \tПривет\n"
+        "Two\tLine one\\n\\rLine two\n");
+    WordTable t = parsed;
+    EXPECT_EQ(t.Word("Hello"), QStringLiteral("Hello "));
+    EXPECT_EQ(t.Word("Two"), QStringLiteral("Line one\n\rLine two"));
+    t.SetLanguage(1);
+    EXPECT_EQ(t.Word("Hello"), QStringLiteral("Привет"));
+    EXPECT_EQ(t.Word("Two"), QString()) << "no fallback between languages";
+    t.SetLanguage(15);
+    EXPECT_EQ(t.language(), Language::English);
+    EXPECT_EQ(t.Word("Missing"), QStringLiteral("Missing"));
+
+    const WordTable builtIn = WordTable::builtIn();
+    EXPECT_EQ(builtIn.word("ToBegin", Language::Czech), QStringLiteral("Začátek hry"));
+    EXPECT_EQ(builtIn.word("IThink", Language::English), QStringLiteral("I think... "));
+}

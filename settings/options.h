@@ -8,7 +8,6 @@
 
 namespace varko {
 
-enum class FontRole { Serif, Decor, Fixed, Conew };
 
 struct FontRoleSetting {
     QString face;

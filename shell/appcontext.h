@@ -1,0 +1,27 @@
+#pragma once
+// The records that live for the whole run, created by main() and handed to the windows.
+
+#include "audiostream.h"
+#include "cardpicturestore.h"
+#include "engine.h"
+#include "gamesession.h"
+#include "options.h"
+#include "soundeffects.h"
+#include "wordtable.h"
+
+#include <QString>
+
+namespace varko {
+
+struct AppContext {
+    QString programFolder;
+    Options options;
+    WordTable words;
+    GameSession session;
+    EngineSettings engineSettings;
+    SoundEffects sounds;
+    AudioStreams streams;
+    CardPictureStore pictures;
+};
+
+} // namespace varko

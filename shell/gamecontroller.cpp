@@ -1,0 +1,83 @@
+#include "gamecontroller.h"
+
+#include "actions.h"
+#include "appcontext.h"
+#include "dealflow.h"
+#include "startdeal.h"
+
+#include <chrono>
+
+namespace varko {
+
+GameController::GameController(AppContext& context, TableSurface& surface, QObject* parent)
+    : QObject(parent), m_context(context),
+      m_port(m_queue, surface, context.words, context.sounds, context.options),
+      m_random(std::make_unique<SeededRandom>(static_cast<std::uint64_t>(
+          std::chrono::system_clock::now().time_since_epoch().count()))),
+      m_engine{context.session, m_port, m_records, context.engineSettings, *m_random} {
+    connect(&m_port, &QtTablePort::leftTable, this, &GameController::leftTable);
+}
+
+void GameController::StartNewPlayerGame(const QString& name) {
+    m_queue.whenIdle([this, name] {
+        AppContext& c = m_context;
+        GameSession& s = c.session;
+        c.engineSettings.cardFlight = c.options.flyCards;
+        c.engineSettings.soundOn = c.options.soundOn;
+        c.engineSettings.saveGifs = false;
+        s.Slot = GameSlot::NewPlayer;
+        s.LanGame = false;
+        s.Tournament = false;
+        s.Name[kSeatUser] = name.toStdString();
+        s.ChangeTrumpSeven = c.options.changeTrumpSeven;
+        s.OvertrumpRequired = c.options.overtrumpRequired;
+        s.TargetPoints = c.options.targetPoints;
+        StartDeal(m_engine, DealKind::NewGame);
+    });
+}
+
+void GameController::tick() {
+    const GameSession& s = m_context.session;
+    if (m_tickPending || m_queue.busy() || !s.TableActive || s.LanGame || s.Tournament ||
+        !m_port.mainTickRunning() || s.Turn != TurnState::Seat1ToPlay)
+        return;
+    m_tickPending = true;
+    m_queue.whenIdle([this] {
+        m_tickPending = false;
+        const GameSession& now = m_context.session;
+        if (now.TableActive && now.Turn == TurnState::Seat1ToPlay && m_port.mainTickRunning())
+            PlayComputerTurn(m_engine, m_computer);
+    });
+}
+
+void GameController::firstButton() {
+    m_queue.whenIdle([this] { OnFirstButton(m_engine); });
+}
+
+void GameController::secondButton() {
+    m_queue.whenIdle([this] { OnSecondButton(m_engine); });
+}
+
+void GameController::handClicked(bool rightButton, CardCode card) {
+    m_queue.whenIdle([this, rightButton, card] {
+        const int position = HandPositionOf(m_context.session.Hands[kSeatUser], card);
+        if (position != 0)
+            OnHandClick(m_engine, rightButton ? MouseButton::Right : MouseButton::Left, position);
+    });
+}
+
+bool GameController::handAccepts(CardCode card) const {
+    if (m_queue.busy())
+        return false;
+    return OnHandHover(m_engine, HandPositionOf(m_context.session.Hands[kSeatUser], card));
+}
+
+void GameController::toggleForecast() { m_computer.forecast = !m_computer.forecast; }
+
+void GameController::quitToMenu() {
+    m_queue.clear();
+    m_context.session.TableActive = false;
+    emit leftTable();
+}
+
+} // namespace varko

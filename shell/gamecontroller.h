@@ -1,0 +1,58 @@
+#pragma once
+// Drives a game on the desktop: starts it, feeds the user's clicks and the main tick to the
+// engine through the presentation queue, and lets the computer move seat 1.
+
+#include "computerplayer.h"
+#include "engine.h"
+#include "memoryrecords.h"
+#include "presentationqueue.h"
+#include "qttableport.h"
+
+#include <QObject>
+
+#include <memory>
+#include <random>
+
+namespace varko {
+
+struct AppContext;
+
+class GameController : public QObject {
+    Q_OBJECT
+public:
+    GameController(AppContext& context, TableSurface& surface, QObject* parent = nullptr);
+
+    PresentationQueue& queue() { return m_queue; }
+    QtTablePort& port() { return m_port; }
+    Engine& engine() { return m_engine; }
+
+    // A new player's game against the computer, after the Welcome window accepted the name.
+    void StartNewPlayerGame(const QString& name);
+    // The main tick: seat 1's move in a local game, once everything before it has been shown.
+    void tick();
+    // The user's inputs; each takes effect after what is being shown has been shown.
+    void firstButton();
+    void secondButton();
+    // The card under the mouse when it was pressed: the click applies to that card.
+    void handClicked(bool rightButton, CardCode card);
+    bool handAccepts(CardCode card) const;
+    void toggleForecast();
+    bool forecast() const { return m_computer.forecast; }
+    // Leaves the game for the menu (the user confirmed).
+    void quitToMenu();
+
+signals:
+    void leftTable();
+
+private:
+    AppContext& m_context;
+    PresentationQueue m_queue;
+    QtTablePort m_port;
+    MemoryRecords m_records;
+    std::unique_ptr<RandomSource> m_random;
+    Engine m_engine;
+    ComputerPlayerOptions m_computer;
+    bool m_tickPending = false;
+};
+
+} // namespace varko

@@ -1,0 +1,110 @@
+#pragma once
+// The table on the main window: shows what the engine's port hands it, place by place, animates
+// flying cards without blocking, and turns clicks on the user's hand into cards.
+
+#include "flightpacer.h"
+#include "flightpath.h"
+#include "flightpoints.h"
+#include "tablelayout.h"
+#include "tablepainters.h"
+#include "tablesurface.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class QPushButton;
+class QTimer;
+
+namespace varko {
+
+struct AppContext;
+class CardPictureStore;
+
+class TableWidget : public QWidget, public TableSurface {
+    Q_OBJECT
+public:
+    TableWidget(AppContext& context, CardPictureStore& pictures, QWidget* parent = nullptr);
+
+    const TableLayout& layout() const { return m_layout; }
+    void setScale(const TableScale& scale);
+    QPushButton* button(TableButton which) const;
+    // HideTable: the buttons, places and any flight go.
+    void HideTable();
+    // For tests: what the hands show.
+    const Hand& shownHand(Seat seat) const { return m_hands[seat]; }
+    int shownCount(Seat seat) const { return m_counts[seat]; }
+    // The centre of the card at hand position p of seat 2 as drawn, in widget pixels.
+    QPoint handCardCentre(int position) const;
+    bool flying() const { return m_flight.has_value(); }
+
+    std::function<void(bool rightButton, CardCode card)> onHandClick;
+    std::function<bool(CardCode card)> acceptsCard;
+    std::function<void(TableButton)> onButton;
+    std::function<void(const QString&)> onCaption;
+
+    // TableSurface
+    void prepareTable(const TableSetup& setup) override;
+    void setMenuCommands(const MenuCommands& commands) override;
+    void showButton(TableButton button, const QString& caption, bool enabled,
+                    bool visible) override;
+    void showHand(Seat seat, const Hand& hand, int count) override;
+    void showTalon(const TalonView& talon) override;
+    void showTable(const TableView& table) override;
+    void showSay(Seat seat, const QString& text, char colour) override;
+    void showScoreBoard(Seat seat, const ScoreBoardView& board) override;
+    void showDealCounter(int dealNo, const QString& hint) override;
+    void showWaitingText(const QString& text) override;
+    void showCaption(const QString& caption) override;
+    void fly(CardCode card, CardPlace from, CardPlace to, bool paced,
+             std::function<void()> arrived) override;
+
+    MenuCommands menuCommands() const { return m_menu; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    struct Flight {
+        CardCode card;
+        FlightPath path;
+        QPoint at;
+        std::function<void()> arrived;
+        double debtMs = 0; // time owed to sleeps and drawing, paid by the frame timer
+    };
+
+    void advanceFlight();
+    void finishFlight();
+    CardCode cardAt(QPoint pos) const;
+    void paintHand(QPainter& p, Seat seat);
+    void paintTalon(QPainter& p);
+    void paintCentre(QPainter& p);
+
+    AppContext& m_context;
+    CardPictureStore& m_pictures;
+    TableLayout m_layout;
+    QImage m_background;
+    std::array<Hand, 3> m_hands{};
+    std::array<int, 3> m_counts{};
+    SeatHandOffsets m_offsets{};
+    TalonView m_talon;
+    TableView m_centre;
+    std::array<QString, 3> m_say;
+    std::array<char, 3> m_sayColour{};
+    std::array<BoardState, 3> m_boards{};
+    QString m_dealHint;
+    int m_dealNo = 0;
+    QString m_waitingText;
+    MenuCommands m_menu;
+    std::array<QPushButton*, 2> m_buttons{};
+    std::optional<Flight> m_flight;
+    FlightPacer m_pacer;
+    QTimer* m_frameTimer;
+};
+
+} // namespace varko

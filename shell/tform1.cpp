@@ -1,0 +1,263 @@
+#include "tform1.h"
+
+#include "appcontext.h"
+#include "gamecontroller.h"
+#include "tablewidget.h"
+#include "tformpassword.h"
+#include "welcomerules.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace varko {
+
+namespace {
+constexpr auto kVersion = "V 5.7f";
+} // namespace
+
+TForm1::TForm1(AppContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context),
+      m_table(new TableWidget(context, context.pictures, this)),
+      m_controller(new GameController(context, *m_table, this)), m_timer1(new QTimer(this)),
+      m_newPlayer(new QPushButton(this)), m_exit(new QPushButton(this)), m_popup(new QMenu(this)) {
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(context.words.Word("ProgramTitle"));
+    setWindowIcon(QIcon(QStringLiteral(":/res/AppIcon")));
+    setFocusPolicy(Qt::StrongFocus);
+
+    for (int k = 1; k <= 5; ++k) {
+        auto* button = new QPushButton(this);
+        button->setObjectName(QStringLiteral("Button%1").arg(k));
+        button->setEnabled(false); // the club comes with the club file
+        m_profileButtons.append(button);
+    }
+    m_newPlayer->setObjectName(QStringLiteral("Button6"));
+    m_exit->setObjectName(QStringLiteral("Button11"));
+    m_newPlayer->setText(context.words.Word("NewPlayer"));
+    m_exit->setText(context.words.Word("Exit"));
+    connect(m_newPlayer, &QPushButton::clicked, this, &TForm1::StartNewPlayerGame);
+    connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
+
+    m_quit = m_popup->addAction(context.words.Word("ExitToMenu"), this, &TForm1::QuitClick);
+    m_generalScore = m_popup->addAction(context.words.Word("GeneralScore"));
+    m_speedMenu = m_popup->addMenu(context.words.Word("Speed"));
+    auto* speeds = new QActionGroup(this);
+    for (int speed = 1; speed <= 6; ++speed) {
+        QAction* a = m_speedMenu->addAction(QString::number(speed));
+        a->setCheckable(true);
+        a->setChecked(speed == context.options.flightSpeed);
+        speeds->addAction(a);
+        connect(a, &QAction::triggered, this, [this, speed] { m_context.options.flightSpeed = speed; });
+    }
+    m_quit->setEnabled(false);
+    m_generalScore->setEnabled(false);
+
+    m_table->onHandClick = [this](bool right, CardCode card) {
+        m_controller->handClicked(right, card);
+    };
+    m_table->acceptsCard = [this](CardCode card) { return m_controller->handAccepts(card); };
+    m_table->onButton = [this](TableButton b) {
+        b == TableButton::First ? m_controller->firstButton() : m_controller->secondButton();
+    };
+    m_table->onCaption = [this](const QString& caption) { setWindowTitle(caption); };
+    connect(m_controller, &GameController::leftTable, this, &TForm1::showMenuScreen);
+
+    applyWindowSize();
+    m_table->hide();
+    for (QPushButton* b : m_profileButtons)
+        b->hide();
+    m_newPlayer->hide();
+    m_exit->hide();
+
+    m_timer1->setInterval(20);
+    connect(m_timer1, &QTimer::timeout, this, &TForm1::onTick);
+    m_timer1->start();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::applyWindowSize() {
+    QSize screen(1024, 768);
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        screen = s->availableGeometry().size();
+    const TableScale scale = TableScale::forWindowSize(m_context.options.windowSize, screen);
+    setFixedSize(scale.table);
+    m_table->setGeometry(rect());
+    m_table->setScale(scale);
+    layoutMenu();
+}
+
+void TForm1::layoutMenu() {
+    const TableScale& scale = m_table->layout().scale;
+    const int h = scale.len(30);
+    auto place = [&](QPushButton* b, double left, double top, double width) {
+        b->setGeometry(qRound(left * scale.sx), qRound(top * scale.sy), qRound(width * scale.sx), h);
+    };
+    for (int k = 1; k <= 5; ++k)
+        place(m_profileButtons[k - 1], 180, 265 + (k - 1) * 30 * scale.s / scale.sy, 400);
+    place(m_newPlayer, 280, (265 * scale.sy + 5 * h + scale.len(10)) / scale.sy, 200);
+    place(m_exit, 330, 465, 100);
+}
+
+void TForm1::paintEvent(QPaintEvent*) {
+    if (m_screen == Screen::Table)
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const bool large = width() > 760;
+    if (m_screen == Screen::Intro) {
+        QImage intro(large ? QStringLiteral(":/res/IntroB") : QStringLiteral(":/res/Intro"));
+        if (intro.isNull())
+            p.fillRect(rect(), QColor(0, 90, 40));
+        else
+            p.drawImage(rect(), intro);
+        p.setPen(QColor(255, 240, 200));
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(m_table->layout().scale.len(14));
+        p.setFont(f);
+        p.drawText(rect().adjusted(0, 0, -m_table->layout().scale.len(12),
+                                   -m_table->layout().scale.len(8)),
+                   Qt::AlignRight | Qt::AlignBottom, QString::fromLatin1(kVersion));
+        return;
+    }
+    QImage cloth(large ? QStringLiteral(":/res/FonGB") : QStringLiteral(":/res/FonG"));
+    if (cloth.isNull())
+        p.fillRect(rect(), QColor(0, 128, 0));
+    else
+        p.drawImage(rect(), cloth);
+    const TableScale& scale = m_table->layout().scale;
+    QFont title(QStringLiteral("Comic Neue"));
+    title.setPixelSize(scale.len(64));
+    title.setBold(true);
+    p.setFont(title);
+    const QRect caption = PlaceRect(scale, 180, 30, 400, 100);
+    p.setPen(QColor(0, 0, 0, 90));
+    p.drawText(caption.translated(scale.len(3), scale.len(3)), Qt::AlignCenter,
+               m_context.words.Word("ProgramTitle"));
+    p.setPen(QColor(200, 30, 30));
+    p.drawText(caption, Qt::AlignCenter, m_context.words.Word("ProgramTitle"));
+    for (const auto& [name, left] : {std::pair{"PngMenu1", 20}, std::pair{"PngMenu2", 540}}) {
+        const QImage picture(QStringLiteral(":/res/") + QLatin1String(name));
+        if (!picture.isNull())
+            p.drawImage(PlaceRect(scale, left, 40, 200, 150), picture);
+    }
+}
+
+void TForm1::mousePressEvent(QMouseEvent* event) {
+    if (m_screen == Screen::Intro)
+        leaveIntro();
+    QWidget::mousePressEvent(event);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (m_screen == Screen::Intro) {
+        leaveIntro();
+        return;
+    }
+    if (event->key() == Qt::Key_F10 && m_screen == Screen::Table &&
+        !m_context.session.LanGame && !m_context.session.Tournament) {
+        m_controller->toggleForecast();
+        updateCaption();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TForm1::updateCaption() {
+    QString caption = m_context.words.Word("ProgramTitle");
+    if (m_controller->forecast())
+        caption += u' ' + m_context.words.Word("Forecast") + QStringLiteral("...");
+    setWindowTitle(caption);
+}
+
+void TForm1::leaveIntro() { showMenuScreen(); }
+
+void TForm1::showMenuScreen() {
+    m_screen = Screen::Menu;
+    m_table->HideTable();
+    m_table->hide();
+    m_quit->setEnabled(false);
+    m_generalScore->setEnabled(false);
+    for (QPushButton* b : m_profileButtons)
+        b->show();
+    m_newPlayer->show();
+    m_exit->show();
+    setWindowTitle(m_context.words.Word("ProgramTitle"));
+    update();
+}
+
+void TForm1::showTableScreen() {
+    m_screen = Screen::Table;
+    for (QPushButton* b : m_profileButtons)
+        b->hide();
+    m_newPlayer->hide();
+    m_exit->hide();
+    m_table->show();
+    m_table->raise();
+    m_quit->setEnabled(true);
+}
+
+void TForm1::StartNewPlayerGame() {
+    const QString offered = DefaultNewPlayerName(
+        QString::fromStdString(m_context.session.TableActive ? m_context.session.Name[2] : ""),
+        m_context.options.lastTypedName, false);
+    TFormPassword welcome(m_context.words, offered, false, this);
+    if (welcome.exec() != QDialog::Accepted)
+        return;
+    m_context.options.lastTypedName = welcome.result().name;
+    showTableScreen();
+    m_controller->StartNewPlayerGame(welcome.result().name);
+}
+
+bool TForm1::ask(const QString& question) {
+    if (confirm)
+        return confirm(question);
+    return QMessageBox::question(this, windowTitle(), question) == QMessageBox::Yes;
+}
+
+void TForm1::QuitClick() {
+    if (m_screen != Screen::Table)
+        return;
+    const QString question = m_context.words.Word("YouWantToLeaveInTheMainMenu") +
+                             QStringLiteral("\n") + m_context.words.Word("AllDatasWillBeLost");
+    if (!ask(question))
+        return;
+    m_controller->quitToMenu();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (m_screen == Screen::Table && m_context.session.TableActive) {
+        const QString question = m_context.words.Word("YouWantToLeaveFromGame") + u' ' +
+                                 m_context.words.Word("AllDatasWillBeLost");
+        if (!ask(question)) {
+            event->ignore();
+            return;
+        }
+    }
+    m_timer1->stop();
+    event->accept();
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+    m_quit->setEnabled(m_screen == Screen::Table && m_table->menuCommands().exitToMenu);
+    m_popup->popup(event->globalPos());
+}
+
+void TForm1::onTick() {
+    if (m_screen == Screen::Intro) {
+        ++m_introFrame;
+        return;
+    }
+    if (m_screen == Screen::Table)
+        m_controller->tick();
+}
+
+} // namespace varko

@@ -1,0 +1,70 @@
+#pragma once
+// The main window: the intro, the menu screen and the table, one after the other, and the 20 ms
+// main tick.
+
+#include <QWidget>
+
+class QMenu;
+class QAction;
+class QPushButton;
+class QTimer;
+
+namespace varko {
+
+struct AppContext;
+class GameController;
+class TableWidget;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    enum class Screen { Intro, Menu, Table };
+
+    explicit TForm1(AppContext& context, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    Screen screen() const { return m_screen; }
+    GameController& controller() { return *m_controller; }
+    TableWidget& table() { return *m_table; }
+    QPushButton* newPlayerButton() const { return m_newPlayer; }
+    QTimer* mainTick() const { return m_timer1; }
+    // Opens the Welcome window for a new player and starts the game when it is accepted.
+    void StartNewPlayerGame();
+    // Asks before leaving a game for the menu screen.
+    void QuitClick();
+    // When set, questions are answered by this instead of a message box (for tests).
+    std::function<bool(const QString&)> confirm;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void applyWindowSize();
+    void leaveIntro();
+    void showMenuScreen();
+    void showTableScreen();
+    void layoutMenu();
+    void onTick();
+    bool ask(const QString& question);
+    void updateCaption();
+
+    AppContext& m_context;
+    Screen m_screen = Screen::Intro;
+    TableWidget* m_table;
+    GameController* m_controller;
+    QTimer* m_timer1;
+    QList<QPushButton*> m_profileButtons;
+    QPushButton* m_newPlayer;
+    QPushButton* m_exit;
+    QMenu* m_popup;
+    QAction* m_quit;
+    QAction* m_generalScore;
+    QMenu* m_speedMenu;
+    int m_introFrame = 0;
+};
+
+} // namespace varko

@@ -1,0 +1,144 @@
+// The real main window, offscreen: leave the intro, start a new player's game through the Welcome
+// window, and play a whole deal with clicks while the computer moves on the tick.
+
+#include "appcontext.h"
+#include "gamecontroller.h"
+#include "tablewidget.h"
+#include "tform1.h"
+#include "tformpassword.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace varko;
+
+namespace {
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        context.words = WordTable::builtIn();
+        context.options.flightSpeed = 6;
+        window = std::make_unique<TForm1>(context);
+        window->show();
+    }
+
+    void startGame(const QString& name) {
+        QTest::mouseClick(window.get(), Qt::LeftButton);
+        ASSERT_EQ(window->screen(), TForm1::Screen::Menu);
+        QTimer::singleShot(0, [name] {
+            auto* welcome = qobject_cast<TFormPassword*>(QApplication::activeModalWidget());
+            ASSERT_NE(welcome, nullptr);
+            welcome->nameField()->setText(name);
+            QTest::mouseClick(welcome->okButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(window->newPlayerButton(), Qt::LeftButton);
+    }
+
+    QPushButton* firstButton() { return window->table().button(TableButton::First); }
+
+    // Lets the window show everything that is pending (timers, flights, pauses).
+    void waitIdle() {
+        QElapsedTimer clock;
+        clock.start();
+        while (window->controller().queue().busy() && clock.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
+    // One move of whoever is to act, as a person would make it.
+    void act() {
+        waitIdle();
+        const GameSession& s = context.session;
+        QPushButton* first = firstButton();
+        if (s.Turn == TurnState::Seat2ToPlay && s.DealStarted == 2) {
+            TableWidget& table = window->table();
+            for (int p = 1; p <= s.HandCount[kSeatUser]; ++p)
+                if (window->controller().handAccepts(s.Hands[kSeatUser].card(p))) {
+                    QTest::mouseClick(&table, Qt::LeftButton, {}, table.handCardCentre(p));
+                    return;
+                }
+            FAIL() << "no playable card";
+        } else if (s.Turn == TurnState::Seat1ToPlay && s.DealStarted == 2) {
+            window->controller().tick();
+        } else if (first->isVisible() && first->isEnabled()) {
+            QTest::mouseClick(first, Qt::LeftButton);
+        }
+    }
+
+    AppContext context;
+    std::unique_ptr<TForm1> window;
+};
+
+} // namespace
+
+TEST_F(MainWindow, PlaysAWholeDealToNextRound) {
+    startGame(QStringLiteral("Tester"));
+    ASSERT_EQ(window->screen(), TForm1::Screen::Table);
+    window->controller().queue().setPacing(false);
+    const GameSession& s = context.session;
+    EXPECT_EQ(s.Name[2], "Tester");
+    EXPECT_EQ(firstButton()->text(), QStringLiteral("To Begin"));
+
+    for (int i = 0; i < 400 && s.Turn != TurnState::DealOver && s.Turn != TurnState::GameOver; ++i)
+        act();
+    ASSERT_TRUE(s.Turn == TurnState::DealOver || s.Turn == TurnState::GameOver);
+    EXPECT_EQ(s.TrickNo, 17);
+    EXPECT_EQ(firstButton()->text(), s.Turn == TurnState::DealOver
+                                         ? QStringLiteral("Next Round")
+                                         : QStringLiteral("To sum up of game"));
+    EXPECT_TRUE(firstButton()->isEnabled());
+    for (Seat seat : {1, 2}) {
+        EXPECT_EQ(window->table().shownCount(seat), 0);
+        EXPECT_EQ(s.HandCount[seat], 0);
+    }
+    EXPECT_EQ(s.DealPoints[1] + s.DealPoints[2] >= 150, true);
+}
+
+TEST_F(MainWindow, FlightsAnimateWithoutBlockingAndClicksWaitForThem) {
+    startGame(QStringLiteral("Tester"));
+    const GameSession& s = context.session;
+    QTest::mouseClick(firstButton(), Qt::LeftButton); // To Begin
+    // Make sure the user leads this trick.
+    for (int i = 0; i < 50 && s.Turn != TurnState::Seat2ToPlay; ++i) {
+        window->controller().queue().setPacing(false);
+        act();
+    }
+    window->controller().queue().setPacing(true);
+    ASSERT_EQ(s.Turn, TurnState::Seat2ToPlay);
+    const int before = s.HandCount[kSeatUser];
+    act(); // plays a card: its flight starts and the window goes on answering
+    EXPECT_TRUE(window->table().flying());
+    EXPECT_EQ(s.HandCount[kSeatUser], before - 1) << "the engine is ahead of the screen";
+    // A tick during the flight must not move seat 1 yet.
+    window->controller().tick();
+    EXPECT_EQ(s.Turn, TurnState::Seat1ToPlay);
+    waitIdle();
+    EXPECT_FALSE(window->table().flying());
+    EXPECT_EQ(window->table().shownCount(kSeatUser), before - 1);
+}
+
+TEST_F(MainWindow, LeavingAGameAsksFirst) {
+    startGame(QStringLiteral("Tester"));
+    QStringList asked;
+    bool answer = false;
+    window->confirm = [&](const QString& q) {
+        asked << q;
+        return answer;
+    };
+    window->QuitClick();
+    EXPECT_EQ(window->screen(), TForm1::Screen::Table);
+    answer = true;
+    window->QuitClick();
+    EXPECT_EQ(window->screen(), TForm1::Screen::Menu);
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_TRUE(asked[0].startsWith(QStringLiteral("You want to leave in the main menu?")));
+    // From the menu the window closes without a question.
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(asked.size(), 2);
+}

@@ -33,12 +33,12 @@ void ComputeHandPositions(int left, int right, int n, int cellWidth, HandOffsets
     }
 }
 
-int HandPositionAt(int x, std::span<const CardCode> slots, const HandOffsets& offsets, int n,
+int HandPositionAt(int x, std::span<const CardCode> cards, const HandOffsets& offsets, int n,
                    int cellWidth) {
-    n = std::min({n, kHandSlots, static_cast<int>(slots.size())});
+    n = std::min({n, kHandSlots, static_cast<int>(cards.size())});
     int hit = 0;
     for (int i = 1; i <= n; ++i) {
-        if (slots[i - 1].isEmpty()) {
+        if (cards[i - 1].isEmpty()) {
             continue;
         }
         const int from = offsets[i - 1];

@@ -20,7 +20,7 @@ void ComputeHandPositions(int left, int right, int n, int cellWidth, HandOffsets
 
 // The slot 1..n whose visible strip holds x (relative to the hand place), 0 for none. Emptied
 // slots ("##") are never hit.
-int HandPositionAt(int x, std::span<const CardCode> slots, const HandOffsets& offsets, int n,
+int HandPositionAt(int x, std::span<const CardCode> cards, const HandOffsets& offsets, int n,
                    int cellWidth);
 
 } // namespace varko

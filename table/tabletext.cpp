@@ -1,0 +1,27 @@
+#include "tabletext.h"
+
+#include <QPainter>
+
+namespace varko {
+
+void DrawTextCentred(QPainter& p, const QString& text, const QFont& font, const QColor& colour,
+                     int left, int right, int top) {
+    p.setFont(font);
+    p.setPen(colour);
+    const int lineHeight = p.fontMetrics().height();
+    p.drawText(QRect(left, top, right - left, lineHeight),
+               Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, text);
+}
+
+void DrawTextCentredIn(QPainter& p, const QString& text, const QFont& font, const QColor& colour,
+                       const QRect& box) {
+    p.setFont(font);
+    p.setPen(colour);
+    p.drawText(box, Qt::AlignCenter | Qt::TextDontClip, text);
+}
+
+QColor ColourFromBgr(unsigned bgr) {
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+} // namespace varko

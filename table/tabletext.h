@@ -1,0 +1,22 @@
+#pragma once
+// Text as the table writes it: on a clear background, centred between two x positions with its
+// top at a given y, or centred in a rectangle.
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+
+namespace varko {
+
+void DrawTextCentred(QPainter& p, const QString& text, const QFont& font, const QColor& colour,
+                     int left, int right, int top);
+void DrawTextCentredIn(QPainter& p, const QString& text, const QFont& font, const QColor& colour,
+                       const QRect& box);
+
+// Colours given as 0xBBGGRR values.
+QColor ColourFromBgr(unsigned bgr);
+
+} // namespace varko

@@ -3,7 +3,6 @@
 #include "appcontext.h"
 #include "cardpicturestore.h"
 #include "pacing.h"
-#include "tablepainters.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -43,6 +42,7 @@ void TableWidget::setScale(const TableScale& scale) {
     m_context.options.backgroundPattern = settings.backgroundPattern;
     m_context.options.backgroundColour = settings.backgroundColour;
     m_layout = ComputeTableLayout(scale, m_pictures.cell());
+    placePictures();
     m_buttons[0]->setGeometry(m_layout.button7);
     m_buttons[1]->setGeometry(m_layout.button8);
     QFont font = m_pictures.Fonts().font(FontRole::Decor,
@@ -56,6 +56,17 @@ QPushButton* TableWidget::button(TableButton which) const {
     return m_buttons[which == TableButton::First ? 0 : 1];
 }
 
+void TableWidget::placePictures() {
+    for (Seat seat : {kSeatOpponent, kSeatUser}) {
+        m_handPictures[seat].place(m_layout.hand[seat], m_pictures);
+        m_plates[seat].place(m_layout.say[seat], m_pictures);
+        m_boards[seat].place(m_layout.scoreBoard[seat], m_pictures);
+    }
+    m_talon.place(m_layout.talon, m_pictures);
+    m_centre.place(m_layout.centre, m_pictures);
+    m_dealCounter.place(m_layout.dealCounter, m_pictures);
+}
+
 void TableWidget::HideTable() {
     for (QPushButton* b : m_buttons)
         b->hide();
@@ -63,16 +74,16 @@ void TableWidget::HideTable() {
     m_flight.reset();
     m_hands = {};
     m_counts = {};
-    m_talon = {};
-    m_centre = {};
-    m_say = {};
-    m_boards = {};
     m_waitingText.clear();
-    m_dealNo = 0;
+    placePictures();
 }
 
 void TableWidget::prepareTable(const TableSetup&) {
+    // LayoutTable: every place starts from the cloth, the hands without marks.
     m_waitingText.clear();
+    placePictures();
+    for (HandPicture& hand : m_handPictures)
+        hand.clearMarks();
     update();
 }
 
@@ -89,47 +100,35 @@ void TableWidget::showButton(TableButton which, const QString& caption, bool ena
 void TableWidget::showHand(Seat seat, const Hand& hand, int count) {
     m_hands[seat] = hand;
     m_counts[seat] = count;
-    const QRect place = m_layout.hand[seat];
-    ComputeHandPositions(0, place.width(), count, m_layout.cell.width, m_offsets[seat]);
+    m_handPictures[seat].draw(m_pictures, hand, count,
+                              seat == kSeatUser || m_context.options.openCards);
     if (seat == kSeatOpponent && count > 0)
         m_waitingText.clear();
-    update(place);
+    update(m_layout.hand[seat]);
 }
 
 void TableWidget::showTalon(const TalonView& talon) {
-    m_talon = talon;
+    m_talon.draw(m_pictures, talon.faceUp, talon.remaining, talon.trump);
     update(m_layout.talon);
 }
 
 void TableWidget::showTable(const TableView& table) {
-    m_centre = table;
+    m_centre.draw(m_pictures, m_layout, table.trick, table.exhibit);
     update(m_layout.centre);
 }
 
 void TableWidget::showSay(Seat seat, const QString& text, char colour) {
-    m_say[seat] = text;
-    m_sayColour[seat] = colour;
+    m_plates[seat].ShowSay(m_pictures, text, colour);
     update(m_layout.say[seat]);
 }
 
 void TableWidget::showScoreBoard(Seat seat, const ScoreBoardView& view) {
-    BoardState& b = m_boards[seat];
-    if (view.turnMark != ScoreBoardView::TurnMark::Keep)
-        b.turnMark = view.turnMark == ScoreBoardView::TurnMark::Show;
-    for (auto [field, value] : {std::pair{&b.dealPoints, view.dealPoints},
-                                std::pair{&b.total, view.total},
-                                std::pair{&b.combination, view.combination}})
-        if (value != kKeepField)
-            *field = value;
-    b.finished = view.gameFinished;
-    if (view.drawPlate)
-        b.combination = kClearField;
+    m_boards[seat].draw(m_pictures, seat, view);
     update(m_layout.scoreBoard[seat]);
 }
 
 void TableWidget::showDealCounter(int dealNo, const QString& hint) {
-    m_dealNo = dealNo;
-    setToolTip(QString());
+    m_dealCounter.draw(m_pictures, dealNo);
     m_dealHint = hint;
     update(m_layout.dealCounter);
 }
@@ -146,8 +145,9 @@ void TableWidget::showCaption(const QString& caption) {
 
 void TableWidget::fly(CardCode card, CardPlace from, CardPlace to, bool paced,
                       std::function<void()> arrived) {
-    const QPoint start = FlightPoint(m_layout, from, m_offsets);
-    const QPoint end = FlightPoint(m_layout, to, m_offsets);
+    const SeatHandOffsets offsets = handOffsets();
+    const QPoint start = FlightPoint(m_layout, from, offsets);
+    const QPoint end = FlightPoint(m_layout, to, offsets);
     if (!paced || start == end || !isVisible()) {
         arrived();
         return;
@@ -186,11 +186,15 @@ void TableWidget::finishFlight() {
     arrived();
 }
 
+SeatHandOffsets TableWidget::handOffsets() const {
+    return {HandOffsets{}, m_handPictures[1].offsets(), m_handPictures[2].offsets()};
+}
+
 QPoint TableWidget::handCardCentre(int position) const {
     const QRect place = m_layout.hand[kSeatUser];
-    const int left = m_offsets[kSeatUser][position - 1];
-    const int right = position < m_counts[kSeatUser] ? m_offsets[kSeatUser][position]
-                                                     : left + m_layout.cell.width;
+    const HandOffsets& x = m_handPictures[kSeatUser].offsets();
+    const int left = x[position - 1];
+    const int right = position < m_counts[kSeatUser] ? x[position] : left + m_layout.cell.width;
     return {place.left() + (left + right) / 2, place.top() + m_layout.cell.height / 2};
 }
 
@@ -198,12 +202,8 @@ CardCode TableWidget::cardAt(QPoint pos) const {
     const QRect place = m_layout.hand[kSeatUser];
     if (!place.contains(pos))
         return EmptyCard;
-    std::array<CardCode, Hand::kPositions> codes{};
-    for (int p = 1; p <= Hand::kPositions; ++p)
-        codes[p - 1] = m_hands[kSeatUser].card(p);
-    const int position = HandPositionAt(pos.x() - place.left(), codes, m_offsets[kSeatUser],
-                                        m_counts[kSeatUser], m_layout.cell.width);
-    return position == 0 ? EmptyCard : codes[position - 1];
+    const int position = m_handPictures[kSeatUser].positionAt(pos.x() - place.left());
+    return position == 0 ? EmptyCard : m_hands[kSeatUser].card(position);
 }
 
 void TableWidget::mousePressEvent(QMouseEvent* event) {
@@ -219,6 +219,7 @@ void TableWidget::mouseMoveEvent(QMouseEvent* event) {
     const CardCode card = cardAt(event->position().toPoint());
     const bool accepts = !card.isEmpty() && acceptsCard && acceptsCard(card);
     setCursor(accepts ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setToolTip(m_layout.dealCounter.contains(event->position().toPoint()) ? m_dealHint : QString());
 }
 
 void TableWidget::paintEvent(QPaintEvent* event) {
@@ -230,54 +231,25 @@ void TableWidget::paintEvent(QPaintEvent* event) {
     else
         p.drawImage(0, 0, cloth);
     for (Seat seat : {kSeatOpponent, kSeatUser}) {
-        paintHand(p, seat);
-        PaintNamePlate(p, m_pictures, m_layout, seat, m_say[seat], m_sayColour[seat]);
-        PaintScoreBoard(p, m_pictures, m_layout, seat, m_boards[seat]);
+        m_handPictures[seat].blit(p);
+        m_plates[seat].blit(p);
+        m_boards[seat].blit(p);
     }
-    PaintTalon(p, m_pictures, m_layout, m_talon);
-    paintCentre(p);
-    PaintDealCounter(p, m_pictures, m_layout, m_dealNo);
+    m_talon.blit(p);
+    m_centre.blit(p);
+    m_dealCounter.blit(p);
+    if (!m_waitingText.isEmpty()) {
+        p.setPen(Qt::white);
+        p.setFont(m_pictures.Fonts().font(
+            FontRole::Serif, m_pictures.FontSize(m_layout.scale.len(20), FontRole::Serif), true));
+        p.drawText(m_layout.hand[kSeatOpponent], Qt::AlignCenter, m_waitingText);
+    }
     if (m_flight) {
         if (m_flight->card == kBackCode)
             m_pictures.DrawBack(m_flight->at.x(), m_flight->at.y(), p);
         else
             m_pictures.DrawFace(m_flight->at.x(), m_flight->at.y(), m_flight->card, p);
     }
-}
-
-void TableWidget::paintHand(QPainter& p, Seat seat) {
-    const QRect place = m_layout.hand[seat];
-    const bool faces = seat == kSeatUser || m_context.options.openCards;
-    for (int i = 1; i <= m_counts[seat]; ++i) {
-        const CardCode code = m_hands[seat].card(i);
-        if (code.isEmpty())
-            continue;
-        const int x = place.left() + m_offsets[seat][i - 1];
-        if (faces)
-            m_pictures.DrawFace(x, place.top(), code, p);
-        else
-            m_pictures.DrawBack(x, place.top(), p);
-    }
-    if (seat == kSeatOpponent && !m_waitingText.isEmpty()) {
-        p.setPen(Qt::white);
-        p.setFont(m_pictures.Fonts().font(FontRole::Serif,
-                                          m_pictures.FontSize(m_layout.scale.len(20), FontRole::Serif),
-                                          true));
-        p.drawText(place, Qt::AlignCenter, m_waitingText);
-    }
-}
-
-void TableWidget::paintCentre(QPainter& p) {
-    const QPoint origin = m_layout.centre.topLeft();
-    for (int k = 1; k <= 2; ++k)
-        if (!m_centre.trick[k - 1].isEmpty())
-            m_pictures.DrawFace(origin.x() + m_layout.trickPlace[k].x(),
-                                origin.y() + m_layout.trickPlace[k].y(), m_centre.trick[k - 1], p);
-    for (int k = 1; k <= GameSession::kExhibitSlots; ++k)
-        if (!m_centre.exhibit[k - 1].isEmpty())
-            m_pictures.DrawFace(origin.x() + m_layout.exhibitPlace[k].x(),
-                                origin.y() + m_layout.exhibitPlace[k].y(), m_centre.exhibit[k - 1],
-                                p);
 }
 
 } // namespace varko

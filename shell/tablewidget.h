@@ -6,7 +6,12 @@
 #include "flightpath.h"
 #include "flightpoints.h"
 #include "tablelayout.h"
-#include "tablepainters.h"
+#include "dealcounterpicture.h"
+#include "handpicture.h"
+#include "nameplate.h"
+#include "scoreboardpicture.h"
+#include "tablecentrepicture.h"
+#include "talonpicture.h"
 #include "tablesurface.h"
 
 #include <QImage>
@@ -80,26 +85,23 @@ private:
 
     void advanceFlight();
     void finishFlight();
+    void placePictures();
+    SeatHandOffsets handOffsets() const;
     CardCode cardAt(QPoint pos) const;
-    void paintHand(QPainter& p, Seat seat);
-    void paintTalon(QPainter& p);
-    void paintCentre(QPainter& p);
 
     AppContext& m_context;
     CardPictureStore& m_pictures;
     TableLayout m_layout;
-    QImage m_background;
     std::array<Hand, 3> m_hands{};
     std::array<int, 3> m_counts{};
-    SeatHandOffsets m_offsets{};
-    TalonView m_talon;
-    TableView m_centre;
-    std::array<QString, 3> m_say;
-    std::array<char, 3> m_sayColour{};
-    std::array<BoardState, 3> m_boards{};
-    QString m_dealHint;
-    int m_dealNo = 0;
+    std::array<HandPicture, 3> m_handPictures;
+    TalonPicture m_talon;
+    TableCentrePicture m_centre;
+    std::array<NamePlate, 3> m_plates;
+    std::array<ScoreBoardPicture, 3> m_boards;
+    DealCounterPicture m_dealCounter;
     QString m_waitingText;
+    QString m_dealHint; // "Game: 3 / 20", shown as the deal counter's hint
     MenuCommands m_menu;
     std::array<QPushButton*, 2> m_buttons{};
     std::optional<Flight> m_flight;

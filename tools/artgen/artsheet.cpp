@@ -1,0 +1,87 @@
+#include "artsheet.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace varko {
+
+void ArtSheet::add(const QString& name, const QImage& image) {
+    if (image.isNull() || !m_pictures.emplace(name, image).second) {
+        std::fprintf(stderr, "varko-artgen: picture %s is empty or drawn twice\n",
+                     qPrintable(name));
+        std::abort();
+    }
+}
+
+bool ArtSheet::write(const QString& dir, const QString& qrcName) const {
+    if (!QDir().mkpath(dir)) {
+        std::fprintf(stderr, "varko-artgen: cannot create %s\n", qPrintable(dir));
+        return false;
+    }
+    QString qrc =
+        QStringLiteral("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/res\">\n");
+    for (const auto& [name, image] : m_pictures) {
+        const QString file = name + QStringLiteral(".png");
+        QImageWriter writer(dir + QLatin1Char('/') + file, "png");
+        // Fast zlib settings: the build regenerates everything on a clean build, and the
+        // resource compiler stores the PNG bytes as they are.
+        writer.setQuality(60);
+        if (!writer.write(image)) {
+            std::fprintf(stderr, "varko-artgen: cannot write %s: %s\n", qPrintable(file),
+                         qPrintable(writer.errorString()));
+            return false;
+        }
+        qrc += QStringLiteral("  <file alias=\"%1\">%2</file>\n").arg(name, file);
+    }
+    qrc += QStringLiteral("</qresource>\n</RCC>\n");
+
+    // The collection is written last and atomically, so that an interrupted run never leaves a
+    // collection that names pictures which are missing.
+    QSaveFile out(dir + QLatin1Char('/') + qrcName);
+    if (!out.open(QIODevice::WriteOnly) || out.write(qrc.toUtf8()) < 0 || !out.commit()) {
+        std::fprintf(stderr, "varko-artgen: cannot write %s\n", qPrintable(qrcName));
+        return false;
+    }
+    return true;
+}
+
+QImage ArtSheet::contactSheet(int pageWidth) const {
+    // Lay the pictures out in rows, each picture no larger than a cell, its name below.
+    const int cell = 170;
+    const int label = 14;
+    const int gap = 8;
+    const int perRow = std::max(1, pageWidth / (cell + gap));
+    const int rows = (static_cast<int>(m_pictures.size()) + perRow - 1) / perRow;
+    QImage page(pageWidth, rows * (cell + label + gap) + gap, QImage::Format_ARGB32_Premultiplied);
+    page.fill(QColor(96, 104, 112));
+    QPainter p(&page);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(10);
+    p.setFont(font);
+    int i = 0;
+    for (const auto& [name, image] : m_pictures) {
+        const int x = gap + (i % perRow) * (cell + gap);
+        const int y = gap + (i / perRow) * (cell + label + gap);
+        QSize shown = image.size();
+        if (shown.width() > cell || shown.height() > cell)
+            shown.scale(cell, cell, Qt::KeepAspectRatio);
+        p.drawImage(
+            QRect(QPoint(x + (cell - shown.width()) / 2, y + (cell - shown.height()) / 2), shown),
+            image);
+        p.setPen(Qt::white);
+        p.drawText(QRect(x, y + cell, cell, label), Qt::AlignCenter,
+                   QStringLiteral("%1 %2x%3").arg(name).arg(image.width()).arg(image.height()));
+        ++i;
+    }
+    return page;
+}
+
+} // namespace varko

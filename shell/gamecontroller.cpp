@@ -45,8 +45,16 @@ void GameController::tick() {
     m_queue.whenIdle([this] {
         m_tickPending = false;
         const GameSession& now = m_context.session;
-        if (now.TableActive && now.Turn == TurnState::Seat1ToPlay && m_port.mainTickRunning())
+        if (now.TableActive && now.Turn == TurnState::Seat1ToPlay && m_port.mainTickRunning()) {
+            // Once the talon is empty (but for the first lead) the computer searches, and its
+            // progress shows on its plate: the plate names the seat again afterwards.
+            const bool searches = now.talonEmpty() &&
+                                  !(now.NextSlot == 1 && now.HandCount[kSeatOpponent] == 9);
             PlayComputerTurn(m_engine, m_computer);
+            if (searches)
+                m_port.showSay(kSeatOpponent,
+                               SayText{{}, now.Name[kSeatOpponent], SayText::Colour::Yellow});
+        }
     });
 }
 

@@ -4,6 +4,7 @@
 #include "cardpicturestore.h"
 #include "pacing.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -26,6 +27,12 @@ TableWidget::TableWidget(AppContext& context, CardPictureStore& pictures, QWidge
         });
         m_buttons[i] = b;
     }
+    // The program's own cursors, or the system's when the pictures are missing.
+    const QPixmap hand(QStringLiteral(":/res/CURHAND"));
+    const QPixmap arrow(QStringLiteral(":/res/CURARROW"));
+    m_handCursor = hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(hand, 10, 2);
+    m_arrowCursor = arrow.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(arrow, 2, 2);
+    setCursor(m_arrowCursor);
     m_frameTimer->setInterval(pacing::kFlightFrameMs);
     connect(m_frameTimer, &QTimer::timeout, this, &TableWidget::advanceFlight);
 }
@@ -218,8 +225,20 @@ void TableWidget::mousePressEvent(QMouseEvent* event) {
 void TableWidget::mouseMoveEvent(QMouseEvent* event) {
     const CardCode card = cardAt(event->position().toPoint());
     const bool accepts = !card.isEmpty() && acceptsCard && acceptsCard(card);
-    setCursor(accepts ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setCursor(accepts ? m_handCursor : m_arrowCursor);
     setToolTip(m_layout.dealCounter.contains(event->position().toPoint()) ? m_dealHint : QString());
+}
+
+void TableWidget::contextMenuEvent(QContextMenuEvent* event) {
+    // Over the cards a right click names a card; the window's menu is only offered elsewhere.
+    const QPoint at = event->pos();
+    for (const QRect& place : {m_layout.hand[kSeatOpponent], m_layout.hand[kSeatUser],
+                               m_layout.centre, m_layout.talon})
+        if (place.contains(at)) {
+            event->accept();
+            return;
+        }
+    event->ignore();
 }
 
 void TableWidget::paintEvent(QPaintEvent* event) {

@@ -14,6 +14,7 @@
 #include "talonpicture.h"
 #include "tablesurface.h"
 
+#include <QCursor>
 #include <QImage>
 #include <QWidget>
 
@@ -73,6 +74,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     struct Flight {
@@ -107,6 +109,8 @@ private:
     std::optional<Flight> m_flight;
     FlightPacer m_pacer;
     QTimer* m_frameTimer;
+    QCursor m_handCursor;
+    QCursor m_arrowCursor;
 };
 
 } // namespace varko

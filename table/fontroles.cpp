@@ -32,6 +32,17 @@ QFont FontRoles::font(FontRole role, int pixelHeight, bool bold) const {
     return MakeFont(face(role).name, pixelHeight, bold);
 }
 
+int ButtonFontHeight(const FontRoles& fonts, double s, bool smallWindow) {
+    return Round(fonts.FontSize(20, FontRole::Decor) * s * (smallWindow ? 1.0 : 0.9));
+}
+
+QFont PanelFont(const FontRoles& fonts, double s, bool smallWindow) {
+    if (smallWindow) {
+        return fonts.font(FontRole::Fixed, fonts.FontSize(11, FontRole::Fixed));
+    }
+    return fonts.font(FontRole::Conew, fonts.FontSize(Round(16 * s), FontRole::Conew));
+}
+
 QString InstalledFamily(const QString& faceName) {
     // Asking the font database is slow; the table asks for the same few names all the time.
     static QHash<QString, QString> known;

@@ -27,6 +27,12 @@ struct FontRoles {
     QFont font(FontRole role, int pixelHeight, bool bold = false) const;
 };
 
+// The table's two buttons and the menu buttons: the "decor" face at base 20, scaled, and a
+// little smaller in every window but the small one.
+int ButtonFontHeight(const FontRoles& fonts, double s, bool smallWindow);
+// The profile buttons and panels: "fixed" in the small window, "conew" in the others.
+QFont PanelFont(const FontRoles& fonts, double s, bool smallWindow);
+
 // The installed family used for a face name.
 QString InstalledFamily(const QString& faceName);
 QFont MakeFont(const QString& faceName, int pixelHeight, bool bold = false);

@@ -100,6 +100,26 @@ TEST_F(MainWindow, PlaysAWholeDealToNextRound) {
     EXPECT_EQ(s.DealPoints[1] + s.DealPoints[2] >= 150, true);
 }
 
+TEST_F(MainWindow, PlaysAWholeGameAndLeavesItForTheMenu) {
+    startGame(QStringLiteral("Tester"));
+    window->controller().queue().setPacing(false);
+    const GameSession& s = context.session;
+    QPushButton* second = window->table().button(TableButton::Second);
+    for (int i = 0; i < 8000 && window->screen() == TForm1::Screen::Table; ++i) {
+        if (s.GameFinished && second->isEnabled()) {
+            EXPECT_EQ(second->text(), QStringLiteral("Exit to menu"));
+            EXPECT_EQ(s.Total[1], -s.Total[2]);
+            QTest::mouseClick(second, Qt::LeftButton);
+            waitIdle();
+            break;
+        }
+        act();
+    }
+    EXPECT_EQ(window->screen(), TForm1::Screen::Menu);
+    EXPECT_TRUE(s.GameFinished);
+    EXPECT_GE(std::max(s.Total[1], s.Total[2]), 0);
+}
+
 TEST_F(MainWindow, FlightsAnimateWithoutBlockingAndClicksWaitForThem) {
     startGame(QStringLiteral("Tester"));
     const GameSession& s = context.session;

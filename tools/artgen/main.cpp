@@ -9,6 +9,7 @@
 #include "clockdigits.h"
 #include "cursors.h"
 #include "feltcloth.h"
+#include "intropictures.h"
 #include "pointinghand.h"
 #include "specialcards.h"
 #include "suitsymbols.h"
@@ -21,9 +22,22 @@
 
 using namespace varko;
 
+namespace {
+
+// The offscreen platform looks for a per-user runtime folder that build machines often lack;
+// that is harmless here, and the notice would only clutter every build log.
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    qt_message_output(type, context, message);
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     // The build machine has no display; text and images only need the offscreen platform.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietHandler);
     QGuiApplication app(argc, argv);
 
     const QStringList args = app.arguments();
@@ -42,6 +56,7 @@ int main(int argc, char* argv[]) {
     addClockPictures(sheet);
     addSpecialCards(sheet);
     addCursors(sheet);
+    addIntroPictures(sheet);
 
     if (!sheet.write(args[1], QStringLiteral("varko_art.qrc")))
         return 1;

@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include "appcontext.h"
+#include "localclockpicture.h"
 #include "gamecontroller.h"
 #include "tablewidget.h"
 #include "tformpassword.h"
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTime>
 #include <QTimer>
 
 namespace varko {
@@ -32,6 +34,10 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     setWindowTitle(context.words.Word("ProgramTitle"));
     setWindowIcon(QIcon(QStringLiteral(":/res/AppIcon")));
     setFocusPolicy(Qt::StrongFocus);
+    context.pictures.setMissingLibraryHandler([this](const QString& library) {
+        QMessageBox::warning(this, m_context.words.Word("ProgramTitle"),
+                             m_context.words.Word("CantFind") + library);
+    });
 
     for (int k = 1; k <= 5; ++k) {
         auto* button = new QPushButton(this);
@@ -93,6 +99,16 @@ void TForm1::applyWindowSize() {
     m_table->setGeometry(rect());
     m_table->setScale(scale);
     layoutMenu();
+    // Large windows show the local clock on the menu screen, left of the right scroll.
+    m_clock.reset();
+    if (ShowsMenuClocks(scale)) {
+        m_clock = std::make_unique<LocalClockPicture>();
+        const QRect scroll = PlaceRect(scale, 600, 30, 100, 200);
+        m_clock->place(QRect(scroll.left() - 7 - kLocalClockWidth,
+                             scroll.bottom() + (height() - scroll.bottom() - kLocalClockHeight) / 2,
+                             kLocalClockWidth, kLocalClockHeight),
+                       m_context.pictures);
+    }
 }
 
 void TForm1::layoutMenu() {
@@ -144,6 +160,10 @@ void TForm1::paintEvent(QPaintEvent*) {
                m_context.words.Word("ProgramTitle"));
     p.setPen(QColor(200, 30, 30));
     p.drawText(caption, Qt::AlignCenter, m_context.words.Word("ProgramTitle"));
+    if (m_clock) {
+        m_clock->draw(m_context.pictures, QTime::currentTime());
+        m_clock->blit(p);
+    }
     for (const auto& [name, left] : {std::pair{"PngMenu1", 20}, std::pair{"PngMenu2", 540}}) {
         const QImage picture(QStringLiteral(":/res/") + QLatin1String(name));
         if (!picture.isNull())
@@ -258,6 +278,8 @@ void TForm1::onTick() {
     }
     if (m_screen == Screen::Table)
         m_controller->tick();
+    else if (m_clock && ++m_introFrame % 25 == 0)
+        update(m_clock->rect()); // the colon blinks once a second
 }
 
 } // namespace varko

@@ -4,6 +4,9 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <memory>
+
 class QMenu;
 class QAction;
 class QPushButton;
@@ -11,6 +14,7 @@ class QTimer;
 
 namespace varko {
 
+class LocalClockPicture;
 struct AppContext;
 class GameController;
 class TableWidget;
@@ -65,6 +69,7 @@ private:
     QAction* m_generalScore;
     QMenu* m_speedMenu;
     int m_introFrame = 0;
+    std::unique_ptr<LocalClockPicture> m_clock;
 };
 
 } // namespace varko

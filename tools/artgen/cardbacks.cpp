@@ -159,6 +159,8 @@ void tartan(QPainter& p) { // Wednesday: green plaid
     p.setPen(QPen(QColor(0, 0, 0, 28), 0.7));
     for (qreal x = -kHeight; x < kWidth + kHeight; x += 2.2)
         p.drawLine(QPointF(x, 0), QPointF(x + kHeight, kHeight));
+    medallion(p, 17, 22, QColor(0xf6, 0xf0, 0xdc), QColor(0xd8, 0xb0, 0x48), Suit::Clubs,
+              QColor(0x14, 0x4a, 0x28));
     innerFrame(p, QColor(0xf0, 0xe0, 0xa0, 200));
 }
 

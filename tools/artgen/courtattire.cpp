@@ -163,9 +163,9 @@ void jackHat(QPainter& p, const CourtLook& look) {
     case Suit::Spades: {
         // A broad hat with a turned-up brim and a plume.
         QPainterPath plume;
-        plume.moveTo(44, 12);
-        plume.cubicTo(36, 2, 24, 2, 16, 10);
-        plume.cubicTo(26, 8, 34, 10, 42, 18);
+        plume.moveTo(46, 12);
+        plume.cubicTo(42, 4, 34, 0, 27, 1);
+        plume.cubicTo(33, 5, 37, 10, 41, 17);
         plume.closeSubpath();
         fillAndInk(p, plume, kRed, look, 0.7);
         QPainterPath crown;
@@ -217,15 +217,15 @@ void drawPropShaft(QPainter& p, const CourtLook& look) {
     case Suit::Hearts:
         if (king) { // sword
             QPainterPath blade;
-            blade.moveTo(76, 84);
+            blade.moveTo(76, 78);
             blade.lineTo(78, 10);
             blade.lineTo(80, 4);
             blade.lineTo(82, 10);
-            blade.lineTo(81, 84);
+            blade.lineTo(81, 78);
             blade.closeSubpath();
             fillAndInk(p, blade, metal(kSteel, 76, 82), look, 0.7);
             p.setPen(QPen(QColor(0x90, 0x96, 0xa0), look.line * 0.5));
-            p.drawLine(QPointF(78.7, 82), QPointF(79.9, 12));
+            p.drawLine(QPointF(78.7, 76), QPointF(79.9, 12));
         } else if (queen) { // rose stem
             p.setPen(QPen(kGreen.darker(120), look.line * 2.2, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(QPointF(77, 96), QPointF(80, 50));
@@ -258,7 +258,7 @@ void drawPropHead(QPainter& p, const CourtLook& look) {
     const bool king = look.rank == Rank::King, queen = look.rank == Rank::Queen;
     if (look.suit == Suit::Hearts && king) {
         QPainterPath guard;
-        guard.addRoundedRect(QRectF(70, 82, 18, 3.6), 1.5, 1.5);
+        guard.addRoundedRect(QRectF(70, 76, 18, 3.6), 1.5, 1.5);
         fillAndInk(p, guard, metal(kGold, 70, 88), look, 0.7);
     } else if (look.suit == Suit::Hearts && queen) {
         QPainterPath leaf;
@@ -299,14 +299,14 @@ void drawPropHead(QPainter& p, const CourtLook& look) {
     } else if (look.suit == Suit::Diamonds && queen) {
         // A folding fan held before the chest.
         QPainterPath fan;
-        fan.moveTo(74, 88);
-        fan.arcTo(QRectF(54, 66, 40, 44), 50, 80);
+        fan.moveTo(74, 82);
+        fan.arcTo(QRectF(54, 60, 40, 44), 50, 80);
         fan.closeSubpath();
         fillAndInk(p, fan, metal(kWhite, 60, 90), look, 0.7);
         p.setPen(QPen(kRed, look.line * 0.6));
         for (int i = 0; i <= 6; ++i) {
             const qreal a = (50 + i * 80.0 / 6) * M_PI / 180;
-            p.drawLine(QPointF(74, 88), QPointF(74 + 20 * std::cos(a), 88 - 22 * std::sin(a)));
+            p.drawLine(QPointF(74, 82), QPointF(74 + 20 * std::cos(a), 82 - 22 * std::sin(a)));
         }
     } else if (look.suit == Suit::Diamonds) {
         QPainterPath blade;
@@ -321,18 +321,18 @@ void drawPropHead(QPainter& p, const CourtLook& look) {
         fillAndInk(p, blade, metal(kSteel, 70, 95), look, 0.8);
     } else if (look.suit == Suit::Clubs && king) {
         // The orb with its cross.
-        QRadialGradient g(QPointF(76, 76), 10);
+        QRadialGradient g(QPointF(76, 70), 10);
         g.setColorAt(0, kGold.lighter(150));
         g.setColorAt(1, kGold.darker(130));
         QPainterPath orb;
-        orb.addEllipse(QPointF(78, 80), 8, 8);
+        orb.addEllipse(QPointF(78, 74), 8, 8);
         fillAndInk(p, orb, g, look);
         p.setPen(inkPen(look, 0.7));
-        p.drawLine(QPointF(70, 80), QPointF(86, 80));
-        p.drawLine(QPointF(78, 72), QPointF(78, 80));
+        p.drawLine(QPointF(70, 74), QPointF(86, 74));
+        p.drawLine(QPointF(78, 66), QPointF(78, 74));
         p.setPen(QPen(kGold.darker(140), look.line * 1.8));
-        p.drawLine(QPointF(78, 72), QPointF(78, 64));
-        p.drawLine(QPointF(75, 67), QPointF(81, 67));
+        p.drawLine(QPointF(78, 66), QPointF(78, 58));
+        p.drawLine(QPointF(75, 61), QPointF(81, 61));
     } else if (look.suit == Suit::Clubs && queen) {
         // A tulip.
         QPainterPath tulip;

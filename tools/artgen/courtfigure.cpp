@@ -124,45 +124,35 @@ void drawRobe(QPainter& p, const CourtLook& look) {
     p.setPen(inkPen(look, 0.6));
     p.drawLine(QPointF(38, 61), QPointF(33, 114));
     p.drawLine(QPointF(62, 61), QPointF(67, 114));
-
-    if (look.rank == Rank::King) {
-        // A belt with a buckle where the robe would gather.
-        QPainterPath belt;
-        belt.moveTo(8, 94);
-        belt.quadTo(50, 100, 93, 94);
-        belt.lineTo(93.5, 99);
-        belt.quadTo(50, 105, 7.5, 99);
-        belt.closeSubpath();
-        fillAndInk(p, belt, kGold, look, 0.7);
-    }
 }
 
 void drawSleeves(QPainter& p, const CourtLook& look) {
-    // The right arm bends to the hand that holds the prop; the left one hangs to a resting hand.
+    // The right arm bends up to the hand that holds the prop; the left one hangs down past the
+    // card's middle.
     QPainterPath right;
     right.moveTo(66, 64);
-    right.cubicTo(84, 62, 90, 72, 86, 88);
-    right.lineTo(70, 88);
-    right.cubicTo(72, 78, 70, 70, 64, 67);
+    right.cubicTo(84, 62, 90, 70, 86, 81);
+    right.lineTo(70, 81);
+    right.cubicTo(72, 74, 70, 70, 64, 67);
     right.closeSubpath();
     fillAndInk(p, right, shaded(look.robe.lighter(108), 64, 90), look);
     QPainterPath cuff;
-    cuff.addRoundedRect(QRectF(68.5, 84, 19, 6), 2, 2);
+    cuff.addRoundedRect(QRectF(68.5, 77, 19, 6), 2, 2);
     fillAndInk(p, cuff, look.trim, look, 0.8);
 
     QPainterPath left;
     left.moveTo(34, 64);
-    left.cubicTo(18, 64, 12, 76, 15, 92);
-    left.lineTo(30, 92);
-    left.cubicTo(29, 82, 30, 72, 36, 67);
+    left.cubicTo(18, 64, 11, 78, 12, 112);
+    left.lineTo(28, 112);
+    left.cubicTo(28, 86, 30, 72, 36, 67);
     left.closeSubpath();
-    fillAndInk(p, left, shaded(look.robe.lighter(108), 12, 36), look);
-    QPainterPath leftCuff;
-    leftCuff.addRoundedRect(QRectF(13.5, 88, 18, 6), 2, 2);
-    fillAndInk(p, leftCuff, look.trim, look, 0.8);
-    QPainterPath leftHand;
-    leftHand.addEllipse(QPointF(22.5, 98), 6, 4.5);
-    fillAndInk(p, leftHand, kFlesh, look, 0.8);
+    fillAndInk(p, left, shaded(look.robe.lighter(108), 11, 36), look);
+    p.setPen(QPen(look.trim, look.line * 2.4, Qt::SolidLine, Qt::FlatCap));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath seam;
+    seam.moveTo(29.5, 70);
+    seam.cubicTo(27.5, 80, 26.6, 92, 26.6, 112);
+    p.drawPath(seam);
 }
 
 void drawCollar(QPainter& p, const CourtLook& look) {
@@ -385,7 +375,7 @@ void drawHalf(QPainter& p, const CourtLook& look) {
     drawHeadgear(p, look);
     drawPropShaft(p, look);
     QPainterPath hand;
-    hand.addEllipse(QPointF(77.5, 91), 6, 4.6);
+    hand.addEllipse(QPointF(77.5, 85), 6, 4.6);
     fillAndInk(p, hand, kFlesh, look, 0.8);
     drawPropHead(p, look);
     // The suit, by the figure's shoulder.

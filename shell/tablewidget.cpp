@@ -30,8 +30,8 @@ TableWidget::TableWidget(AppContext& context, CardPictureStore& pictures, QWidge
     // The program's own cursors, or the system's when the pictures are missing.
     const QPixmap hand(QStringLiteral(":/res/CURHAND"));
     const QPixmap arrow(QStringLiteral(":/res/CURARROW"));
-    m_handCursor = hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(hand, 10, 2);
-    m_arrowCursor = arrow.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(arrow, 2, 2);
+    m_handCursor = hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(hand, 12, 1);
+    m_arrowCursor = arrow.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(arrow, 1, 1);
     setCursor(m_arrowCursor);
     m_frameTimer->setInterval(pacing::kFlightFrameMs);
     connect(m_frameTimer, &QTimer::timeout, this, &TableWidget::advanceFlight);

@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include "appcontext.h"
+#include "infocounterpicture.h"
 #include "localclockpicture.h"
 #include "gamecontroller.h"
 #include "tablewidget.h"
@@ -99,15 +100,23 @@ void TForm1::applyWindowSize() {
     m_table->setGeometry(rect());
     m_table->setScale(scale);
     layoutMenu();
-    // Large windows show the local clock on the menu screen, left of the right scroll.
+    // Large windows show the local clock on the menu screen, under the right scroll.
+    // Large windows show the local clock and the information counter on the menu screen, under
+    // the scrolls; the counter shows "00" until the online statistics are known.
     m_clock.reset();
+    m_counter.reset();
     if (ShowsMenuClocks(scale)) {
+        auto below = [&](int scrollLeft) {
+            const QRect scroll = PlaceRect(scale, scrollLeft, 30, 100, 200);
+            return QRect(scroll.left() - 7,
+                         scroll.bottom() + (height() - scroll.bottom() - kLocalClockHeight) / 2,
+                         kLocalClockWidth, kLocalClockHeight);
+        };
         m_clock = std::make_unique<LocalClockPicture>();
-        const QRect scroll = PlaceRect(scale, 600, 30, 100, 200);
-        m_clock->place(QRect(scroll.left() - 7 - kLocalClockWidth,
-                             scroll.bottom() + (height() - scroll.bottom() - kLocalClockHeight) / 2,
-                             kLocalClockWidth, kLocalClockHeight),
-                       m_context.pictures);
+        m_clock->place(below(600), m_context.pictures);
+        m_counter = std::make_unique<InfoCounterPicture>();
+        m_counter->place(below(60), m_context.pictures);
+        m_counter->draw(m_context.pictures, 1, std::nullopt, QStringLiteral("Account48"));
     }
 }
 
@@ -163,6 +172,7 @@ void TForm1::paintEvent(QPaintEvent*) {
     if (m_clock) {
         m_clock->draw(m_context.pictures, QTime::currentTime());
         m_clock->blit(p);
+        m_counter->blit(p);
     }
     for (const auto& [name, left] : {std::pair{"PngMenu1", 20}, std::pair{"PngMenu2", 540}}) {
         const QImage picture(QStringLiteral(":/res/") + QLatin1String(name));

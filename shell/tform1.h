@@ -14,6 +14,7 @@ class QTimer;
 
 namespace varko {
 
+class InfoCounterPicture;
 class LocalClockPicture;
 struct AppContext;
 class GameController;
@@ -70,6 +71,7 @@ private:
     QMenu* m_speedMenu;
     int m_introFrame = 0;
     std::unique_ptr<LocalClockPicture> m_clock;
+    std::unique_ptr<InfoCounterPicture> m_counter;
 };
 
 } // namespace varko

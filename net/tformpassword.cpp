@@ -1,5 +1,6 @@
 #include "tformpassword.h"
 
+#include "tqelcardsbutton.h"
 #include "welcomerules.h"
 #include "wordtable.h"
 
@@ -17,7 +18,7 @@ TFormPassword::TFormPassword(const WordTable& words, const QString& offeredName,
                              QWidget* parent)
     : QDialog(parent), m_words(words), m_name(new QLineEdit(this)),
       m_password(new QLineEdit(this)), m_repetition(new QLineEdit(this)),
-      m_ok(new QPushButton(words.Word("Ok"), this)) {
+      m_ok(new TQelCardsButton(words.Word("Ok"), this)) {
     setWindowTitle(words.Word("Welcome"));
     setObjectName(QStringLiteral("TFormPassword"));
     m_name->setObjectName(QStringLiteral("Edit1"));
@@ -35,7 +36,7 @@ TFormPassword::TFormPassword(const WordTable& words, const QString& offeredName,
     form->addRow(words.Word("EnterYourPassword"), m_password);
     form->addRow(words.Word("AndOnceAgainForCheck"), m_repetition);
 
-    auto* cancel = new QPushButton(words.Word("Cancel"), this);
+    auto* cancel = new TQelCardsButton(words.Word("Cancel"), this);
     m_ok->setObjectName(QStringLiteral("Button1"));
     cancel->setObjectName(QStringLiteral("Button2"));
     m_ok->setDefault(true);

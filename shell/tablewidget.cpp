@@ -1,5 +1,7 @@
 #include "tablewidget.h"
 
+#include "tqelcardsbutton.h"
+
 #include "appcontext.h"
 #include "cardpicturestore.h"
 #include "pacing.h"
@@ -17,7 +19,10 @@ TableWidget::TableWidget(AppContext& context, CardPictureStore& pictures, QWidge
     setObjectName(QStringLiteral("TableWidget"));
     setMouseTracking(true);
     for (int i = 0; i < 2; ++i) {
-        auto* b = new QPushButton(this);
+        // The table's buttons: the red card-style button with white text of the classic design.
+        auto* b = new TQelCardsButton(this);
+        b->setColorSB(TColorSB::DRed);
+        b->setTextColour(Qt::white);
         b->setObjectName(i == 0 ? QStringLiteral("Button7") : QStringLiteral("Button8"));
         b->hide();
         const TableButton which = i == 0 ? TableButton::First : TableButton::Second;

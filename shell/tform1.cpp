@@ -6,6 +6,7 @@
 #include "gamecontroller.h"
 #include "tablewidget.h"
 #include "tformpassword.h"
+#include "tqelcardsbutton.h"
 #include "welcomerules.h"
 
 #include <QActionGroup>
@@ -30,7 +31,8 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     : QWidget(parent), m_context(context),
       m_table(new TableWidget(context, context.pictures, this)),
       m_controller(new GameController(context, *m_table, this)), m_timer1(new QTimer(this)),
-      m_newPlayer(new QPushButton(this)), m_exit(new QPushButton(this)), m_popup(new QMenu(this)) {
+      m_newPlayer(new TQelCardsButton(this)), m_exit(new TQelCardsButton(this)),
+      m_popup(new QMenu(this)) {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(context.words.Word("ProgramTitle"));
     setWindowIcon(QIcon(QStringLiteral(":/res/AppIcon")));
@@ -41,7 +43,8 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     });
 
     for (int k = 1; k <= 5; ++k) {
-        auto* button = new QPushButton(this);
+        auto* button = new TQelCardsButton(this);
+        button->setColorSB(TColorSB::DCards);
         button->setObjectName(QStringLiteral("Button%1").arg(k));
         button->setEnabled(false); // the club comes with the club file
         m_profileButtons.append(button);
@@ -139,11 +142,23 @@ void TForm1::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const bool large = width() > 760;
     if (m_screen == Screen::Intro) {
-        QImage intro(large ? QStringLiteral(":/res/IntroB") : QStringLiteral(":/res/Intro"));
-        if (intro.isNull())
+        if (m_introPicture.size() != size()) {
+            const QImage intro(large ? QStringLiteral(":/res/IntroB") : QStringLiteral(":/res/Intro"));
+            m_introPicture = intro.isNull() ? QImage() : intro.scaled(size(), Qt::IgnoreAspectRatio,
+                                                                       Qt::SmoothTransformation);
+        }
+        if (m_introPicture.isNull())
             p.fillRect(rect(), QColor(0, 90, 40));
         else
-            p.drawImage(rect(), intro);
+            p.drawImage(0, 0, m_introPicture);
+        // A soft gleam passes over the picture every three seconds.
+        const double phase = (m_introFrame % 150) / 150.0;
+        const double x = -0.5 * width() + phase * 2.0 * width();
+        QLinearGradient gleam(x, 0, x + width() * 0.25, height() * 0.25);
+        gleam.setColorAt(0, QColor(255, 255, 255, 0));
+        gleam.setColorAt(0.5, QColor(255, 245, 210, 46));
+        gleam.setColorAt(1, QColor(255, 255, 255, 0));
+        p.fillRect(rect(), gleam);
         p.setPen(QColor(255, 240, 200));
         QFont f(QStringLiteral("DejaVu Sans"));
         f.setPixelSize(m_table->layout().scale.len(14));
@@ -284,6 +299,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 void TForm1::onTick() {
     if (m_screen == Screen::Intro) {
         ++m_introFrame;
+        update();
         return;
     }
     if (m_screen == Screen::Table)

@@ -2,6 +2,7 @@
 // The main window: the intro, the menu screen and the table, one after the other, and the 20 ms
 // main tick.
 
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -70,6 +71,7 @@ private:
     QAction* m_generalScore;
     QMenu* m_speedMenu;
     int m_introFrame = 0;
+    QImage m_introPicture; // the intro at the window's size
     std::unique_ptr<LocalClockPicture> m_clock;
     std::unique_ptr<InfoCounterPicture> m_counter;
 };

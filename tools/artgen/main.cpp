@@ -4,6 +4,7 @@
 //   varko-artgen <output folder> [--contact-sheet <file.png>]
 
 #include "artsheet.h"
+#include "buttonpieces.h"
 #include "cardbacks.h"
 #include "cardfaces.h"
 #include "clockdigits.h"
@@ -57,6 +58,7 @@ int main(int argc, char* argv[]) {
     addSpecialCards(sheet);
     addCursors(sheet);
     addIntroPictures(sheet);
+    addButtonPieces(sheet);
 
     if (!sheet.write(args[1], QStringLiteral("varko_art.qrc")))
         return 1;

@@ -1,0 +1,152 @@
+#include "lansession.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace varko {
+
+LanSession::LanSession(QObject* parent) : QObject(parent), m_chatQuiet(new QTimer(this)) {
+    m_chatQuiet->setSingleShot(true);
+    m_chatQuiet->setInterval(100);
+    connect(m_chatQuiet, &QTimer::timeout, this, &LanSession::flush);
+}
+
+LanSession::~LanSession() { close(); }
+
+bool LanSession::host(quint16 port, const QByteArray& ownName) {
+    close();
+    m_role = Role::Host;
+    m_ownName = ownName;
+    m_receiver = LanReceiver(LanReceiver::Side::Host);
+    m_server = new QTcpServer(this);
+    connect(m_server, &QTcpServer::newConnection, this, &LanSession::onNewConnection);
+    if (!m_server->listen(QHostAddress::Any, port)) {
+        delete m_server;
+        m_server = nullptr;
+        return false;
+    }
+    m_state = State::Waiting;
+    return true;
+}
+
+quint16 LanSession::listeningPort() const { return m_server ? m_server->serverPort() : 0; }
+
+void LanSession::join(const QString& address, quint16 port, const QByteArray& ownName) {
+    close();
+    m_role = Role::Guest;
+    m_ownName = ownName;
+    m_receiver = LanReceiver(LanReceiver::Side::Guest);
+    m_state = State::Waiting;
+    // Shown as "There are no accessible games" until the host answers.
+    m_failed = true;
+    auto* socket = new QTcpSocket(this);
+    adopt(socket);
+    connect(socket, &QTcpSocket::connected, this,
+            [this] { m_socket->write(ConnectRequest(m_ownName)); });
+    socket->connectToHost(address, port);
+}
+
+void LanSession::adopt(QTcpSocket* socket) {
+    m_socket = socket;
+    connect(socket, &QTcpSocket::readyRead, this, &LanSession::onReadyRead);
+    connect(socket, &QTcpSocket::disconnected, this, [this] {
+        const bool wasConnected = m_state >= State::PeerConnected;
+        m_state = m_role == Role::Host && m_server ? State::Waiting : State::None;
+        if (wasConnected)
+            emit peerDisconnected();
+    });
+    // Socket errors are not reported as such: the connection counts as failed.
+    connect(socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
+        m_failed = true;
+        emit failed();
+    });
+}
+
+void LanSession::onNewConnection() {
+    while (QTcpSocket* incoming = m_server->nextPendingConnection()) {
+        if (m_socket) {
+            // Only the first guest is talked to; any other gets no answer.
+            incoming->abort();
+            incoming->deleteLater();
+            continue;
+        }
+        incoming->setParent(this);
+        adopt(incoming);
+    }
+}
+
+void LanSession::onReadyRead() {
+    if (!m_socket)
+        return;
+    for (const LanMessage& m : m_receiver.feed(m_socket->readAll())) {
+        switch (m.kind) {
+        case LanMessage::Kind::ConnectRequest:
+            m_peerName = m.bytes;
+            m_state = State::PeerConnected;
+            m_receiver.setAwaitingPeer(false);
+            m_socket->write(ConnectReply(m_ownName));
+            emit guestConnected(m_peerName);
+            break;
+        case LanMessage::Kind::ConnectReply:
+            m_peerName = m.bytes;
+            m_state = State::PeerConnected;
+            m_failed = false;
+            m_receiver.setAwaitingPeer(false);
+            emit hostAnswered(m_peerName);
+            break;
+        default:
+            if (m_state >= State::PeerConnected)
+                emit messageReceived(m);
+            break;
+        }
+    }
+}
+
+void LanSession::markDealSent() {
+    if (m_state == State::PeerConnected)
+        m_state = State::DealSent;
+}
+
+void LanSession::send(const QByteArray& message) {
+    m_outbox.push_back(message);
+    flush();
+}
+
+void LanSession::sendChat(const QByteArray& text) {
+    if (text.isEmpty())
+        return;
+    m_outbox.push_back(ChatMessage(text));
+    flush();
+}
+
+void LanSession::flush() {
+    while (!m_outbox.empty() && !m_chatQuiet->isActive()) {
+        const QByteArray message = m_outbox.front();
+        m_outbox.pop_front();
+        if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState)
+            m_socket->write(message);
+        if (message.startsWith('s'))
+            m_chatQuiet->start();
+    }
+}
+
+void LanSession::close() {
+    m_outbox.clear();
+    m_chatQuiet->stop();
+    if (m_socket) {
+        m_socket->disconnect(this);
+        m_socket->abort();
+        m_socket->deleteLater();
+    }
+    m_socket = nullptr;
+    if (m_server) {
+        m_server->close();
+        m_server->deleteLater();
+        m_server = nullptr;
+    }
+    m_state = State::None;
+    m_peerName.clear();
+}
+
+} // namespace varko

@@ -1,0 +1,74 @@
+#pragma once
+// One LAN connection between two programs: the host listens and talks only to the first guest,
+// the guest connects; both exchange the handshake, then game messages and chat lines.
+
+#include "lanmessages.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <deque>
+
+class QTcpServer;
+class QTcpSocket;
+class QTimer;
+
+namespace varko {
+
+class LanSession : public QObject {
+    Q_OBJECT
+public:
+    enum class Role { Host = 1, Guest = 2 };
+    // 0 none, 1 waiting, 2 peer connected, 3 first deal sent.
+    enum class State { None = 0, Waiting = 1, PeerConnected = 2, DealSent = 3 };
+
+    explicit LanSession(QObject* parent = nullptr);
+    ~LanSession() override;
+
+    // Host: listens on the port; false when it cannot.
+    bool host(quint16 port, const QByteArray& ownName);
+    // Guest: connects; the connect request goes out as soon as the socket can write.
+    void join(const QString& address, quint16 port, const QByteArray& ownName);
+    void close();
+
+    Role role() const { return m_role; }
+    State state() const { return m_state; }
+    void markDealSent();
+    bool connectionFailed() const { return m_failed; }
+    const QByteArray& peerName() const { return m_peerName; }
+    quint16 listeningPort() const;
+
+    // A game or deal message; it waits while a chat line was just sent.
+    void send(const QByteArray& message);
+    // A chat line travels on its own: nothing else is sent for 100 ms after it, so that a peer
+    // that reads the line to its end never swallows a move.
+    void sendChat(const QByteArray& text);
+
+signals:
+    // Host: a guest has asked to join (the reply has gone out).
+    void guestConnected(const QByteArray& name);
+    // Guest: the host has answered; the game may start.
+    void hostAnswered(const QByteArray& name);
+    void messageReceived(const varko::LanMessage& message);
+    void peerDisconnected();
+    void failed();
+
+private:
+    void adopt(QTcpSocket* socket);
+    void onReadyRead();
+    void onNewConnection();
+    void flush();
+
+    QTcpServer* m_server = nullptr;
+    QPointer<QTcpSocket> m_socket;
+    QTimer* m_chatQuiet;
+    LanReceiver m_receiver{LanReceiver::Side::Host};
+    std::deque<QByteArray> m_outbox;
+    Role m_role = Role::Host;
+    State m_state = State::None;
+    QByteArray m_ownName;
+    QByteArray m_peerName;
+    bool m_failed = false;
+};
+
+} // namespace varko

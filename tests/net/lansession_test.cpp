@@ -1,0 +1,82 @@
+// A host and a guest on the loopback address, in one process.
+
+#include "lansession.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTcpSocket>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace varko;
+
+namespace {
+bool waitFor(const std::function<bool()>& done, int ms = 3000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+} // namespace
+
+TEST(LanSession, HandshakeMessagesInOrderAndASecondGuestGetsNoAnswer) {
+    LanSession host, guest;
+    ASSERT_TRUE(host.host(0, "Host"));
+    QByteArray joined, answered;
+    std::vector<QByteArray> atHost, atGuest;
+    QObject::connect(&host, &LanSession::guestConnected, [&](const QByteArray& n) { joined = n; });
+    QObject::connect(&guest, &LanSession::hostAnswered, [&](const QByteArray& n) { answered = n; });
+    QObject::connect(&host, &LanSession::messageReceived,
+                     [&](const LanMessage& m) { atHost.push_back(m.bytes); });
+    QObject::connect(&guest, &LanSession::messageReceived,
+                     [&](const LanMessage& m) { atGuest.push_back(m.bytes); });
+
+    guest.join(QStringLiteral("127.0.0.1"), host.listeningPort(), "Guest");
+    EXPECT_TRUE(guest.connectionFailed()) << "shown as no accessible game until answered";
+    ASSERT_TRUE(waitFor([&] { return !answered.isEmpty(); }));
+    EXPECT_EQ(joined.trimmed(), QByteArray("Guest"));
+    EXPECT_EQ(answered.trimmed(), QByteArray("Host"));
+    EXPECT_EQ(host.state(), LanSession::State::PeerConnected);
+    EXPECT_FALSE(guest.connectionFailed());
+
+    // A second guest connects but is never answered.
+    QTcpSocket intruder;
+    QByteArray intruderGot;
+    intruder.connectToHost(QStringLiteral("127.0.0.1"), host.listeningPort());
+    waitFor([&] { return intruder.state() == QAbstractSocket::ConnectedState; }, 500);
+    intruder.write(ConnectRequest("Eve"));
+    waitFor([&] { return false; }, 200);
+    intruderGot = intruder.readAll();
+    EXPECT_TRUE(intruderGot.isEmpty());
+    EXPECT_EQ(host.peerName().trimmed(), QByteArray("Guest"));
+
+    // Moves in order; a chat line holds back what follows it.
+    host.send("h-00");
+    host.sendChat("hi");
+    host.send("hh30");
+    guest.send("hh10");
+    ASSERT_TRUE(waitFor([&] { return atGuest.size() == 3 && atHost.size() == 1; }));
+    EXPECT_EQ(atGuest, (std::vector<QByteArray>{"h-00", "hi", "hh30"}));
+    EXPECT_EQ(atHost, (std::vector<QByteArray>{"hh10"}));
+
+    bool hostNoticed = false;
+    QObject::connect(&host, &LanSession::peerDisconnected, [&] { hostNoticed = true; });
+    guest.close();
+    EXPECT_TRUE(waitFor([&] { return hostNoticed; }));
+}
+
+TEST(LanSession, JoiningNoHostFails) {
+    LanSession probe;
+    ASSERT_TRUE(probe.host(0, "X"));
+    const quint16 unused = probe.listeningPort();
+    probe.close();
+    LanSession guest;
+    bool failed = false;
+    QObject::connect(&guest, &LanSession::failed, [&] { failed = true; });
+    guest.join(QStringLiteral("127.0.0.1"), unused, "Guest");
+    EXPECT_TRUE(waitFor([&] { return failed; }));
+    EXPECT_TRUE(guest.connectionFailed());
+}

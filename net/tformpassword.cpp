@@ -6,6 +6,8 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -16,7 +18,7 @@ namespace varko {
 
 TFormPassword::TFormPassword(const WordTable& words, const QString& offeredName, bool networkPlay,
                              QWidget* parent)
-    : QDialog(parent), m_words(words), m_name(new QLineEdit(this)),
+    : QDialog(parent), m_words(words), m_network(networkPlay), m_name(new QLineEdit(this)),
       m_password(new QLineEdit(this)), m_repetition(new QLineEdit(this)),
       m_ok(new TQelCardsButton(words.Word("Ok"), this)) {
     setWindowTitle(words.Word("Welcome"));
@@ -35,6 +37,40 @@ TFormPassword::TFormPassword(const WordTable& words, const QString& offeredName,
     form->addRow(words.Word("EnterYourName"), m_name);
     form->addRow(words.Word("EnterYourPassword"), m_password);
     form->addRow(words.Word("AndOnceAgainForCheck"), m_repetition);
+
+    if (networkPlay) {
+        auto* roles = new QGroupBox(words.Word("ServerClient"), this);
+        m_host = new QRadioButton(words.Word("ServerCreateTheGame"), roles);
+        m_guest = new QRadioButton(words.Word("ClientEntersToGame"), roles);
+        m_host->setChecked(true);
+        auto* roleLayout = new QVBoxLayout(roles);
+        roleLayout->addWidget(m_host);
+        roleLayout->addWidget(m_guest);
+        m_address = new QLineEdit(this);
+        m_address->setObjectName(QStringLiteral("Edit4"));
+        m_address->setEnabled(false);
+        m_port = new QLineEdit(m_rememberedPort, this);
+        m_port->setObjectName(QStringLiteral("Edit5"));
+        m_port->setMaxLength(5);
+        form->addRow(roles);
+        form->addRow(words.Word("EnterIpOfServer"), m_address);
+        form->addRow(words.Word("EnterPortOfServer"), m_port);
+        connect(m_guest, &QRadioButton::toggled, this, &TFormPassword::chooseGuest);
+        connect(m_address, &QLineEdit::textEdited, this, [this](const QString& typed) {
+            const QString kept = FilterAddress(typed, m_rememberedAddress);
+            if (kept != typed)
+                m_address->setText(kept);
+            else if (m_guest->isChecked() && !typed.isEmpty())
+                m_rememberedAddress = typed;
+        });
+        connect(m_port, &QLineEdit::textEdited, this, [this](const QString& typed) {
+            const QString kept = FilterPort(typed, m_rememberedPort);
+            if (kept != typed)
+                m_port->setText(kept);
+            else
+                m_rememberedPort = typed;
+        });
+    }
 
     auto* cancel = new TQelCardsButton(words.Word("Cancel"), this);
     m_ok->setObjectName(QStringLiteral("Button1"));
@@ -58,19 +94,58 @@ TFormPassword::TFormPassword(const WordTable& words, const QString& offeredName,
     m_name->setFocus();
 }
 
+void TFormPassword::setRemembered(const QString& address, const QString& port) {
+    m_rememberedAddress = address;
+    m_rememberedPort = port;
+    if (m_port)
+        m_port->setText(port);
+}
+
+void TFormPassword::chooseGuest(bool guest) {
+    if (!m_address)
+        return;
+    if (m_guest->isChecked() != guest)
+        m_guest->setChecked(guest);
+    m_address->setEnabled(guest);
+    m_address->setText(guest ? m_rememberedAddress : QString());
+}
+
 TFormPassword::Result TFormPassword::result() const {
-    return {m_name->text().trimmed(), m_password->text()};
+    Result r;
+    r.name = m_name->text().trimmed();
+    r.password = m_password->text();
+    if (m_network) {
+        r.role = m_guest->isChecked() ? 2 : 1;
+        r.address = m_address->text();
+        r.port = m_port->text();
+    }
+    return r;
 }
 
 void TFormPassword::onOk() {
     const NewPlayerEntry entry{m_name->text().trimmed(), m_password->text(), m_repetition->text()};
     const WelcomeProblem problem = CheckNewPlayer(entry);
-    if (problem == WelcomeProblem::None) {
+    if (problem != WelcomeProblem::None) {
+        (problem == WelcomeProblem::IncorrectName ? m_name : m_password)->setFocus();
+        emit refused(m_words.Word(WelcomeProblemKey(problem)));
+        return;
+    }
+    if (!m_network) {
         accept();
         return;
     }
-    (problem == WelcomeProblem::IncorrectName ? m_name : m_password)->setFocus();
-    emit refused(m_words.Word(WelcomeProblemKey(problem)));
+    if (m_guest->isChecked() && !IsAcceptableAddress(m_address->text())) {
+        m_address->setFocus();
+        emit refused(m_words.Word("IncorrectIpAddress"));
+        return;
+    }
+    if (m_port->text().isEmpty()) {
+        m_port->setFocus();
+        emit refused(m_words.Word("IncorrectPort"));
+        return;
+    }
+    if (connectToPeer && connectToPeer(result()))
+        accept();
 }
 
 } // namespace varko

@@ -3,9 +3,12 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 namespace varko {
 
@@ -17,10 +20,22 @@ public:
     struct Result {
         QString name;     // as typed, trimmed
         QString password; // as typed
+        int role = 1;     // network play: 1 host, 2 guest
+        QString address;
+        QString port;
     };
 
     TFormPassword(const WordTable& words, const QString& offeredName, bool networkPlay,
                   QWidget* parent = nullptr);
+
+    // Network play: the remembered address and port the fields start from and fall back to.
+    void setRemembered(const QString& address, const QString& port);
+    // Network play: called by "Ok" once the entry is valid; the window closes accepted only when
+    // it returns true (the connection is made), and stays open otherwise.
+    std::function<bool(const Result&)> connectToPeer;
+    void chooseGuest(bool guest);
+    QLineEdit* addressField() const { return m_address; }
+    QLineEdit* portField() const { return m_port; }
 
     Result result() const;
     QLineEdit* nameField() const { return m_name; }
@@ -36,7 +51,14 @@ private:
     void onOk();
 
     const WordTable& m_words;
+    bool m_network;
+    QString m_rememberedAddress;
+    QString m_rememberedPort = QStringLiteral("25666");
     QLineEdit* m_name;
+    QLineEdit* m_address = nullptr;
+    QLineEdit* m_port = nullptr;
+    QRadioButton* m_host = nullptr;
+    QRadioButton* m_guest = nullptr;
     QLineEdit* m_password;
     QLineEdit* m_repetition;
     QPushButton* m_ok;

@@ -1,5 +1,7 @@
 #include "welcomerules.h"
 
+#include <QStringList>
+
 namespace varko {
 
 namespace {
@@ -40,6 +42,30 @@ std::string_view WelcomeProblemKey(WelcomeProblem problem) {
         break;
     }
     return {};
+}
+
+bool IsAcceptableAddress(const QString& address) {
+    const QStringList parts = address.split(u'.');
+    if (parts.size() != 4 || address.endsWith(u'.'))
+        return false;
+    for (const QString& part : parts)
+        if (part.isEmpty() || part.size() > 3)
+            return false;
+    return true;
+}
+
+QString FilterAddress(const QString& typed, const QString& remembered) {
+    for (QChar c : typed)
+        if (!c.isDigit() && c != u'.')
+            return remembered;
+    return typed;
+}
+
+QString FilterPort(const QString& typed, const QString& remembered) {
+    for (QChar c : typed)
+        if (!c.isDigit())
+            return remembered;
+    return typed;
 }
 
 QString PaddedName(const QString& name) { return name.left(20).leftJustified(20, u' '); }

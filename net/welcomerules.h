@@ -23,6 +23,14 @@ WelcomeProblem CheckNewPlayer(const NewPlayerEntry& entry);
 // Word key of the message that reports the problem.
 std::string_view WelcomeProblemKey(WelcomeProblem problem);
 
+// A guest's server address: exactly three dots, four parts of one to three characters, not
+// ending with a dot (the parts are not compared with 255).
+bool IsAcceptableAddress(const QString& address);
+// The address and port fields take digits (and dots for the address) only; anything else puts
+// the remembered value back.
+QString FilterAddress(const QString& typed, const QString& remembered);
+QString FilterPort(const QString& typed, const QString& remembered);
+
 // The identity handed to the game: the name padded to 20, the password padded to 5.
 QString PaddedName(const QString& name);
 QString PaddedPassword(const QString& password);

@@ -3,6 +3,8 @@
 #include "actions.h"
 #include "appcontext.h"
 #include "dealflow.h"
+#include "dealmessage.h"
+#include "peermoves.h"
 #include "startdeal.h"
 
 #include <chrono>
@@ -16,6 +18,77 @@ GameController::GameController(AppContext& context, TableSurface& surface, QObje
           std::chrono::system_clock::now().time_since_epoch().count()))),
       m_engine{context.session, m_port, m_records, context.engineSettings, *m_random} {
     connect(&m_port, &QtTablePort::leftTable, this, &GameController::leftTable);
+    connect(&m_port, &QtTablePort::messageToPeer, this, [this](const QByteArray& message) {
+        m_lan.send(message);
+        if (message.startsWith('b'))
+            m_lan.markDealSent();
+    });
+    connect(&m_lan, &LanSession::messageReceived, this, [this](const LanMessage& message) {
+        if (message.kind == LanMessage::Kind::Chat) {
+            emit chatReceived(message.bytes);
+            return;
+        }
+        m_queue.whenIdle([this, message] { applyReceived(message); });
+    });
+    connect(&m_lan, &LanSession::peerDisconnected, this, &GameController::onPeerDisconnected);
+}
+
+void GameController::StartLanGame(const QString& ownName) {
+    m_queue.whenIdle([this, ownName] {
+        AppContext& c = m_context;
+        GameSession& s = c.session;
+        c.engineSettings.cardFlight = c.options.flyCards;
+        c.engineSettings.soundOn = c.options.soundOn;
+        c.engineSettings.saveGifs = false;
+        s.Slot = GameSlot::NewPlayer;
+        s.LanGame = true;
+        s.LanRole = m_lan.role() == LanSession::Role::Guest ? 2 : 1;
+        s.Tournament = false;
+        s.Name[kSeatUser] = ownName.toStdString();
+        s.Name[kSeatOpponent] = m_lan.peerName().trimmed().toStdString();
+        // The host's rules travel with every deal; the guest takes them over from there.
+        s.ChangeTrumpSeven = c.options.changeTrumpSeven;
+        s.OvertrumpRequired = c.options.overtrumpRequired;
+        s.TargetPoints = c.options.targetPoints;
+        m_computer.forecast = false;
+        StartDeal(m_engine, DealKind::NewGame);
+    });
+}
+
+void GameController::applyReceived(const LanMessage& message) {
+    GameSession& s = m_context.session;
+    if (!s.TableActive || !s.LanGame)
+        return;
+    if (message.kind == LanMessage::Kind::Deal) {
+        if (s.LanRole != 2)
+            return;
+        const auto deal = DecodeDealMessage(message.bytes.toStdString());
+        if (!deal)
+            return; // a deck that is not the pack is never played
+        ApplyDealMessage(s, *deal, true);
+        // The guest's options keep the host's rules from now on.
+        m_context.options.changeTrumpSeven = deal->changeTrumpSeven;
+        m_context.options.overtrumpRequired = deal->overtrumpRequired;
+        m_context.options.targetPoints = deal->targetPoints;
+        m_computer.forecast = false;
+        StartDeal(m_engine, DealKind::NextDeal);
+        return;
+    }
+    if (message.kind == LanMessage::Kind::Game)
+        ApplyPeerGameMessage(m_engine, message.bytes.toStdString());
+}
+
+void GameController::onPeerDisconnected() {
+    const GameSession& s = m_context.session;
+    if (!s.TableActive || !s.LanGame || s.GameFinished)
+        return;
+    const bool wasHost = s.LanRole == 1;
+    m_queue.clear();
+    m_port.playSound("WWrongs", false);
+    m_context.session.TableActive = false;
+    m_lan.close();
+    emit peerInterrupted(wasHost);
+    emit leftTable();
 }
 
 void GameController::StartNewPlayerGame(const QString& name) {
@@ -84,6 +157,7 @@ void GameController::toggleForecast() { m_computer.forecast = !m_computer.foreca
 
 void GameController::quitToMenu() {
     m_queue.clear();
+    m_lan.close();
     m_context.session.TableActive = false;
     emit leftTable();
 }

@@ -3,6 +3,7 @@
 // engine through the presentation queue, and lets the computer move seat 1.
 
 #include "computerplayer.h"
+#include "lansession.h"
 #include "engine.h"
 #include "memoryrecords.h"
 #include "presentationqueue.h"
@@ -28,6 +29,9 @@ public:
 
     // A new player's game against the computer, after the Welcome window accepted the name.
     void StartNewPlayerGame(const QString& name);
+    // The LAN connection of network play; a game starts on it once the peer has joined.
+    LanSession& lan() { return m_lan; }
+    void StartLanGame(const QString& ownName);
     // The main tick: seat 1's move in a local game, once everything before it has been shown.
     void tick();
     // The user's inputs; each takes effect after what is being shown has been shown.
@@ -43,9 +47,16 @@ public:
 
 signals:
     void leftTable();
+    // The peer left a game that was not finished (host: true when this side hosted).
+    void peerInterrupted(bool wasHost);
+    void chatReceived(const QByteArray& text);
 
 private:
+    void applyReceived(const LanMessage& message);
+    void onPeerDisconnected();
+
     AppContext& m_context;
+    LanSession m_lan;
     PresentationQueue m_queue;
     QtTablePort m_port;
     MemoryRecords m_records;

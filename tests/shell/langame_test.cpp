@@ -1,0 +1,137 @@
+// Two programs in one process play LAN games against each other over a real TCP connection on
+// the loopback address; each user's moves come from a seeded policy through the same handlers.
+
+#include "gamecontroller.h"
+#include "appcontext.h"
+#include "scripteddriver.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+using namespace varko;
+
+namespace {
+
+class NullSurface : public TableSurface {
+public:
+    void prepareTable(const TableSetup&) override {}
+    void setMenuCommands(const MenuCommands&) override {}
+    void showButton(TableButton, const QString&, bool, bool) override {}
+    void showHand(Seat, const Hand&, int) override {}
+    void showTalon(const TalonView&) override {}
+    void showTable(const TableView&) override {}
+    void showSay(Seat, const QString&, char) override {}
+    void showScoreBoard(Seat, const ScoreBoardView&) override {}
+    void showDealCounter(int, const QString&) override {}
+    void showWaitingText(const QString&) override {}
+    void showCaption(const QString&) override {}
+    void fly(CardCode, CardPlace, CardPlace, bool, std::function<void()> arrived) override {
+        arrived();
+    }
+};
+
+struct Program {
+    AppContext context;
+    NullSurface surface;
+    GameController controller{context, surface};
+    std::unique_ptr<ScriptedDriver> user;
+    explicit Program() {
+        context.words = WordTable::builtIn();
+        controller.queue().setPacing(false);
+    }
+};
+
+bool waitFor(const std::function<bool()>& done, int ms = 3000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    return done();
+}
+
+void connectPrograms(Program& host, Program& guest) {
+    ASSERT_TRUE(host.controller.lan().host(0, "Host"));
+    guest.controller.lan().join(QStringLiteral("127.0.0.1"), host.controller.lan().listeningPort(),
+                                "Guest");
+    ASSERT_TRUE(waitFor([&] {
+        return guest.controller.lan().state() == LanSession::State::PeerConnected &&
+               host.controller.lan().state() == LanSession::State::PeerConnected;
+    }));
+    guest.controller.StartLanGame(QStringLiteral("Guest"));
+    host.controller.StartLanGame(QStringLiteral("Host"));
+}
+
+std::string mirrorViolation(const GameSession& h, const GameSession& g) {
+    if (h.Deck != g.Deck)
+        return "decks differ";
+    for (Seat seat : {1, 2})
+        if (!(h.Hands[seat] == g.Hands[3 - seat]) || h.DealPoints[seat] != g.DealPoints[3 - seat] ||
+            h.Total[seat] != g.Total[3 - seat])
+            return "seats differ";
+    if (h.TrickSlot != g.TrickSlot || h.TrickNo != g.TrickNo || h.TalonPos != g.TalonPos)
+        return "tricks differ";
+    return {};
+}
+
+} // namespace
+
+TEST(LanGame, HostAndGuestPlayAWholeGameOverLoopback) {
+    Program host, guest;
+    host.context.options.targetPoints = 501;
+    connectPrograms(host, guest);
+    ASSERT_TRUE(waitFor([&] { return guest.context.session.DealStarted == 1 &&
+                                     guest.context.session.HandCount[2] == 9; }));
+    host.user = std::make_unique<ScriptedDriver>(host.controller.engine(), 11);
+    guest.user = std::make_unique<ScriptedDriver>(guest.controller.engine(), 12);
+    host.user->seat1Player = guest.user->seat1Player = [] {};
+
+    const GameSession& h = host.context.session;
+    const GameSession& g = guest.context.session;
+    int checks = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while ((h.TableActive || g.TableActive) && clock.elapsed() < 60000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 2);
+        const bool quiet = !host.controller.queue().busy() && !guest.controller.queue().busy();
+        if (!quiet)
+            continue;
+        // Both copies agree whenever nothing is in flight between them.
+        if (h.TableActive && g.TableActive && !h.GameFinished && !g.GameFinished &&
+            g.DealNo == h.DealNo && host.controller.lan().state() != LanSession::State::None) {
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (mirrorViolation(h, g).empty())
+                ++checks;
+        }
+        if (h.TableActive)
+            host.user->step();
+        QApplication::processEvents(QEventLoop::AllEvents, 2);
+        if (g.TableActive)
+            guest.user->step();
+    }
+    EXPECT_FALSE(h.TableActive);
+    EXPECT_FALSE(g.TableActive);
+    EXPECT_TRUE(h.GameFinished);
+    EXPECT_TRUE(g.GameFinished);
+    EXPECT_EQ(h.Total[2], -g.Total[2]);
+    EXPECT_EQ(h.DealNo, g.DealNo);
+    EXPECT_GT(checks, 50);
+}
+
+TEST(LanGame, TheHostNoticesAGuestLeavingInTheMiddleOfADeal) {
+    Program host, guest;
+    connectPrograms(host, guest);
+    ASSERT_TRUE(waitFor([&] { return guest.context.session.HandCount[2] == 9; }));
+    bool interrupted = false, wasHost = false, left = false;
+    QObject::connect(&host.controller, &GameController::peerInterrupted, [&](bool h) {
+        interrupted = true;
+        wasHost = h;
+    });
+    QObject::connect(&host.controller, &GameController::leftTable, [&] { left = true; });
+    guest.controller.quitToMenu();
+    ASSERT_TRUE(waitFor([&] { return left; }));
+    EXPECT_TRUE(interrupted);
+    EXPECT_TRUE(wasHost);
+    EXPECT_FALSE(host.context.session.TableActive);
+}

@@ -1,11 +1,15 @@
 #include "tformpassword.h"
 
+#include "ownaddresses.h"
 #include "tqelcardsbutton.h"
 #include "welcomerules.h"
 #include "wordtable.h"
 
 #include <QDialogButtonBox>
+#include <QDesktopServices>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QLabel>
@@ -55,6 +59,30 @@ TFormPassword::TFormPassword(const WordTable& words, const QString& offeredName,
         form->addRow(roles);
         form->addRow(words.Word("EnterIpOfServer"), m_address);
         form->addRow(words.Word("EnterPortOfServer"), m_port);
+        auto* receive = new TQelCardsButton(words.Word("ToReceiveTheIpAddresses"), this);
+        receive->setObjectName(QStringLiteral("Button3"));
+        auto* help = new TQelCardsButton(QStringLiteral("?"), this);
+        help->setObjectName(QStringLiteral("Button4"));
+        help->setFixedWidth(30);
+        auto* addressRow = new QHBoxLayout;
+        addressRow->addWidget(receive, 1);
+        addressRow->addWidget(help);
+        form->addRow(addressRow);
+        auto* fields = new QGridLayout;
+        for (int i = 0; i < kOwnAddressFields; ++i) {
+            auto* field = new QLineEdit(this);
+            field->setObjectName(QStringLiteral("EditIP%1").arg(i + 1));
+            field->setReadOnly(true);
+            field->hide();
+            fields->addWidget(field, i / 2, i % 2);
+            m_ownAddresses << field;
+        }
+        form->addRow(fields);
+        connect(receive, &QPushButton::clicked, this, &TFormPassword::receiveOwnAddresses);
+        connect(help, &QPushButton::clicked, this, [this] {
+            if (m_routerHelp.isValid() && !m_routerHelp.isEmpty())
+                QDesktopServices::openUrl(m_routerHelp);
+        });
         connect(m_guest, &QRadioButton::toggled, this, &TFormPassword::chooseGuest);
         connect(m_address, &QLineEdit::textEdited, this, [this](const QString& typed) {
             const QString kept = FilterAddress(typed, m_rememberedAddress);
@@ -99,6 +127,54 @@ void TFormPassword::setRemembered(const QString& address, const QString& port) {
     m_rememberedPort = port;
     if (m_port)
         m_port->setText(port);
+}
+
+void TFormPassword::setServiceAddresses(const QUrl& publicAddressService, const QUrl& routerHelp) {
+    m_publicAddressService = publicAddressService;
+    m_routerHelp = routerHelp;
+}
+
+void TFormPassword::receiveOwnAddresses() {
+    if (m_ownAddresses.isEmpty())
+        return;
+    for (QLineEdit* field : m_ownAddresses) {
+        field->clear();
+        field->setToolTip(QString());
+        field->hide();
+    }
+    int next = 0;
+    auto show = [this, &next](const QString& address, const QString& hint) {
+        if (next >= m_ownAddresses.size())
+            return;
+        QLineEdit* field = m_ownAddresses[next++];
+        field->setText(address);
+        field->setToolTip(hint);
+        field->show();
+    };
+    for (const QString& address : InterfaceAddresses())
+        show(address, QString());
+    // The public address comes when the service answers; its field waits before the loopback one.
+    QLineEdit* publicField = next < m_ownAddresses.size() ? m_ownAddresses[next++] : nullptr;
+    show(QStringLiteral("127.0.0.1"), m_words.Word("Loop"));
+    if (!publicField)
+        return;
+    auto* query = new PublicAddressQuery(this);
+    connect(query, &PublicAddressQuery::answered, this, [publicField, query](const QString& address) {
+        if (!address.isEmpty()) {
+            publicField->setText(address);
+            publicField->show();
+        }
+        query->deleteLater();
+    });
+    query->start(m_publicAddressService);
+}
+
+QStringList TFormPassword::shownOwnAddresses() const {
+    QStringList out;
+    for (const QLineEdit* field : m_ownAddresses)
+        if (!field->text().isEmpty())
+            out << field->text();
+    return out;
 }
 
 void TFormPassword::chooseGuest(bool guest) {

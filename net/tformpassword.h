@@ -2,6 +2,7 @@
 // The Welcome window: identifies a new player (name, password and its repetition) before a game.
 
 #include <QDialog>
+#include <QUrl>
 
 #include <functional>
 
@@ -34,6 +35,11 @@ public:
     // it returns true (the connection is made), and stays open otherwise.
     std::function<bool(const Result&)> connectToPeer;
     void chooseGuest(bool guest);
+    // Where the public address is asked for and the router help lives (configuration).
+    void setServiceAddresses(const QUrl& publicAddressService, const QUrl& routerHelp);
+    // "To receive the IP-addresses": fills the address fields, the public one when it answers.
+    void receiveOwnAddresses();
+    QStringList shownOwnAddresses() const;
     QLineEdit* addressField() const { return m_address; }
     QLineEdit* portField() const { return m_port; }
 
@@ -59,6 +65,9 @@ private:
     QLineEdit* m_port = nullptr;
     QRadioButton* m_host = nullptr;
     QRadioButton* m_guest = nullptr;
+    QList<QLineEdit*> m_ownAddresses;
+    QUrl m_publicAddressService;
+    QUrl m_routerHelp;
     QLineEdit* m_password;
     QLineEdit* m_repetition;
     QPushButton* m_ok;

@@ -87,3 +87,67 @@ TEST(WordTable, LooksUpTheCurrentLanguageAndKeepsEscapesAndBlanks) {
     EXPECT_EQ(builtIn.word("ToBegin", Language::Czech), QStringLiteral("Začátek hry"));
     EXPECT_EQ(builtIn.word("IThink", Language::English), QStringLiteral("I think... "));
 }
+
+TEST(WelcomeRules, AddressAndPortFields) {
+    struct Row {
+        const char* address;
+        bool ok;
+    };
+    const Row rows[] = {{"192.168.1.10", true}, {"999.999.999.999", true}, {"1.2.3", false},
+                        {"1.2.3.4444", false}, {"1.2.3.4.", false}, {"1..3.4", false}, {"", false}};
+    for (const Row& r : rows)
+        EXPECT_EQ(IsAcceptableAddress(r.address), r.ok) << r.address;
+    EXPECT_EQ(FilterPort(QStringLiteral("25a"), QStringLiteral("25666")), QStringLiteral("25666"));
+    EXPECT_EQ(FilterPort(QStringLiteral("2570"), QStringLiteral("25666")), QStringLiteral("2570"));
+    EXPECT_EQ(FilterAddress(QStringLiteral("10.0.x"), QStringLiteral("10.0.0.1")),
+              QStringLiteral("10.0.0.1"));
+}
+
+TEST(WelcomeWindow, NetworkLayoutChecksTheGuestsAddressAndPortBeforeConnecting) {
+    const WordTable words = WordTable::builtIn();
+    TFormPassword window(words, QStringLiteral("Ann"), true);
+    window.setRemembered(QStringLiteral("10.0.0.7"), QStringLiteral("25666"));
+    QStringList refusals;
+    QObject::disconnect(&window, &TFormPassword::refused, nullptr, nullptr);
+    QObject::connect(&window, &TFormPassword::refused,
+                     [&](const QString& message) { refusals << message; });
+    QList<TFormPassword::Result> attempts;
+    bool connects = false;
+    window.connectToPeer = [&](const TFormPassword::Result& r) {
+        attempts << r;
+        return connects;
+    };
+    window.show();
+    EXPECT_EQ(window.nameField()->maxLength(), 9);
+    EXPECT_FALSE(window.addressField()->isEnabled());
+    EXPECT_EQ(window.portField()->text(), QStringLiteral("25666"));
+
+    window.chooseGuest(true);
+    EXPECT_TRUE(window.addressField()->isEnabled());
+    EXPECT_EQ(window.addressField()->text(), QStringLiteral("10.0.0.7"));
+    window.addressField()->clear();
+    QTest::keyClicks(window.addressField(), QStringLiteral("1.2.3"));
+    QTest::keyClick(window.portField(), Qt::Key_X); // a letter puts the remembered port back
+    EXPECT_EQ(window.portField()->text(), QStringLiteral("25666"));
+    QTest::mouseClick(window.okButton(), Qt::LeftButton);
+    EXPECT_EQ(refusals.last(), QStringLiteral("Incorrect IP-address!"));
+    EXPECT_TRUE(attempts.isEmpty());
+
+    QTest::keyClicks(window.addressField(), QStringLiteral(".4"));
+    window.portField()->clear();
+    QTest::mouseClick(window.okButton(), Qt::LeftButton);
+    EXPECT_EQ(refusals.last(), QStringLiteral("Incorrect Port!"));
+
+    window.portField()->setText(QStringLiteral("2570"));
+    QTest::mouseClick(window.okButton(), Qt::LeftButton);
+    ASSERT_EQ(attempts.size(), 1);
+    EXPECT_EQ(attempts[0].role, 2);
+    EXPECT_EQ(attempts[0].address, QStringLiteral("1.2.3.4"));
+    EXPECT_TRUE(window.isVisible()) << "not connected: the window stays";
+    connects = true;
+    QTest::mouseClick(window.okButton(), Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+
+    window.receiveOwnAddresses();
+    EXPECT_TRUE(window.shownOwnAddresses().contains(QStringLiteral("127.0.0.1")));
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The chat of network play on the table: the edit line (15 characters), the send button, and the
+// four-line message box. Keys typed while the send button has the focus are collected; the code
+// 60394 toggles the open-cards switch.
+
+#include "messagebox.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QLineEdit;
+class QWidget;
+
+namespace varko {
+
+class CardPictureStore;
+class TQelCardsButton;
+struct TableLayout;
+
+class ChatLine : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kMaxLength = 15;
+
+    ChatLine(QWidget* table, const CardPictureStore& pictures);
+
+    void place(const TableLayout& layout);
+    void show(bool clear);
+    void setEnabled(bool on);
+    void hide();
+    // sender: the colour index of the line (1 host, 2 guest on a LAN).
+    void addLine(int sender, const QString& text);
+    const MessageBoxPicture& box() const { return m_box; }
+    QLineEdit* edit() const { return m_edit; }
+    TQelCardsButton* sendButton() const { return m_send; }
+
+    // Called with each line the user sends (never empty).
+    std::function<void(const QString&)> onSend;
+    std::function<void()> onOpenCardsCode;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void sendLine();
+
+    const CardPictureStore& m_pictures;
+    QLineEdit* m_edit;
+    TQelCardsButton* m_send;
+    MessageBoxPicture m_box;
+    QString m_typedOnButton;
+    bool m_visible = false;
+};
+
+} // namespace varko

@@ -35,24 +35,29 @@ GameController::GameController(AppContext& context, TableSurface& surface, QObje
 
 void GameController::StartLanGame(const QString& ownName) {
     m_queue.whenIdle([this, ownName] {
-        AppContext& c = m_context;
-        GameSession& s = c.session;
-        c.engineSettings.cardFlight = c.options.flyCards;
-        c.engineSettings.soundOn = c.options.soundOn;
-        c.engineSettings.saveGifs = false;
-        s.Slot = GameSlot::NewPlayer;
-        s.LanGame = true;
+        GameSession& s = m_context.session;
+        setUpGame(ownName, true);
         s.LanRole = m_lan.role() == LanSession::Role::Guest ? 2 : 1;
-        s.Tournament = false;
-        s.Name[kSeatUser] = ownName.toStdString();
         s.Name[kSeatOpponent] = m_lan.peerName().trimmed().toStdString();
-        // The host's rules travel with every deal; the guest takes them over from there.
-        s.ChangeTrumpSeven = c.options.changeTrumpSeven;
-        s.OvertrumpRequired = c.options.overtrumpRequired;
-        s.TargetPoints = c.options.targetPoints;
         m_computer.forecast = false;
         StartDeal(m_engine, DealKind::NewGame);
     });
+}
+
+void GameController::setUpGame(const QString& ownName, bool lanGame) {
+    AppContext& c = m_context;
+    GameSession& s = c.session;
+    c.engineSettings.cardFlight = c.options.flyCards;
+    c.engineSettings.soundOn = c.options.soundOn;
+    c.engineSettings.saveGifs = false;
+    s.Slot = GameSlot::NewPlayer;
+    s.LanGame = lanGame;
+    s.Tournament = false;
+    s.Name[kSeatUser] = ownName.toStdString();
+    // On a LAN the host's rules travel with every deal; the guest takes them over from there.
+    s.ChangeTrumpSeven = c.options.changeTrumpSeven;
+    s.OvertrumpRequired = c.options.overtrumpRequired;
+    s.TargetPoints = c.options.targetPoints;
 }
 
 void GameController::applyReceived(const LanMessage& message) {
@@ -93,18 +98,7 @@ void GameController::onPeerDisconnected() {
 
 void GameController::StartNewPlayerGame(const QString& name) {
     m_queue.whenIdle([this, name] {
-        AppContext& c = m_context;
-        GameSession& s = c.session;
-        c.engineSettings.cardFlight = c.options.flyCards;
-        c.engineSettings.soundOn = c.options.soundOn;
-        c.engineSettings.saveGifs = false;
-        s.Slot = GameSlot::NewPlayer;
-        s.LanGame = false;
-        s.Tournament = false;
-        s.Name[kSeatUser] = name.toStdString();
-        s.ChangeTrumpSeven = c.options.changeTrumpSeven;
-        s.OvertrumpRequired = c.options.overtrumpRequired;
-        s.TargetPoints = c.options.targetPoints;
+        setUpGame(name, false);
         StartDeal(m_engine, DealKind::NewGame);
     });
 }

@@ -52,6 +52,8 @@ signals:
     void chatReceived(const QByteArray& text);
 
 private:
+    // The session's settings for a new game of the user named ownName.
+    void setUpGame(const QString& ownName, bool lanGame);
     void applyReceived(const LanMessage& message);
     void onPeerDisconnected();
 

@@ -1,0 +1,55 @@
+#pragma once
+// History volumes: one 114-character line per finished game with its own checksum, an end line
+// and a total line over them all. Functions over the bytes of one volume.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <vector>
+
+namespace varko {
+
+inline constexpr int kHistoryLineWidth = 114;
+inline constexpr int kGamesPerVolume = 840;
+
+enum class HistoryKind : char { Local = 'L', Net = 'N', Account = 'A', Tourney = 'T' };
+
+struct HistoryEntry {
+    QString player; // see HistoryPlayer
+    int games = 1;
+    int result = 0;    // the user's final margin, or the change of the tournament score
+    double rating = 0; // after the game
+    HistoryKind kind = HistoryKind::Local;
+};
+
+// The time and date of writing as the system shows them.
+struct HistoryStamp {
+    QString time; // "hh:nn"
+    QString date; // short date
+    static HistoryStamp at(const QDateTime& when);
+};
+
+// The user's 20-character name for games against the computer; otherwise seat 2's and seat 1's
+// names without trailing blanks, joined by "/".
+QString HistoryPlayer(const QString& userName, const QString& opponentName, bool twoPlayers);
+
+QByteArray HistoryGameLine(const HistoryEntry& entry, const HistoryStamp& stamp);
+
+struct VolumeCheck {
+    bool valid = false;
+    int games = 0; // game lines read
+};
+VolumeCheck CheckVolumeBytes(const QByteArray& volume);
+
+// A valid volume with one more game (or a new volume when given nothing).
+QByteArray AppendToVolume(const QByteArray& volume, const QByteArray& gameLine);
+
+struct HistoryRow {
+    QString time, date, player, games, result, rating;
+    HistoryKind kind = HistoryKind::Local;
+};
+// The game lines of a volume for the history window, in file order.
+std::vector<HistoryRow> ReadVolumeRows(const QByteArray& volume);
+
+} // namespace varko

@@ -157,4 +157,13 @@ TEST(AppendHistory, DamagedVolumeIsReplacedButKeptAside) {
     EXPECT_EQ(readAll(r.keptAside), damaged);
 }
 
+TEST(AppendHistory, SaveErrorIsReportedAndTouchesNothing) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("History");
+    writeAll(folder, "not a folder");
+    const AppendResult r = AppendHistory(folder, local(1, 0), kStamp);
+    EXPECT_FALSE(r.saved);
+    EXPECT_EQ(readAll(folder), "not a folder");
+}
+
 } // namespace

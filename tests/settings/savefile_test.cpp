@@ -34,17 +34,12 @@ TEST(SaveFile, InterruptedRewriteLeavesTheOldFileWhole) {
     EXPECT_EQ(contents(path), "new text");
 }
 
-TEST(SaveFile, FailedWriteReportsAndKeepsTheOldFile) {
+TEST(SaveFile, WriteThatCannotHappenReportsFailure) {
     QTemporaryDir dir;
-    const QString path = dir.filePath("Varko.ini");
-    ASSERT_TRUE(ReplaceFileContents(path, "kept"));
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool written = ReplaceFileContents(path, "lost");
-    QFile::setPermissions(dir.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (written)
-        GTEST_SKIP() << "the folder cannot be made read-only here (running as root?)";
-    EXPECT_EQ(contents(path), "kept");
+    const QString blocker = dir.filePath("History");
+    ASSERT_TRUE(ReplaceFileContents(blocker, "a file where a folder should be"));
+    EXPECT_FALSE(ReplaceFileContents(blocker + "/Varko_I0001.hst", "game"));
+    EXPECT_EQ(contents(blocker), "a file where a folder should be");
 }
 
 TEST(SaveFile, OptionsFileRoundTripsThroughTheDisk) {

@@ -109,6 +109,7 @@ struct TopTenCase {
     int total;
     int place;
     QList<int> after;
+    friend void PrintTo(const TopTenCase& c, std::ostream* os) { *os << "total " << c.total; }
 };
 
 class CycleEnd : public testing::TestWithParam<TopTenCase> {};

@@ -10,6 +10,7 @@ struct HundredthsCase {
     double x;
     int width;
     const char* text;
+    friend void PrintTo(const HundredthsCase& c, std::ostream* os) { *os << c.x; }
 };
 
 class Hundredths : public testing::TestWithParam<HundredthsCase> {};

@@ -83,6 +83,7 @@ TEST(HistoryVolume, EndAndTotalLinesMakeItValid) {
 struct DamageCase {
     const char* name;
     std::function<QByteArray(QByteArray)> damage;
+    friend void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DamagedVolume : public testing::TestWithParam<DamageCase> {};

@@ -40,6 +40,9 @@ TEST(ProfileLine, NumbersTooWideForTheirColumnsAreHeldAtTheLimit) {
 
 struct RatingCase {
     std::int64_t k, ratingMicro, margin, expected;
+    friend void PrintTo(const RatingCase& c, std::ostream* os) {
+        *os << "k " << c.k << ", r " << c.ratingMicro << ", m " << c.margin;
+    }
 };
 
 class Rating : public testing::TestWithParam<RatingCase> {};
@@ -99,6 +102,9 @@ struct ButtonCase {
     int mode;
     int maxWidth;
     const char* expected;
+    friend void PrintTo(const ButtonCase& c, std::ostream* os) {
+        *os << "mode " << c.mode << ", width " << c.maxWidth;
+    }
 };
 
 class ProfileButton : public testing::TestWithParam<ButtonCase> {};

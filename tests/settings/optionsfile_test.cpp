@@ -112,6 +112,7 @@ struct EdgeCase {
     const char* name;
     std::function<void(QStringList&)> edit;
     std::function<void(const Options&)> check;
+    friend void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class OptionsEdge : public testing::TestWithParam<EdgeCase> {};
@@ -208,6 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct CountryCase {
     const char* code;
     bool accepted;
+    friend void PrintTo(const CountryCase& c, std::ostream* os) { *os << c.code; }
 };
 
 class CountryCode : public testing::TestWithParam<CountryCase> {};

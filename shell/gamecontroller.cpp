@@ -14,6 +14,7 @@ namespace varko {
 GameController::GameController(AppContext& context, TableSurface& surface, QObject* parent)
     : QObject(parent), m_context(context),
       m_port(m_queue, surface, context.words, context.sounds, context.options),
+      m_records(context.programFolder),
       m_random(std::make_unique<SeededRandom>(static_cast<std::uint64_t>(
           std::chrono::system_clock::now().time_since_epoch().count()))),
       m_engine{context.session, m_port, m_records, context.engineSettings, *m_random} {

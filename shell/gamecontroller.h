@@ -5,7 +5,7 @@
 #include "computerplayer.h"
 #include "lansession.h"
 #include "engine.h"
-#include "memoryrecords.h"
+#include "clubrecords.h"
 #include "presentationqueue.h"
 #include "qttableport.h"
 
@@ -31,6 +31,7 @@ public:
     void StartNewPlayerGame(const QString& name);
     // The LAN connection of network play; a game starts on it once the peer has joined.
     LanSession& lan() { return m_lan; }
+    ClubRecords& records() { return m_records; }
     void StartLanGame(const QString& ownName);
     // The main tick: seat 1's move in a local game, once everything before it has been shown.
     void tick();
@@ -61,7 +62,7 @@ private:
     LanSession m_lan;
     PresentationQueue m_queue;
     QtTablePort m_port;
-    MemoryRecords m_records;
+    ClubRecords m_records;
     std::unique_ptr<RandomSource> m_random;
     Engine m_engine;
     ComputerPlayerOptions m_computer;

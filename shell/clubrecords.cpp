@@ -1,0 +1,74 @@
+#include "clubrecords.h"
+
+#include "clubfile.h"
+#include "historyfolder.h"
+#include "welcomerules.h"
+
+#include <QDateTime>
+#include <QDir>
+
+namespace varko {
+
+ClubRecords::ClubRecords(QString dataFolder) : m_folder(std::move(dataFolder)) {}
+
+QString ClubRecords::clubPath(bool lanClub) const {
+    return QDir(m_folder).filePath(lanClub ? QStringLiteral("Varko.net") : QStringLiteral("Varko.clb"));
+}
+
+PlayerRecord ClubRecords::loadPlayer(GameSlot slot, bool lanClub) {
+    m_lanClub = lanClub;
+    m_ratingMicro = 0;
+    PlayerRecord record;
+    record.name = m_identity.name.trimmed().toStdString();
+    const int n = static_cast<int>(slot);
+    if (n < 1 || n > 5 || m_folder.isEmpty())
+        return record;
+    const auto club = ReadClubFile(clubPath(lanClub));
+    const auto profile = club ? ParseProfileLine(ProfileLineAt(*club, n)) : std::nullopt;
+    if (!profile)
+        return record;
+    record.name = profile->name.trimmed().toStdString();
+    record.hasGameCounter = true;
+    record.gameCounter = profile->games;
+    record.score = profile->cycleTotal;
+    record.rating = static_cast<std::int32_t>(profile->ratingMicro / 10000); // hundredths
+    m_ratingMicro = profile->ratingMicro;
+    m_identity.storedPassword = profile->storedPassword;
+    return record;
+}
+
+void ClubRecords::storeResult(const GameSession& finished) {
+    m_last.reset();
+    const int slot = static_cast<int>(finished.Slot);
+    if (m_folder.isEmpty() || slot < 1 || slot > 6)
+        return;
+    const QString path = clubPath(finished.LanGame);
+    const auto club = ReadClubFile(path);
+    if (!club)
+        return;
+    FinishedGame game;
+    game.slot = slot;
+    game.name = PaddedName(QString::fromStdString(finished.Name[kSeatUser]));
+    game.storedPassword = m_identity.storedPassword.isEmpty()
+                              ? EncodePassword(m_identity.password)
+                              : m_identity.storedPassword;
+    game.kon = finished.Kon;
+    game.ratingMicro = m_ratingMicro;
+    game.storedScore = finished.StoredScore;
+    game.margin = finished.Total[kSeatUser];
+    m_last = UpdateProfileAfterGame(*club, game);
+    if (!m_readOnly)
+        WriteClubFile(path, m_last->club);
+
+    HistoryEntry entry;
+    entry.player = HistoryPlayer(game.name, QString::fromStdString(finished.Name[kSeatOpponent]),
+                                 finished.LanGame);
+    entry.games = finished.Kon;
+    entry.result = game.margin;
+    entry.rating = static_cast<double>(m_last->ratingMicro) / 1e6;
+    entry.kind = finished.LanGame ? HistoryKind::Net : HistoryKind::Local;
+    AppendHistory(QDir(m_folder).filePath(QStringLiteral("History")), entry,
+                  HistoryStamp::at(QDateTime::currentDateTime()));
+}
+
+} // namespace varko

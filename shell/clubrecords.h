@@ -1,0 +1,40 @@
+#pragma once
+// The player records of local and LAN games: the profile of the club file a game starts from,
+// and the bookkeeping when it ends (the club file and a line in the history).
+
+#include "clubgame.h"
+#include "profileline.h"
+#include "recordsport.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace varko {
+
+class ClubRecords : public RecordsPort {
+public:
+    // dataFolder holds "Varko.clb", "Varko.net" and "History/"; an empty folder keeps nothing.
+    explicit ClubRecords(QString dataFolder);
+
+    // The player the Welcome window accepted for the next game.
+    void setIdentity(const PlayerIdentity& identity) { m_identity = identity; }
+    QString clubPath(bool lanClub) const;
+    // Set when the club file may be read but not written this run.
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    // What the last finished game did to the club.
+    const std::optional<GameBookkeeping>& lastGame() const { return m_last; }
+
+    PlayerRecord loadPlayer(GameSlot slot, bool lanClub) override;
+    void storeResult(const GameSession& finished) override;
+
+private:
+    QString m_folder;
+    PlayerIdentity m_identity;
+    std::int64_t m_ratingMicro = 0;
+    bool m_lanClub = false;
+    bool m_readOnly = false;
+    std::optional<GameBookkeeping> m_last;
+};
+
+} // namespace varko

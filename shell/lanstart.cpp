@@ -1,0 +1,29 @@
+#include "lanstart.h"
+
+#include "appcontext.h"
+#include "gamecontroller.h"
+#include "tformwait.h"
+
+namespace varko {
+
+bool ConnectForNetworkPlay(QWidget* parent, AppContext& context, GameController& controller,
+                           const TFormPassword::Result& entry) {
+    LanSession& lan = controller.lan();
+    const QByteArray name = entry.name.toLocal8Bit();
+    const quint16 port = static_cast<quint16>(entry.port.toUInt());
+    if (entry.role == 2) {
+        context.options.serverAddress = entry.address;
+        lan.join(entry.address, port, name);
+    } else if (!lan.host(port, name)) {
+        return false;
+    }
+    context.options.serverPort = entry.port;
+    TFormWait wait(context.words, lan, parent);
+    if (wait.exec() != QDialog::Accepted || lan.state() < LanSession::State::PeerConnected) {
+        lan.close();
+        return false;
+    }
+    return true;
+}
+
+} // namespace varko

@@ -1,0 +1,19 @@
+#pragma once
+// Making the connection of network play from the Welcome window's entry: the host listens, the
+// guest connects, and the wait window shows how it stands until the other side is there.
+
+#include "tformpassword.h"
+
+class QWidget;
+
+namespace varko {
+
+struct AppContext;
+class GameController;
+
+// True once the connection is established (the game may start); false when the user cancelled
+// or the port could not be opened.
+bool ConnectForNetworkPlay(QWidget* parent, AppContext& context, GameController& controller,
+                           const TFormPassword::Result& entry);
+
+} // namespace varko

@@ -1,0 +1,65 @@
+#include "clubfile.h"
+#include "clubrecords.h"
+#include "historyfolder.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace varko;
+
+namespace {
+GameSession finishedGame(GameSlot slot, const char* name, int kon, int result) {
+    GameSession s;
+    s.Slot = slot;
+    s.Name[kSeatUser] = name;
+    s.Name[kSeatOpponent] = "PC";
+    s.Kon = kon;
+    s.Total = {0, -result, result};
+    s.Margin = result;
+    s.GameFinished = true;
+    return s;
+}
+} // namespace
+
+TEST(ClubRecords, ANewPlayersGameEntersTheClubAndTheHistory) {
+    QTemporaryDir folder;
+    std::array<TopTenEntry, 10> topTen{};
+    for (int i = 0; i < 10; ++i)
+        topTen[std::size_t(i)] = {QStringLiteral("Player %1").arg(i), 1000 - 50 * i};
+    ASSERT_TRUE(WriteClubFile(QDir(folder.path()).filePath("Varko.clb"), NewClubFile(topTen)));
+
+    ClubRecords records(folder.path());
+    records.setIdentity(NewPlayerIdentity(QStringLiteral("Ann"), QStringLiteral("ab")));
+    EXPECT_EQ(records.loadPlayer(GameSlot::NewPlayer, false).name, "Ann");
+    records.storeResult(finishedGame(GameSlot::NewPlayer, "Ann", 1, 120));
+    ASSERT_TRUE(records.lastGame());
+
+    const auto club = ReadClubFile(records.clubPath(false));
+    ASSERT_TRUE(club);
+    EXPECT_EQ(VerifyClubFile(records.clubPath(false)), ClubVerdict::Valid);
+    int slot = 0;
+    for (int k = 1; k <= 5; ++k)
+        if (const auto p = ParseProfileLine(ProfileLineAt(*club, k)); p && p->name.trimmed() == "Ann")
+            slot = k;
+    ASSERT_NE(slot, 0) << "the new player has a profile now";
+
+    // The profile starts the next game with its games, score and password.
+    ClubRecords next(folder.path());
+    const PlayerRecord record = next.loadPlayer(profileSlot(slot), false);
+    EXPECT_TRUE(record.hasGameCounter);
+    EXPECT_EQ(record.gameCounter, 1);
+    EXPECT_EQ(record.score, 120);
+    EXPECT_TRUE(CheckKnownPassword(ProfileLineAt(*club, slot), QStringLiteral("ab")));
+
+    const auto volume = CheckVolume(QDir(folder.path()).filePath("History"), 1);
+    EXPECT_TRUE(volume.valid);
+    EXPECT_EQ(volume.games, 1);
+}
+
+TEST(ClubRecords, NoFolderKeepsNothing) {
+    ClubRecords records{QString()};
+    records.storeResult(finishedGame(GameSlot::NewPlayer, "Ann", 1, 10));
+    EXPECT_FALSE(records.lastGame());
+}

@@ -1,10 +1,47 @@
 // Varko: creates the application, the process-wide records and the main window.
 
 #include "appcontext.h"
+#include "clubfile.h"
+#include "datafolder.h"
+#include "gamecontroller.h"
+#include "optionsfile.h"
 #include "tform1.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+namespace {
+
+QString quoted(const QString& path) { return QStringLiteral(" \"%1\"!").arg(QDir::toNativeSeparators(path)); }
+
+// Both club files must be there and consistent; a protected one is used but never written.
+bool CheckClubFiles(varko::AppContext& context, varko::GameController& controller) {
+    const varko::WordTable& w = context.words;
+    for (bool lan : {false, true}) {
+        const QString path = controller.records().clubPath(lan);
+        switch (varko::VerifyClubFile(path)) {
+        case varko::ClubVerdict::Valid:
+            break;
+        case varko::ClubVerdict::Missing:
+            QMessageBox::critical(nullptr, w.Word("ProgramTitle"), w.Word("CantFindTheFile") + quoted(path));
+            return false;
+        case varko::ClubVerdict::Incorrect:
+            QMessageBox::critical(nullptr, w.Word("ProgramTitle"), w.Word("TheIncorrectFile") + quoted(path));
+            return false;
+        case varko::ClubVerdict::Protected:
+            QMessageBox::warning(nullptr, w.Word("ProgramTitle"),
+                                 w.Word("TheFile") + QDir::toNativeSeparators(path) +
+                                     w.Word("HasIncorrectAttributes"));
+            controller.records().setReadOnly(true);
+            break;
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     // The FFmpeg media backend of this Qt version crashes without a sound server.
@@ -13,13 +50,23 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Varko"));
 
     varko::AppContext context;
-    context.programFolder = QCoreApplication::applicationDirPath();
+    context.programFolder = varko::ChooseDataFolder(
+        QCoreApplication::applicationDirPath(),
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QString optionsPath = QDir(context.programFolder).filePath(QStringLiteral("Varko.ini"));
+    context.options = varko::ReadOptionsFile(optionsPath);
     context.words = varko::WordTable::builtIn();
     context.words.SetLanguage(context.options.languageIndex);
     context.streams.init();
 
     varko::TForm1 window(context);
+    if (!CheckClubFiles(context, window.controller()))
+        return 1;
     window.move(0, 0);
     window.show();
-    return QApplication::exec();
+    const int result = QApplication::exec();
+    if (!varko::WriteOptionsFile(optionsPath, context.options))
+        QMessageBox::critical(nullptr, context.words.Word("ProgramTitle"),
+                              context.words.Word("CantSaveOptions"));
+    return result;
 }

@@ -1,0 +1,22 @@
+#include "datafolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace varko {
+
+QString ChooseDataFolder(const QString& programFolder, const QString& userDataFolder) {
+    if (QFileInfo(programFolder).isWritable())
+        return programFolder;
+    QDir().mkpath(userDataFolder);
+    for (const char* name : {"Varko.clb", "Varko.net"}) {
+        const QString target = QDir(userDataFolder).filePath(QLatin1String(name));
+        if (!QFileInfo::exists(target))
+            QFile::copy(QDir(programFolder).filePath(QLatin1String(name)), target);
+        QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
+    }
+    return userDataFolder;
+}
+
+} // namespace varko

@@ -3,8 +3,10 @@
 
 #include "audiostream.h"
 #include "cardpicturestore.h"
+#include "cardvoices.h"
 #include "engine.h"
 #include "gamesession.h"
+#include "music.h"
 #include "options.h"
 #include "soundeffects.h"
 #include "wordtable.h"
@@ -20,6 +22,8 @@ struct AppContext {
     GameSession session;
     EngineSettings engineSettings;
     SoundEffects sounds;
+    CardVoices voices;
+    Music music;
     AudioStreams streams;
     CardPictureStore pictures;
 };

@@ -1,5 +1,6 @@
 #include "qttableport.h"
 
+#include "cardvoices.h"
 #include "options.h"
 #include "soundeffects.h"
 #include "wordtable.h"
@@ -96,7 +97,12 @@ void QtTablePort::returnToMenu() {
     m_queue.pushInstant([this] { emit leftTable(); });
 }
 
-void QtTablePort::speakCard(CardCode) {}
+void QtTablePort::speakCard(CardCode card) {
+    m_queue.pushInstant([this, card] {
+        if (m_voices)
+            m_voices->SpeakCard(card, m_options.languageIndex);
+    });
+}
 
 void QtTablePort::playSound(std::string_view name, bool wait) {
     const std::string sound(name);

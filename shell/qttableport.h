@@ -9,6 +9,7 @@
 
 namespace varko {
 
+class CardVoices;
 class SoundEffects;
 class WordTable;
 struct Options;
@@ -20,6 +21,8 @@ public:
                 SoundEffects& sounds, const Options& options, QObject* parent = nullptr);
 
     bool mainTickRunning() const { return m_mainTick; }
+    // Where spoken card names come from; none keeps right clicks silent.
+    void setVoices(CardVoices* voices) { m_voices = voices; }
 
     void prepareTable(const TableSetup& setup) override;
     void setMenuCommands(const MenuCommands& commands) override;
@@ -59,6 +62,7 @@ private:
     SoundEffects& m_sounds;
     const Options& m_options;
     bool m_mainTick = false;
+    CardVoices* m_voices = nullptr;
 };
 
 } // namespace varko

@@ -120,6 +120,7 @@ void TableWidget::showHand(Seat seat, const Hand& hand, int count) {
 }
 
 void TableWidget::showTalon(const TalonView& talon) {
+    m_talonView = talon;
     m_talon.draw(m_pictures, talon.faceUp, talon.remaining, talon.trump);
     update(m_layout.talon);
 }
@@ -218,7 +219,26 @@ CardCode TableWidget::cardAt(QPoint pos) const {
     return position == 0 ? EmptyCard : m_hands[kSeatUser].card(position);
 }
 
+QRegion TableWidget::trumpVisibleRegion() const {
+    if (m_talonView.remaining <= 0 || m_talonView.faceUp.isEmpty())
+        return {};
+    const TableScale& t = m_layout.scale;
+    const CardCell& cell = m_layout.cell;
+    const QPoint origin = m_layout.talon.topLeft();
+    QRegion visible(QRect(origin + QPoint(t.len(12 + cell.narrowShift), t.len(70)),
+                          QSize(cell.width, cell.height)));
+    // The backs lie across the card, a quarter turned.
+    for (int y : TalonPicture::BackRows(m_talonView.remaining))
+        visible -= QRect(origin + QPoint(0, t.len(y)), QSize(cell.height, cell.width));
+    return visible & QRegion(m_layout.talon);
+}
+
 void TableWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton && onTrumpRightClick &&
+        trumpVisibleRegion().contains(event->position().toPoint())) {
+        onTrumpRightClick(m_talonView.faceUp);
+        return;
+    }
     const CardCode card = cardAt(event->position().toPoint());
     if (card.isEmpty() || !onHandClick) {
         QWidget::mousePressEvent(event);

@@ -16,6 +16,7 @@
 
 #include <QCursor>
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <array>
@@ -51,6 +52,10 @@ public:
     std::function<bool(CardCode card)> acceptsCard;
     std::function<void(TableButton)> onButton;
     std::function<void(const QString&)> onCaption;
+    // A right click on the visible part of the turned-up trump card under the talon.
+    std::function<void(CardCode card)> onTrumpRightClick;
+    // Where the turned-up trump shows from under the talon's backs; empty when it is gone.
+    QRegion trumpVisibleRegion() const;
 
     // TableSurface
     void prepareTable(const TableSetup& setup) override;
@@ -98,6 +103,7 @@ private:
     std::array<int, 3> m_counts{};
     std::array<HandPicture, 3> m_handPictures;
     TalonPicture m_talon;
+    TalonView m_talonView;
     TableCentrePicture m_centre;
     std::array<NamePlate, 3> m_plates;
     std::array<ScoreBoardPicture, 3> m_boards;

@@ -12,6 +12,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -90,6 +91,24 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     m_timer1->setInterval(20);
     connect(m_timer1, &QTimer::timeout, this, &TForm1::onTick);
     m_timer1->start();
+
+    // Right clicks on cards speak them; the turned-up trump is not in the hand.
+    context.voices.setProgramFolder(context.programFolder);
+    m_controller->port().setVoices(&context.voices);
+    m_table->onTrumpRightClick = [this](CardCode card) {
+        m_controller->port().speakCard(card);
+    };
+    if (!context.music.PrepareMelody(QDir::tempPath()))
+        QMessageBox::warning(this, context.words.Word("ProgramTitle"),
+                             context.words.Word("CantCreateMusicFile"));
+    m_timer2 = new QTimer(this);
+    m_timer2->setInterval(1000);
+    connect(m_timer2, &QTimer::timeout, this, [this] {
+        if (m_screen == Screen::Menu)
+            m_context.music.watchdog();
+    });
+    m_timer2->start();
+    m_context.music.PlayMelody(m_context.options.musicOn);
 }
 
 TForm1::~TForm1() = default;
@@ -236,11 +255,13 @@ void TForm1::showMenuScreen() {
     m_newPlayer->show();
     m_exit->show();
     setWindowTitle(m_context.words.Word("ProgramTitle"));
+    m_context.music.PlayMelody(m_context.options.musicOn);
     update();
 }
 
 void TForm1::showTableScreen() {
     m_screen = Screen::Table;
+    m_context.music.PlayMelody(false);
     for (QPushButton* b : m_profileButtons)
         b->hide();
     m_newPlayer->hide();
@@ -288,6 +309,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
         }
     }
     m_timer1->stop();
+    m_timer2->stop();
+    m_context.music.close();
     event->accept();
 }
 

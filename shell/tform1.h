@@ -34,6 +34,8 @@ public:
     TableWidget& table() { return *m_table; }
     QPushButton* newPlayerButton() const { return m_newPlayer; }
     QTimer* mainTick() const { return m_timer1; }
+    // `Timer2`: restarts the background melody when it stopped by itself.
+    QTimer* musicWatchdog() const { return m_timer2; }
     // Opens the Welcome window for a new player and starts the game when it is accepted.
     void StartNewPlayerGame();
     // Asks before leaving a game for the menu screen.
@@ -63,6 +65,7 @@ private:
     TableWidget* m_table;
     GameController* m_controller;
     QTimer* m_timer1;
+    QTimer* m_timer2 = nullptr;
     QList<QPushButton*> m_profileButtons;
     QPushButton* m_newPlayer;
     QPushButton* m_exit;

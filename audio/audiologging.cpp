@@ -1,0 +1,7 @@
+#include "audiologging.h"
+
+namespace varko {
+
+Q_LOGGING_CATEGORY(lcAudio, "varko.audio")
+
+} // namespace varko

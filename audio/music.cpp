@@ -1,0 +1,150 @@
+#include "music.h"
+
+#include "audiologging.h"
+#include "midirender.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QSaveFile>
+#include <QThread>
+#include <QUrl>
+
+namespace varko {
+
+namespace {
+
+const QString kMelodyResource = QStringLiteral(":/snd/MidiSong");
+// Half the CD rate: the tune is a few instruments, and it renders and loads twice as fast.
+constexpr int kRenderRate = 22050;
+
+} // namespace
+
+Music::Music(QObject* parent) : QObject(parent) {}
+
+Music::~Music() {
+    if (m_renderer) {
+        m_renderer->wait();
+        delete m_renderer;
+    }
+    close();
+}
+
+QString Music::melodyFileName(const QString& tempFolder) {
+    return QDir(tempFolder).filePath(QStringLiteral("temp83_25.mid"));
+}
+
+bool Music::PrepareMelody(const QString& tempFolder) {
+    m_file = melodyFileName(tempFolder);
+    m_prepared = false;
+    if (QFile::exists(m_file)) {
+        m_prepared = true;
+        return true;
+    }
+    QFile resource(kMelodyResource);
+    if (!resource.open(QIODevice::ReadOnly)) {
+        qCWarning(lcAudio) << "the program has no tune";
+        return false;
+    }
+    QSaveFile out(m_file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(resource.readAll()) < 0 || !out.commit()) {
+        qCWarning(lcAudio) << "cannot write" << m_file << out.errorString();
+        return false;
+    }
+    m_prepared = true;
+    return true;
+}
+
+bool Music::audible() {
+    if (!m_audible) {
+        m_audible = !QMediaDevices::audioOutputs().isEmpty();
+        if (!*m_audible)
+            qCInfo(lcAudio) << "no audio output: the melody is silent";
+    }
+    return *m_audible;
+}
+
+bool Music::playing() const {
+    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
+}
+
+void Music::PlayMelody(bool on) {
+    m_wanted = on;
+    if (!on) {
+        if (m_player)
+            m_player->pause();
+        return;
+    }
+    if (!m_prepared || !QFile::exists(m_file) || !audible())
+        return;
+    if (m_player && m_player->error() != QMediaPlayer::NoError)
+        return;
+    if (m_sound.isEmpty())
+        render();
+    else
+        start();
+}
+
+void Music::render() {
+    if (m_renderer)
+        return;
+    const QString file = m_file;
+    m_renderer = QThread::create(
+        [this, file] { m_pending = RenderMidiToWav(file, DefaultSoundFont(), kRenderRate); });
+    connect(m_renderer, &QThread::finished, this, &Music::rendered);
+    m_renderer->start(QThread::LowPriority);
+}
+
+void Music::rendered() {
+    m_renderer->deleteLater();
+    m_renderer = nullptr;
+    m_sound = std::move(m_pending);
+    m_pending.clear();
+    if (m_sound.isEmpty()) {
+        qCWarning(lcAudio) << "the tune could not be rendered";
+        return;
+    }
+    if (m_wanted)
+        start();
+}
+
+void Music::start() {
+    if (!m_player) {
+        m_buffer = new QBuffer(&m_sound, this);
+        m_buffer->open(QIODevice::ReadOnly);
+        m_output = new QAudioOutput(this);
+        m_player = new QMediaPlayer(this);
+        m_player->setAudioOutput(m_output);
+        m_player->setLoops(QMediaPlayer::Infinite);
+        m_player->setSourceDevice(m_buffer, QUrl(QStringLiteral("melody.wav")));
+    }
+    m_player->play();
+    emit started();
+}
+
+void Music::watchdog() {
+    if (m_wanted && m_player && m_player->error() == QMediaPlayer::NoError &&
+        m_player->playbackState() == QMediaPlayer::StoppedState) {
+        qCDebug(lcAudio) << "the melody stopped by itself: starting it again";
+        start();
+    }
+}
+
+void Music::close() {
+    m_wanted = false;
+    if (m_player) {
+        m_player->stop();
+        delete m_player;
+        m_player = nullptr;
+    }
+    delete m_output;
+    m_output = nullptr;
+    delete m_buffer;
+    m_buffer = nullptr;
+}
+
+} // namespace varko

@@ -1,0 +1,72 @@
+#include "pulsesink.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <csignal>
+
+bool PulseSink::run(const QString& program, const QStringList& arguments) {
+    QProcess p;
+    p.start(program, arguments);
+    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+bool PulseSink::start(QString* why) {
+    if (QStandardPaths::findExecutable("pulseaudio").isEmpty() ||
+        QStandardPaths::findExecutable("parec").isEmpty()) {
+        *why = QStringLiteral("pulseaudio or parec is not installed");
+        return false;
+    }
+    qputenv("XDG_RUNTIME_DIR", m_runtime.path().toUtf8());
+    qunsetenv("PULSE_SERVER");
+    if (!run("pulseaudio", {"-n", "--daemonize=yes", "--exit-idle-time=-1", "--disable-shm=yes",
+                            "--load=module-native-protocol-unix",
+                            "--load=module-null-sink sink_name=" + kSink})) {
+        *why = QStringLiteral("pulseaudio did not start");
+        return false;
+    }
+    m_running = true;
+    if (!run("pactl", {"set-default-sink", kSink})) {
+        *why = QStringLiteral("the null sink did not come up");
+        stop();
+        return false;
+    }
+    return true;
+}
+
+void PulseSink::stop() {
+    if (!m_running)
+        return;
+    m_running = false;
+    if (!run("pulseaudio", {"--kill"})) {
+        QFile pid(m_runtime.filePath("pulse/pid"));
+        if (pid.open(QIODevice::ReadOnly))
+            ::kill(pid.readAll().trimmed().toInt(), SIGKILL);
+    }
+}
+
+int PulseSink::peakWhile(int ms, const std::function<void()>& action) {
+    QProcess recorder;
+    recorder.start("parec", {"-d", kSink + ".monitor", "--format=s16le", "--rate=22050",
+                             "--channels=1", "--latency-msec=20"});
+    if (!recorder.waitForStarted(5000))
+        return -1;
+    // The monitor sends silence as soon as the stream is connected: only then can it hear.
+    if (!recorder.waitForReadyRead(5000))
+        return -1;
+    action();
+    const QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    recorder.terminate();
+    recorder.waitForFinished(3000);
+    const QByteArray bytes = recorder.readAllStandardOutput();
+    int peak = 0;
+    const auto* samples = reinterpret_cast<const qint16*>(bytes.constData());
+    for (qsizetype i = 0; i < bytes.size() / 2; ++i) {
+        peak = std::max(peak, std::abs(int(samples[i])));
+    }
+    return peak;
+}

@@ -122,6 +122,21 @@ TFormPassword::TFormPassword(const WordTable& words, const QString& offeredName,
     m_name->setFocus();
 }
 
+void TFormPassword::setKnownProfile(const QByteArray& profileLine) {
+    m_profileLine = profileLine;
+    const auto profile = ParseProfileLine(profileLine);
+    m_name->setText(profile ? profile->name.trimmed() : QString());
+    m_name->setEnabled(false);
+    m_repetition->setEnabled(false);
+    if (auto* form = findChild<QFormLayout*>()) {
+        if (QWidget* label = form->labelForField(m_name))
+            label->setEnabled(false);
+        if (QWidget* label = form->labelForField(m_repetition))
+            label->setEnabled(false);
+    }
+    m_password->setFocus();
+}
+
 void TFormPassword::setRemembered(const QString& address, const QString& port) {
     m_rememberedAddress = address;
     m_rememberedPort = port;
@@ -199,7 +214,16 @@ TFormPassword::Result TFormPassword::result() const {
 }
 
 void TFormPassword::onOk() {
-    const NewPlayerEntry entry{m_name->text().trimmed(), m_password->text(), m_repetition->text()};
+    if (!m_profileLine.isEmpty()) {
+        m_known = CheckKnownPassword(m_profileLine, m_password->text());
+        if (!m_known) {
+            m_password->setFocus();
+            emit refused(m_words.Word("TheIncorrectPassword"));
+            return;
+        }
+    }
+    const NewPlayerEntry entry{m_name->text().trimmed(), m_password->text(),
+                               m_profileLine.isEmpty() ? m_repetition->text() : m_password->text()};
     const WelcomeProblem problem = CheckNewPlayer(entry);
     if (problem != WelcomeProblem::None) {
         (problem == WelcomeProblem::IncorrectName ? m_name : m_password)->setFocus();

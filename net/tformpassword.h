@@ -4,7 +4,10 @@
 #include <QDialog>
 #include <QUrl>
 
+#include "profileline.h"
+
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -28,6 +31,12 @@ public:
 
     TFormPassword(const WordTable& words, const QString& offeredName, bool networkPlay,
                   QWidget* parent = nullptr);
+
+    // A known profile of the club: its name is shown and cannot be changed; the password typed
+    // must be the profile's.
+    void setKnownProfile(const QByteArray& profileLine);
+    // Set when "Ok" accepted a known profile's password.
+    const std::optional<PlayerIdentity>& knownIdentity() const { return m_known; }
 
     // Network play: the remembered address and port the fields start from and fall back to.
     void setRemembered(const QString& address, const QString& port);
@@ -66,6 +75,8 @@ private:
     QRadioButton* m_host = nullptr;
     QRadioButton* m_guest = nullptr;
     QList<QLineEdit*> m_ownAddresses;
+    QByteArray m_profileLine;
+    std::optional<PlayerIdentity> m_known;
     QUrl m_publicAddressService;
     QUrl m_routerHelp;
     QLineEdit* m_password;

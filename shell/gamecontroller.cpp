@@ -45,13 +45,20 @@ void GameController::StartLanGame(const QString& ownName) {
     });
 }
 
-void GameController::setUpGame(const QString& ownName, bool lanGame) {
+void GameController::StartProfileGame(int slot, const QString& name) {
+    m_queue.whenIdle([this, slot, name] {
+        setUpGame(name, false, profileSlot(slot));
+        StartDeal(m_engine, DealKind::NewGame);
+    });
+}
+
+void GameController::setUpGame(const QString& ownName, bool lanGame, GameSlot slot) {
     AppContext& c = m_context;
     GameSession& s = c.session;
     c.engineSettings.cardFlight = c.options.flyCards;
     c.engineSettings.soundOn = c.options.soundOn;
     c.engineSettings.saveGifs = false;
-    s.Slot = GameSlot::NewPlayer;
+    s.Slot = slot;
     s.LanGame = lanGame;
     s.Tournament = false;
     s.Name[kSeatUser] = ownName.toStdString();

@@ -29,6 +29,8 @@ public:
 
     // A new player's game against the computer, after the Welcome window accepted the name.
     void StartNewPlayerGame(const QString& name);
+    // A game against the computer for profile 1..5 of the club (its record comes from the club).
+    void StartProfileGame(int slot, const QString& name);
     // The LAN connection of network play; a game starts on it once the peer has joined.
     LanSession& lan() { return m_lan; }
     ClubRecords& records() { return m_records; }
@@ -54,7 +56,7 @@ signals:
 
 private:
     // The session's settings for a new game of the user named ownName.
-    void setUpGame(const QString& ownName, bool lanGame);
+    void setUpGame(const QString& ownName, bool lanGame, GameSlot slot = GameSlot::NewPlayer);
     void applyReceived(const LanMessage& message);
     void onPeerDisconnected();
 

@@ -151,3 +151,29 @@ TEST(WelcomeWindow, NetworkLayoutChecksTheGuestsAddressAndPortBeforeConnecting) 
     window.receiveOwnAddresses();
     EXPECT_TRUE(window.shownOwnAddresses().contains(QStringLiteral("127.0.0.1")));
 }
+
+TEST(WelcomeWindow, AKnownProfileNeedsItsOwnPassword) {
+    const WordTable words = WordTable::builtIn();
+    const QByteArray line = MakeProfileLine(QStringLiteral("Bob"), 1500000, 7, 320,
+                                            EncodePassword(QStringLiteral("ab")));
+    TFormPassword window(words, QString(), false);
+    window.setKnownProfile(line);
+    QStringList refusals;
+    QObject::disconnect(&window, &TFormPassword::refused, nullptr, nullptr);
+    QObject::connect(&window, &TFormPassword::refused,
+                     [&](const QString& message) { refusals << message; });
+    window.show();
+    EXPECT_EQ(window.nameField()->text(), QStringLiteral("Bob"));
+    EXPECT_FALSE(window.nameField()->isEnabled());
+    EXPECT_FALSE(window.repetitionField()->isEnabled());
+    QTest::keyClicks(window.passwordField(), QStringLiteral("abc"));
+    QTest::mouseClick(window.okButton(), Qt::LeftButton);
+    EXPECT_EQ(refusals, QStringList{QStringLiteral("The incorrect password!")});
+    EXPECT_TRUE(window.isVisible());
+    window.passwordField()->setText(QStringLiteral("ab"));
+    QTest::mouseClick(window.okButton(), Qt::LeftButton);
+    ASSERT_TRUE(window.knownIdentity());
+    EXPECT_EQ(window.knownIdentity()->games, 7);
+    EXPECT_EQ(window.knownIdentity()->cycleTotal, 320);
+    EXPECT_FALSE(window.isVisible());
+}

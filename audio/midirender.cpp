@@ -65,7 +65,7 @@ QByteArray RenderMidiToWav(const QString& midiFile, const QString& soundFont, in
         new_fluid_settings(), &delete_fluid_settings);
     fluid_settings_setnum(settings.get(), "synth.sample-rate", sampleRate);
     // The default gain is very quiet next to the effects.
-    fluid_settings_setnum(settings.get(), "synth.gain", 0.6);
+    fluid_settings_setnum(settings.get(), "synth.gain", 0.9);
     fluid_settings_setstr(settings.get(), "player.timing-source", "sample");
     fluid_settings_setint(settings.get(), "synth.lock-memory", 0);
     const std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth(

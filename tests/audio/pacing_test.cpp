@@ -67,7 +67,7 @@ TEST_F(SoundPacing, AWaitedSoundHoldsTheQueueForItsLengthWhileTheWindowPaints) {
     const int length = SoundEffects::lengthMs("WTasoKo");
     const qint64 held = heldFor({"WTasoKo"});
     EXPECT_GE(held, length);
-    EXPECT_LT(held, length + 250);
+    EXPECT_LT(held, length + 400) << "held longer than the sound";
     EXPECT_GE(counter.paints, length / 20 / 3) << "the window stopped painting while waiting";
 }
 

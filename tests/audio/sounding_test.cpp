@@ -66,6 +66,7 @@ TEST(Sounding, TheMelodyIsHeardAndTheWatchdogRestartsItWhenItStopsByItself) {
     music.PlayMelody(false);
     music.watchdog();
     EXPECT_FALSE(music.playing());
+    waitFor([] { return false; }, 300); // what the output had buffered plays out
     EXPECT_EQ(g_sink->peakWhile(600, [] {}), 0) << "still heard after it was switched off";
     music.close();
 }

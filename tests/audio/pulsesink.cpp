@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <csignal>
 
@@ -21,7 +22,8 @@ bool PulseSink::start(QString* why) {
     }
     qputenv("XDG_RUNTIME_DIR", m_runtime.path().toUtf8());
     qunsetenv("PULSE_SERVER");
-    if (!run("pulseaudio", {"-n", "--daemonize=yes", "--exit-idle-time=-1", "--disable-shm=yes",
+    // Should the tests crash, the server still goes on its own once no client is left.
+    if (!run("pulseaudio", {"-n", "--daemonize=yes", "--exit-idle-time=10", "--disable-shm=yes",
                             "--load=module-native-protocol-unix",
                             "--load=module-null-sink sink_name=" + kSink})) {
         *why = QStringLiteral("pulseaudio did not start");
@@ -40,11 +42,16 @@ void PulseSink::stop() {
     if (!m_running)
         return;
     m_running = false;
+    const QString pidFile = m_runtime.filePath("pulse/pid");
     if (!run("pulseaudio", {"--kill"})) {
-        QFile pid(m_runtime.filePath("pulse/pid"));
+        QFile pid(pidFile);
         if (pid.open(QIODevice::ReadOnly))
             ::kill(pid.readAll().trimmed().toInt(), SIGKILL);
     }
+    // The server removes its files as it goes; the runtime folder can go only after that.
+    const QDeadlineTimer deadline(3000);
+    while (QFile::exists(pidFile) && !deadline.hasExpired())
+        QThread::msleep(10);
 }
 
 int PulseSink::peakWhile(int ms, const std::function<void()>& action) {

@@ -12,6 +12,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
@@ -92,8 +93,9 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     connect(m_timer1, &QTimer::timeout, this, &TForm1::onTick);
     m_timer1->start();
 
-    // Right clicks on cards speak them; the turned-up trump is not in the hand.
-    context.voices.setProgramFolder(context.programFolder);
+    // Right clicks on cards speak them; the turned-up trump is not in the hand. The voice
+    // library is installed beside the program, which may not be where its data is kept.
+    context.voices.setProgramFolder(QCoreApplication::applicationDirPath());
     m_controller->port().setVoices(&context.voices);
     m_table->onTrumpRightClick = [this](CardCode card) {
         m_controller->port().speakCard(card);

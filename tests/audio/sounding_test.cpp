@@ -1,12 +1,16 @@
 // With a real (null) sound device the sounds are really heard: recorded from the sink's monitor,
-// an effect and the melody rise above silence, a switched-off effect does not, a sound not
-// waited for is cut by the next, and the watchdog brings back a melody that stopped by itself.
+// an effect, a spoken card and the melody rise above silence, a switched-off effect does not, a
+// sound not waited for is cut by the next, and the watchdog brings back a melody that stopped by
+// itself.
 
+#include "cardvoices.h"
 #include "music.h"
+#include "picturenames.h"
 #include "pulsesink.h"
 #include "soundeffects.h"
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMediaPlayer>
 #include <QTemporaryDir>
@@ -70,3 +74,16 @@ TEST(Sounding, TheMelodyIsHeardAndTheWatchdogRestartsItWhenItStopsByItself) {
     EXPECT_EQ(g_sink->peakWhile(600, [] {}), 0) << "still heard after it was switched off";
     music.close();
 }
+
+#ifdef VARKO_VOICE_LIBRARY
+TEST(Sounding, ACardNameIsSpokenFromTheBuiltLibrary) {
+    const QFileInfo library(QStringLiteral(VARKO_VOICE_LIBRARY));
+    if (!library.exists())
+        GTEST_SKIP() << "voice library not built";
+    CardVoices voices(library.absolutePath());
+    bool found = false;
+    EXPECT_GT(g_sink->peakWhile(1200, [&] { found = voices.SpeakCard(FaceAtPosition(36), 2); }),
+              kHeard);
+    EXPECT_TRUE(found);
+}
+#endif

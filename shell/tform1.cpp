@@ -1,10 +1,13 @@
 #include "tform1.h"
 
 #include "appcontext.h"
+#include "clubfile.h"
+#include "clubgame.h"
 #include "infocounterpicture.h"
 #include "localclockpicture.h"
 #include "gamecontroller.h"
 #include "tablewidget.h"
+#include "lanstart.h"
 #include "tformpassword.h"
 #include "tqelcardsbutton.h"
 #include "welcomerules.h"
@@ -15,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -33,7 +37,8 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     : QWidget(parent), m_context(context),
       m_table(new TableWidget(context, context.pictures, this)),
       m_controller(new GameController(context, *m_table, this)), m_timer1(new QTimer(this)),
-      m_newPlayer(new TQelCardsButton(this)), m_exit(new TQelCardsButton(this)),
+      m_newPlayer(new TQelCardsButton(this)), m_panel4(new QLabel(this)),
+      m_exit(new TQelCardsButton(this)),
       m_popup(new QMenu(this)) {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(context.words.Word("ProgramTitle"));
@@ -48,7 +53,8 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
         auto* button = new TQelCardsButton(this);
         button->setColorSB(TColorSB::DCards);
         button->setObjectName(QStringLiteral("Button%1").arg(k));
-        button->setEnabled(false); // the club comes with the club file
+        button->setEnabled(false);
+        connect(button, &QPushButton::clicked, this, [this, k] { StartProfileGame(k); });
         m_profileButtons.append(button);
     }
     m_newPlayer->setObjectName(QStringLiteral("Button6"));
@@ -81,6 +87,12 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     };
     m_table->onCaption = [this](const QString& caption) { setWindowTitle(caption); };
     connect(m_controller, &GameController::leftTable, this, &TForm1::showMenuScreen);
+    connect(m_controller, &GameController::peerInterrupted, this, [this](bool wasHost) {
+        const WordTable& w = m_context.words;
+        QMessageBox::critical(this, w.Word("ProgramTitle"),
+                              w.Word(wasHost ? "Client" : "Server") + u' ' +
+                                  w.Word("HasInterruptedGame") + u'\n' + w.Word("PressOkForExit"));
+    });
 
     applyWindowSize();
     m_table->hide();
@@ -88,6 +100,7 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
         b->hide();
     m_newPlayer->hide();
     m_exit->hide();
+    m_panel4->hide();
 
     m_timer1->setInterval(20);
     connect(m_timer1, &QTimer::timeout, this, &TForm1::onTick);
@@ -154,6 +167,28 @@ void TForm1::layoutMenu() {
         place(m_profileButtons[k - 1], 180, 265 + (k - 1) * 30 * scale.s / scale.sy, 400);
     place(m_newPlayer, 280, (265 * scale.sy + 5 * h + scale.len(10)) / scale.sy, 200);
     place(m_exit, 330, 465, 100);
+    m_panel4->setGeometry(qRound(180 * scale.sx),
+                          qRound(265 * scale.sy) - h - scale.len(10), qRound(400 * scale.sx), h);
+    m_panel4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_panel4->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+}
+
+void TForm1::FillProfileButtons() {
+    // The profiles of the club of the current mode, as the club file holds them.
+    const auto club = ReadClubFile(m_controller->records().clubPath(m_context.options.networkPlay));
+    const QFont face = m_context.pictures.Fonts().font(
+        m_table->layout().scale.windowSize == kWindowSmall ? FontRole::Fixed : FontRole::Conew, 13);
+    const QFontMetrics metrics(face);
+    const auto width = [&metrics](const QString& text) { return metrics.horizontalAdvance(text); };
+    const auto texts = club ? ProfileButtonTexts(*club, 1, width) : std::array<QString, kProfileSlots>{};
+    for (int k = 1; k <= 5; ++k) {
+        QPushButton* b = m_profileButtons[k - 1];
+        b->setFont(face);
+        b->setText(texts[std::size_t(k - 1)]);
+        b->setEnabled(club && ParseProfileLine(ProfileLineAt(*club, k)).has_value());
+    }
+    m_panel4->setFont(face);
+    m_panel4->setText(m_context.words.Word(ProfileHeaderKey(1)));
 }
 
 void TForm1::paintEvent(QPaintEvent*) {
@@ -252,8 +287,10 @@ void TForm1::showMenuScreen() {
     m_table->hide();
     m_quit->setEnabled(false);
     m_generalScore->setEnabled(false);
+    FillProfileButtons();
     for (QPushButton* b : m_profileButtons)
         b->show();
+    m_panel4->show();
     m_newPlayer->show();
     m_exit->show();
     setWindowTitle(m_context.words.Word("ProgramTitle"));
@@ -266,6 +303,7 @@ void TForm1::showTableScreen() {
     m_context.music.PlayMelody(false);
     for (QPushButton* b : m_profileButtons)
         b->hide();
+    m_panel4->hide();
     m_newPlayer->hide();
     m_exit->hide();
     m_table->show();
@@ -274,15 +312,40 @@ void TForm1::showTableScreen() {
 }
 
 void TForm1::StartNewPlayerGame() {
+    const bool network = m_context.options.networkPlay;
     const QString offered = DefaultNewPlayerName(
         QString::fromStdString(m_context.session.TableActive ? m_context.session.Name[2] : ""),
-        m_context.options.lastTypedName, false);
-    TFormPassword welcome(m_context.words, offered, false, this);
+        m_context.options.lastTypedName, network);
+    TFormPassword welcome(m_context.words, offered, network, this);
+    if (network) {
+        welcome.setRemembered(m_context.options.serverAddress, m_context.options.serverPort);
+        welcome.connectToPeer = [this](const TFormPassword::Result& entry) {
+            return ConnectForNetworkPlay(this, m_context, *m_controller, entry);
+        };
+    }
     if (welcome.exec() != QDialog::Accepted)
         return;
-    m_context.options.lastTypedName = welcome.result().name;
+    const TFormPassword::Result entry = welcome.result();
+    m_context.options.lastTypedName = entry.name;
+    m_controller->records().setIdentity(NewPlayerIdentity(entry.name, entry.password));
     showTableScreen();
-    m_controller->StartNewPlayerGame(welcome.result().name);
+    if (network)
+        m_controller->StartLanGame(entry.name);
+    else
+        m_controller->StartNewPlayerGame(entry.name);
+}
+
+void TForm1::StartProfileGame(int slot) {
+    const auto club = ReadClubFile(m_controller->records().clubPath(m_context.options.networkPlay));
+    if (!club || !ParseProfileLine(ProfileLineAt(*club, slot)))
+        return;
+    TFormPassword welcome(m_context.words, QString(), false, this);
+    welcome.setKnownProfile(ProfileLineAt(*club, slot));
+    if (welcome.exec() != QDialog::Accepted || !welcome.knownIdentity())
+        return;
+    m_controller->records().setIdentity(*welcome.knownIdentity());
+    showTableScreen();
+    m_controller->StartProfileGame(slot, welcome.knownIdentity()->name.trimmed());
 }
 
 bool TForm1::ask(const QString& question) {

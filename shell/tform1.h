@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
 class QMenu;
 class QAction;
 class QPushButton;
@@ -38,6 +39,8 @@ public:
     QTimer* musicWatchdog() const { return m_timer2; }
     // Opens the Welcome window for a new player and starts the game when it is accepted.
     void StartNewPlayerGame();
+    // Opens the Welcome window for profile 1..5 of the club; an empty profile starts nothing.
+    void StartProfileGame(int slot);
     // Asks before leaving a game for the menu screen.
     void QuitClick();
     // When set, questions are answered by this instead of a message box (for tests).
@@ -59,6 +62,7 @@ private:
     void onTick();
     bool ask(const QString& question);
     void updateCaption();
+    void FillProfileButtons();
 
     AppContext& m_context;
     Screen m_screen = Screen::Intro;
@@ -68,6 +72,7 @@ private:
     QTimer* m_timer2 = nullptr;
     QList<QPushButton*> m_profileButtons;
     QPushButton* m_newPlayer;
+    QLabel* m_panel4;
     QPushButton* m_exit;
     QMenu* m_popup;
     QAction* m_quit;

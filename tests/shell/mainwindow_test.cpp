@@ -2,12 +2,18 @@
 // window, and play a whole deal with clicks while the computer moves on the tick.
 
 #include "appcontext.h"
+#include "clubfile.h"
+#include "historyfolder.h"
+#include "profileline.h"
+#include "scripteddriver.h"
 #include "gamecontroller.h"
 #include "tablewidget.h"
 #include "tform1.h"
 #include "tformpassword.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -161,4 +167,75 @@ TEST_F(MainWindow, LeavingAGameAsksFirst) {
     // From the menu the window closes without a question.
     EXPECT_TRUE(window->close());
     EXPECT_EQ(asked.size(), 2);
+}
+
+TEST(MainWindowClub, AProfileGameEndsInTheClubTheHistoryAndTheMenu) {
+    QTemporaryDir folder;
+    std::array<TopTenEntry, 10> topTen{};
+    for (int i = 0; i < 10; ++i)
+        topTen[std::size_t(i)] = {QStringLiteral("Player %1").arg(i), 1000 - 50 * i};
+    const QByteArray bob =
+        MakeProfileLine(QStringLiteral("Bob"), 0, 3, 40, EncodePassword(QStringLiteral("ab")));
+    const QString clubPath = QDir(folder.path()).filePath(QStringLiteral("Varko.clb"));
+    ASSERT_TRUE(WriteClubFile(clubPath, InsertProfile(NewClubFile(topTen), bob, false).club));
+    ASSERT_TRUE(WriteClubFile(QDir(folder.path()).filePath(QStringLiteral("Varko.net")),
+                              NewClubFile(topTen)));
+
+    AppContext context;
+    context.programFolder = folder.path();
+    context.words = WordTable::builtIn();
+    context.options.targetPoints = 150; // a short game
+    TForm1 window(context);
+    window.show();
+    QTest::mouseClick(&window, Qt::LeftButton);
+    QPushButton* profile = window.findChild<QPushButton*>(QStringLiteral("Button1"));
+    ASSERT_TRUE(profile->isEnabled());
+    EXPECT_TRUE(profile->text().startsWith(QStringLiteral("Bob")));
+    QTimer::singleShot(0, [] {
+        auto* welcome = qobject_cast<TFormPassword*>(QApplication::activeModalWidget());
+        ASSERT_NE(welcome, nullptr);
+        welcome->passwordField()->setText(QStringLiteral("ab"));
+        QTest::mouseClick(welcome->okButton(), Qt::LeftButton);
+    });
+    QTest::mouseClick(profile, Qt::LeftButton);
+    ASSERT_EQ(window.screen(), TForm1::Screen::Table);
+    window.controller().queue().setPacing(false);
+    const GameSession& s = context.session;
+    EXPECT_EQ(s.Name[2], "Bob");
+    EXPECT_EQ(s.Kon, 4);
+
+    QPushButton* first = window.table().button(TableButton::First);
+    QPushButton* second = window.table().button(TableButton::Second);
+    ScriptedDriver user(window.controller().engine(), 5);
+    user.seat1Player = [&] { window.controller().tick(); };
+    QElapsedTimer clock;
+    clock.start();
+    while (window.screen() == TForm1::Screen::Table && clock.elapsed() < 30000) {
+        if (window.controller().queue().busy()) {
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+            continue;
+        }
+        if (s.GameFinished && second->isEnabled()) {
+            QTest::mouseClick(second, Qt::LeftButton);
+            continue;
+        }
+        if (s.DealStarted == 1 || s.Turn == TurnState::TrickComplete ||
+            s.Turn == TurnState::DealOver || s.Turn == TurnState::GameOver) {
+            QTest::mouseClick(first, Qt::LeftButton);
+            continue;
+        }
+        user.step();
+    }
+    ASSERT_EQ(window.screen(), TForm1::Screen::Menu)
+        << "turn " << int(s.Turn) << " deal " << s.DealNo << " trick " << s.TrickNo << " totals "
+        << s.Total[1] << ":" << s.Total[2] << " finished " << s.GameFinished;
+    const auto club = ReadClubFile(clubPath);
+    ASSERT_TRUE(club);
+    int games = 0;
+    for (int k = 1; k <= 5; ++k)
+        if (const auto p = ParseProfileLine(ProfileLineAt(*club, k)); p && p->name.trimmed() == "Bob")
+            games = p->games;
+    EXPECT_EQ(games, 4);
+    EXPECT_EQ(CheckVolume(QDir(folder.path()).filePath(QStringLiteral("History")), 1).games, 1);
+    EXPECT_TRUE(profile->text().contains(QStringLiteral("Bob")));
 }

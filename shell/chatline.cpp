@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWidget>
 
 namespace varko {
 
@@ -61,6 +62,8 @@ void ChatLine::hide() {
 void ChatLine::addLine(int sender, const QString& text) {
     // The box drops the first character of a line, which names the kind of message.
     m_box.AddMessage(m_pictures, sender, QStringLiteral("s") + text);
+    if (auto* table = qobject_cast<QWidget*>(parent()))
+        table->update(m_box.rect());
 }
 
 void ChatLine::sendLine() {

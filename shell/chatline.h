@@ -30,6 +30,7 @@ public:
     void show(bool clear);
     void setEnabled(bool on);
     void hide();
+    bool isShown() const { return m_visible; }
     // sender: the colour index of the line (1 host, 2 guest on a LAN).
     void addLine(int sender, const QString& text);
     const MessageBoxPicture& box() const { return m_box; }

@@ -3,6 +3,7 @@
 #include "actions.h"
 #include "appcontext.h"
 #include "dealflow.h"
+#include "cp1251.h"
 #include "dealmessage.h"
 #include "peermoves.h"
 #include "startdeal.h"
@@ -26,7 +27,8 @@ GameController::GameController(AppContext& context, TableSurface& surface, QObje
     });
     connect(&m_lan, &LanSession::messageReceived, this, [this](const LanMessage& message) {
         if (message.kind == LanMessage::Kind::Chat) {
-            emit chatReceived(message.bytes);
+            m_context.sounds.PlaySoundEffect("WToMenK", false, m_context.options.soundOn);
+            emit chatLine(m_context.session.LanRole, FromCp1251(message.bytes));
             return;
         }
         m_queue.whenIdle([this, message] { applyReceived(message); });
@@ -39,7 +41,7 @@ void GameController::StartLanGame(const QString& ownName) {
         GameSession& s = m_context.session;
         setUpGame(ownName, true);
         s.LanRole = m_lan.role() == LanSession::Role::Guest ? 2 : 1;
-        s.Name[kSeatOpponent] = m_lan.peerName().trimmed().toStdString();
+        s.Name[kSeatOpponent] = FromCp1251(m_lan.peerName()).trimmed().toStdString();
         m_computer.forecast = false;
         StartDeal(m_engine, DealKind::NewGame);
     });
@@ -153,6 +155,13 @@ bool GameController::handAccepts(CardCode card) const {
     if (m_queue.busy())
         return false;
     return OnHandHover(m_engine, HandPositionOf(m_context.session.Hands[kSeatUser], card));
+}
+
+void GameController::sendChat(const QString& text) {
+    if (text.isEmpty() || m_lan.state() < LanSession::State::PeerConnected)
+        return;
+    m_lan.sendChat(ToCp1251(text));
+    emit chatLine(m_context.session.LanRole, text);
 }
 
 void GameController::toggleForecast() { m_computer.forecast = !m_computer.forecast; }

@@ -44,6 +44,8 @@ public:
     void handClicked(bool rightButton, CardCode card);
     bool handAccepts(CardCode card) const;
     void toggleForecast();
+    // Sends a chat line to the peer and shows it.
+    void sendChat(const QString& text);
     bool forecast() const { return m_computer.forecast; }
     // Leaves the game for the menu (the user confirmed).
     void quitToMenu();
@@ -52,7 +54,8 @@ signals:
     void leftTable();
     // The peer left a game that was not finished (host: true when this side hosted).
     void peerInterrupted(bool wasHost);
-    void chatReceived(const QByteArray& text);
+    // A chat line to show: sent or received, on a LAN in the colour of this side's role.
+    void chatLine(int colourIndex, const QString& text);
 
 private:
     // The session's settings for a new game of the user named ownName.

@@ -1,6 +1,7 @@
 #include "lanstart.h"
 
 #include "appcontext.h"
+#include "cp1251.h"
 #include "gamecontroller.h"
 #include "tformwait.h"
 
@@ -9,7 +10,7 @@ namespace varko {
 bool ConnectForNetworkPlay(QWidget* parent, AppContext& context, GameController& controller,
                            const TFormPassword::Result& entry) {
     LanSession& lan = controller.lan();
-    const QByteArray name = entry.name.toLocal8Bit();
+    const QByteArray name = ToCp1251(entry.name);
     const quint16 port = static_cast<quint16>(entry.port.toUInt());
     if (entry.role == 2) {
         context.options.serverAddress = entry.address;

@@ -63,8 +63,13 @@ void QtTablePort::drawDealCounter(int dealNo, int kon, int gamesInCycle) {
     m_queue.pushInstant([this, dealNo, hint] { m_surface.showDealCounter(dealNo, hint); });
 }
 
-void QtTablePort::showChatLine(bool) {}
-void QtTablePort::disableChatLine() {}
+void QtTablePort::showChatLine(bool clear) {
+    m_queue.pushInstant([this, clear] { m_surface.showChat(clear); });
+}
+
+void QtTablePort::disableChatLine() {
+    m_queue.pushInstant([this] { m_surface.disableChat(); });
+}
 
 void QtTablePort::showWaitingForDeal() {
     const QString text = m_words.Word("ExpectationOfTheServer");

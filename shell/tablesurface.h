@@ -26,6 +26,9 @@ public:
     virtual void showDealCounter(int dealNo, const QString& hint) = 0;
     virtual void showWaitingText(const QString& text) = 0;
     virtual void showCaption(const QString& caption) = 0;
+    // The chat line of network play: shown (its box emptied on the first deal), or disabled.
+    virtual void showChat(bool clear) = 0;
+    virtual void disableChat() = 0;
     // Animates one card from a place to another; calls arrived when it is there (at once when
     // not paced).
     virtual void fly(CardCode card, CardPlace from, CardPlace to, bool paced,

@@ -15,7 +15,8 @@
 namespace varko {
 
 TableWidget::TableWidget(AppContext& context, CardPictureStore& pictures, QWidget* parent)
-    : QWidget(parent), m_context(context), m_pictures(pictures), m_frameTimer(new QTimer(this)) {
+    : QWidget(parent), m_context(context), m_pictures(pictures), m_frameTimer(new QTimer(this)),
+      m_chat(new ChatLine(this, pictures)) {
     setObjectName(QStringLiteral("TableWidget"));
     setMouseTracking(true);
     for (int i = 0; i < 2; ++i) {
@@ -55,6 +56,7 @@ void TableWidget::setScale(const TableScale& scale) {
     m_context.options.backgroundColour = settings.backgroundColour;
     m_layout = ComputeTableLayout(scale, m_pictures.cell());
     placePictures();
+    m_chat->place(m_layout);
     m_buttons[0]->setGeometry(m_layout.button7);
     m_buttons[1]->setGeometry(m_layout.button8);
     QFont font = m_pictures.Fonts().font(FontRole::Decor,
@@ -87,6 +89,7 @@ void TableWidget::HideTable() {
     m_hands = {};
     m_counts = {};
     m_waitingText.clear();
+    m_chat->hide();
     placePictures();
 }
 
@@ -155,6 +158,13 @@ void TableWidget::showCaption(const QString& caption) {
     if (onCaption)
         onCaption(caption);
 }
+
+void TableWidget::showChat(bool clear) {
+    m_chat->show(clear);
+    update(m_layout.memo);
+}
+
+void TableWidget::disableChat() { m_chat->setEnabled(false); }
 
 void TableWidget::fly(CardCode card, CardPlace from, CardPlace to, bool paced,
                       std::function<void()> arrived) {
@@ -281,6 +291,8 @@ void TableWidget::paintEvent(QPaintEvent* event) {
     }
     m_talon.blit(p);
     m_centre.blit(p);
+    if (m_chat->isShown())
+        m_chat->box().blit(p);
     m_dealCounter.blit(p);
     if (!m_waitingText.isEmpty()) {
         p.setPen(Qt::white);

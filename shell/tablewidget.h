@@ -6,6 +6,7 @@
 #include "flightpath.h"
 #include "flightpoints.h"
 #include "tablelayout.h"
+#include "chatline.h"
 #include "dealcounterpicture.h"
 #include "handpicture.h"
 #include "nameplate.h"
@@ -70,6 +71,9 @@ public:
     void showDealCounter(int dealNo, const QString& hint) override;
     void showWaitingText(const QString& text) override;
     void showCaption(const QString& caption) override;
+    void showChat(bool clear) override;
+    void disableChat() override;
+    ChatLine& chat() { return *m_chat; }
     void fly(CardCode card, CardPlace from, CardPlace to, bool paced,
              std::function<void()> arrived) override;
 
@@ -115,6 +119,7 @@ private:
     std::optional<Flight> m_flight;
     FlightPacer m_pacer;
     QTimer* m_frameTimer;
+    ChatLine* m_chat;
     QCursor m_handCursor;
     QCursor m_arrowCursor;
 };

@@ -87,6 +87,14 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     };
     m_table->onCaption = [this](const QString& caption) { setWindowTitle(caption); };
     connect(m_controller, &GameController::leftTable, this, &TForm1::showMenuScreen);
+    m_table->chat().onSend = [this](const QString& text) { m_controller->sendChat(text); };
+    m_table->chat().onOpenCardsCode = [this] {
+        m_context.options.openCards = !m_context.options.openCards;
+        m_table->showHand(kSeatOpponent, m_table->shownHand(kSeatOpponent),
+                          m_table->shownCount(kSeatOpponent));
+    };
+    connect(m_controller, &GameController::chatLine, this,
+            [this](int colour, const QString& text) { m_table->chat().addLine(colour, text); });
     connect(m_controller, &GameController::peerInterrupted, this, [this](bool wasHost) {
         const WordTable& w = m_context.words;
         QMessageBox::critical(this, w.Word("ProgramTitle"),

@@ -27,6 +27,8 @@ public:
     void showDealCounter(int, const QString&) override {}
     void showWaitingText(const QString&) override {}
     void showCaption(const QString&) override {}
+    void showChat(bool) override {}
+    void disableChat() override {}
     void fly(CardCode, CardPlace, CardPlace, bool, std::function<void()> arrived) override {
         arrived();
     }
@@ -134,4 +136,20 @@ TEST(LanGame, TheHostNoticesAGuestLeavingInTheMiddleOfADeal) {
     EXPECT_TRUE(interrupted);
     EXPECT_TRUE(wasHost);
     EXPECT_FALSE(host.context.session.TableActive);
+}
+
+TEST(LanGame, ChatLinesTravelInCodePage1251AndShowInTheReceiversColour) {
+    Program host, guest;
+    connectPrograms(host, guest);
+    ASSERT_TRUE(waitFor([&] { return guest.context.session.HandCount[2] == 9; }));
+    std::vector<std::pair<int, QString>> atGuest, atHost;
+    QObject::connect(&guest.controller, &GameController::chatLine,
+                     [&](int colour, const QString& text) { atGuest.emplace_back(colour, text); });
+    QObject::connect(&host.controller, &GameController::chatLine,
+                     [&](int colour, const QString& text) { atHost.emplace_back(colour, text); });
+    host.controller.sendChat(QStringLiteral("Привет!"));
+    host.controller.sendChat(QString());
+    ASSERT_TRUE(waitFor([&] { return !atGuest.empty(); }));
+    EXPECT_EQ(atGuest, (std::vector<std::pair<int, QString>>{{2, QStringLiteral("Привет!")}}));
+    EXPECT_EQ(atHost, (std::vector<std::pair<int, QString>>{{1, QStringLiteral("Привет!")}}));
 }

@@ -39,7 +39,10 @@ void ChatLine::place(const TableLayout& layout) {
 
 void ChatLine::show(bool clear) {
     if (clear) {
+        const QRect place = m_box.rect();
         m_box = MessageBoxPicture();
+        m_box.place(place, m_pictures);
+        m_box.redraw(m_pictures);
         m_edit->clear();
     }
     m_visible = true;

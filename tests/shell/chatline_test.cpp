@@ -44,5 +44,6 @@ TEST(ChatLine, SendsNonEmptyLinesAndTogglesOpenCardsOnTheCode) {
 
     chat.addLine(1, QStringLiteral("hi"));
     EXPECT_EQ(chat.box().lines().count(), 1);
+    EXPECT_FALSE(chat.box().rect().isEmpty()) << "a cleared box keeps its place";
     EXPECT_EQ(chat.box().lines().lines()[0].text, QStringLiteral("hi"));
 }

@@ -3,6 +3,7 @@
 
 #include "appcontext.h"
 #include "gamecontroller.h"
+#include "lansession.h"
 #include "tablewidget.h"
 #include "tform1.h"
 #include "tformpassword.h"
@@ -53,6 +54,64 @@ void step(TForm1& window, const GameSession& s) {
     }
 }
 
+// A LAN game between two windows of this process over loopback, with a few chat lines, and the
+// Welcome window's network layout.
+bool lanScreens(const QString& folder) {
+    AppContext hostContext, guestContext;
+    for (AppContext* c : {&hostContext, &guestContext}) {
+        c->words = WordTable::builtIn();
+        c->options.flightSpeed = 6;
+    }
+    TFormPassword welcome(hostContext.words, QStringLiteral("Ann"), true);
+    welcome.setRemembered(QStringLiteral("192.168.1.20"), QStringLiteral("25666"));
+    welcome.chooseGuest(true);
+    welcome.show();
+    QApplication::processEvents();
+    bool ok = welcome.grab().save(folder + QStringLiteral("/welcome-network.png"));
+    welcome.hide();
+
+    TForm1 host(hostContext), guest(guestContext);
+    host.move(0, 0);
+    guest.move(800, 0);
+    host.show();
+    guest.show();
+    for (TForm1* w : {&host, &guest}) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+    }
+    host.controller().lan().host(0, "Ann");
+    guest.controller().lan().join(QStringLiteral("127.0.0.1"), host.controller().lan().listeningPort(),
+                                  "Bob");
+    QElapsedTimer clock;
+    clock.start();
+    while (guest.controller().lan().state() != LanSession::State::PeerConnected &&
+           clock.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    for (TForm1* w : {&host, &guest}) {
+        w->table().show();
+        w->table().raise();
+    }
+    guest.controller().StartLanGame(QStringLiteral("Bob"));
+    host.controller().StartLanGame(QStringLiteral("Ann"));
+    host.controller().sendChat(QStringLiteral("Good luck!"));
+    for (int i = 0; i < 300; ++i) {
+        if (hostContext.session.Turn == TurnState::TrickComplete && hostContext.session.TrickNo == 4)
+            break;
+        step(host, hostContext.session);
+        step(guest, guestContext.session);
+        if (i == 20)
+            guest.controller().sendChat(QStringLiteral("Thanks, you too"));
+    }
+    settle(host, 300);
+    ok &= save(host, folder + QStringLiteral("/lan-host.png"));
+    for (TForm1* w : {&host, &guest}) {
+        w->confirm = [](const QString&) { return true; };
+        w->close();
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -65,6 +124,10 @@ int main(int argc, char** argv) {
     QDir().mkpath(folder);
     bool ok = true;
     for (int a = 2; a < argc; ++a) {
+        if (QByteArray(argv[a]) == "lan") {
+            ok &= lanScreens(folder);
+            continue;
+        }
         const int size = std::atoi(argv[a]);
         AppContext context;
         context.words = WordTable::builtIn();

@@ -1,4 +1,5 @@
 #include "lanmessages.h"
+#include "tournamentmessages.h"
 
 #include <gtest/gtest.h>
 
@@ -83,4 +84,26 @@ TEST(LanReceiver, SurvivesArbitraryBytes) {
             }
         }
     }
+}
+
+TEST(TournamentMessages, FramesAndTheReceiveLoop) {
+    EXPECT_EQ(TournamentFrame("shello", 1), QByteArray("shello#############1"));
+    EXPECT_EQ(TournamentFrame("hh30", 2), QByteArray("hh30###############2"));
+    EXPECT_EQ(TournamentFrame("connect1", 1).size(), kTournamentFrame);
+
+    using TKind = TournamentMessage::Kind;
+    TournamentReceiver r;
+    auto got = r.feed(TournamentFrame("shello", 1) + TournamentFrame("hh30", 2) + "hh2");
+    EXPECT_EQ(got, (std::vector<TournamentMessage>{{TKind::Chat, "hello", 1},
+                                                   {TKind::Game, "hh30", 2}}));
+    got = r.feed(QByteArray("0") + QByteArray(15, '#') + "2" + TournamentFrame("a", 2));
+    EXPECT_EQ(got, (std::vector<TournamentMessage>{{TKind::Game, "hh20", 2},
+                                                   {TKind::OpponentLeft, {}, 2}}));
+    const QByteArray deal = "b" + QByteArray(kTournamentDealSize - 1, '0');
+    got = r.feed(deal.left(100));
+    EXPECT_TRUE(got.empty());
+    got = r.feed(deal.mid(100) + "trailing");
+    EXPECT_EQ(got, (std::vector<TournamentMessage>{{TKind::Deal, deal, 0}}));
+    EXPECT_EQ(r.feed(TournamentFrame("TOut", 1)),
+              (std::vector<TournamentMessage>{{TKind::OpponentTimedOut, {}, 1}}));
 }

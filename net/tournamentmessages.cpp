@@ -1,0 +1,56 @@
+#include "tournamentmessages.h"
+
+namespace varko {
+
+QByteArray TournamentFrame(const QByteArray& message, int seat) {
+    QByteArray frame = message.left(kTournamentFrame - 1).leftJustified(kTournamentFrame, '#');
+    frame[kTournamentFrame - 1] = char('0' + seat);
+    return frame;
+}
+
+std::vector<TournamentMessage> TournamentReceiver::feed(const QByteArray& bytes) {
+    std::vector<TournamentMessage> out;
+    QByteArray buffer = m_pending + bytes;
+    m_pending.clear();
+    while (!buffer.isEmpty()) {
+        if (buffer[0] == 'b') {
+            if (buffer.size() < kTournamentDealSize) {
+                m_pending = buffer;
+                break;
+            }
+            // The deal ends the read: what follows it in the same read is not looked at.
+            out.push_back({TournamentMessage::Kind::Deal, buffer.left(kTournamentDealSize), 0});
+            break;
+        }
+        if (buffer.size() < kTournamentFrame) {
+            m_pending = buffer;
+            break;
+        }
+        const QByteArray frame = buffer.left(kTournamentFrame);
+        buffer.remove(0, kTournamentFrame);
+        const int seat = frame[kTournamentFrame - 1] - '0';
+        switch (frame[0]) {
+        case 's': {
+            const QByteArray text = frame.mid(1, kTournamentFrame - 2);
+            const qsizetype end = text.indexOf('#');
+            out.push_back({TournamentMessage::Kind::Chat, end < 0 ? text : text.left(end), seat});
+            break;
+        }
+        case 'h':
+        case 'x':
+            out.push_back({TournamentMessage::Kind::Game, frame.left(4), seat});
+            break;
+        case 'a':
+            out.push_back({TournamentMessage::Kind::OpponentLeft, {}, seat});
+            break;
+        case 'T':
+            out.push_back({TournamentMessage::Kind::OpponentTimedOut, {}, seat});
+            break;
+        default:
+            break; // matches nothing
+        }
+    }
+    return out;
+}
+
+} // namespace varko

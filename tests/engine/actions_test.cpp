@@ -100,8 +100,9 @@ TEST_F(Actions, CollectingDrawsWinnerFirstAndTheLoserOfTrickSevenTakesTheFaceUpC
         ASSERT_EQ(session.Turn, TurnState::TrickComplete);
         const Seat winner = session.Leader;
         const int talonBefore = session.TalonPos;
-        const CardCode winnerDraw = session.deck(talonBefore).code;
-        const CardCode loserDraw = session.deck(talonBefore + 1).code;
+        // Nothing is left to draw after the seventh trick.
+        const CardCode winnerDraw = trick <= 7 ? session.deck(talonBefore).code : EmptyCard;
+        const CardCode loserDraw = trick <= 7 ? session.deck(talonBefore + 1).code : EmptyCard;
         table.clear();
         OnFirstButton(engine); // Ok
         if (trick <= 7) {

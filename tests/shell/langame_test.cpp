@@ -3,10 +3,14 @@
 
 #include "gamecontroller.h"
 #include "appcontext.h"
+#include "clubfile.h"
+#include "profileline.h"
 #include "scripteddriver.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -34,14 +38,30 @@ public:
     }
 };
 
+// Each program keeps its club files in a folder of its own.
+QString clubFolder() {
+    static QTemporaryDir root;
+    static int next = 0;
+    const QString folder = QDir(root.path()).filePath(QString::number(++next));
+    QDir().mkpath(folder);
+    std::array<TopTenEntry, 10> topTen{};
+    for (int i = 0; i < 10; ++i)
+        topTen[std::size_t(i)] = {QStringLiteral("Player %1").arg(i), 1000 - 50 * i};
+    for (const char* name : {"Varko.clb", "Varko.net"})
+        WriteClubFile(QDir(folder).filePath(QLatin1String(name)), NewClubFile(topTen));
+    return folder;
+}
+
 struct Program {
     AppContext context;
     NullSurface surface;
-    GameController controller{context, surface};
+    std::unique_ptr<GameController> controller;
     std::unique_ptr<ScriptedDriver> user;
     explicit Program() {
+        context.programFolder = clubFolder();
         context.words = WordTable::builtIn();
-        controller.queue().setPacing(false);
+        controller = std::make_unique<GameController>(context, surface);
+        controller->queue().setPacing(false);
     }
 };
 
@@ -54,15 +74,15 @@ bool waitFor(const std::function<bool()>& done, int ms = 3000) {
 }
 
 void connectPrograms(Program& host, Program& guest) {
-    ASSERT_TRUE(host.controller.lan().host(0, "Host"));
-    guest.controller.lan().join(QStringLiteral("127.0.0.1"), host.controller.lan().listeningPort(),
+    ASSERT_TRUE(host.controller->lan().host(0, "Host"));
+    guest.controller->lan().join(QStringLiteral("127.0.0.1"), host.controller->lan().listeningPort(),
                                 "Guest");
     ASSERT_TRUE(waitFor([&] {
-        return guest.controller.lan().state() == LanSession::State::PeerConnected &&
-               host.controller.lan().state() == LanSession::State::PeerConnected;
+        return guest.controller->lan().state() == LanSession::State::PeerConnected &&
+               host.controller->lan().state() == LanSession::State::PeerConnected;
     }));
-    guest.controller.StartLanGame(QStringLiteral("Guest"));
-    host.controller.StartLanGame(QStringLiteral("Host"));
+    guest.controller->StartLanGame(QStringLiteral("Guest"));
+    host.controller->StartLanGame(QStringLiteral("Host"));
 }
 
 std::string mirrorViolation(const GameSession& h, const GameSession& g) {
@@ -85,8 +105,8 @@ TEST(LanGame, HostAndGuestPlayAWholeGameOverLoopback) {
     connectPrograms(host, guest);
     ASSERT_TRUE(waitFor([&] { return guest.context.session.DealStarted == 1 &&
                                      guest.context.session.HandCount[2] == 9; }));
-    host.user = std::make_unique<ScriptedDriver>(host.controller.engine(), 11);
-    guest.user = std::make_unique<ScriptedDriver>(guest.controller.engine(), 12);
+    host.user = std::make_unique<ScriptedDriver>(host.controller->engine(), 11);
+    guest.user = std::make_unique<ScriptedDriver>(guest.controller->engine(), 12);
     host.user->seat1Player = guest.user->seat1Player = [] {};
 
     const GameSession& h = host.context.session;
@@ -96,12 +116,12 @@ TEST(LanGame, HostAndGuestPlayAWholeGameOverLoopback) {
     clock.start();
     while ((h.TableActive || g.TableActive) && clock.elapsed() < 60000) {
         QApplication::processEvents(QEventLoop::AllEvents, 2);
-        const bool quiet = !host.controller.queue().busy() && !guest.controller.queue().busy();
+        const bool quiet = !host.controller->queue().busy() && !guest.controller->queue().busy();
         if (!quiet)
             continue;
         // Both copies agree whenever nothing is in flight between them.
         if (h.TableActive && g.TableActive && !h.GameFinished && !g.GameFinished &&
-            g.DealNo == h.DealNo && host.controller.lan().state() != LanSession::State::None) {
+            g.DealNo == h.DealNo && host.controller->lan().state() != LanSession::State::None) {
             QApplication::processEvents(QEventLoop::AllEvents, 5);
             if (mirrorViolation(h, g).empty())
                 ++checks;
@@ -119,6 +139,18 @@ TEST(LanGame, HostAndGuestPlayAWholeGameOverLoopback) {
     EXPECT_EQ(h.Total[2], -g.Total[2]);
     EXPECT_EQ(h.DealNo, g.DealNo);
     EXPECT_GT(checks, 50);
+    // Both players entered their LAN club; the local club is untouched.
+    for (Program* p : {&host, &guest}) {
+        const auto lanClub = ReadClubFile(p->controller->records().clubPath(true));
+        ASSERT_TRUE(lanClub);
+        bool entered = false;
+        for (int k = 1; k <= 5; ++k)
+            entered |= ParseProfileLine(ProfileLineAt(*lanClub, k)).has_value();
+        EXPECT_TRUE(entered);
+        const auto localClub = ReadClubFile(p->controller->records().clubPath(false));
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_FALSE(ParseProfileLine(ProfileLineAt(*localClub, k)).has_value());
+    }
 }
 
 TEST(LanGame, TheHostNoticesAGuestLeavingInTheMiddleOfADeal) {
@@ -126,12 +158,12 @@ TEST(LanGame, TheHostNoticesAGuestLeavingInTheMiddleOfADeal) {
     connectPrograms(host, guest);
     ASSERT_TRUE(waitFor([&] { return guest.context.session.HandCount[2] == 9; }));
     bool interrupted = false, wasHost = false, left = false;
-    QObject::connect(&host.controller, &GameController::peerInterrupted, [&](bool h) {
+    QObject::connect(host.controller.get(), &GameController::peerInterrupted, [&](bool h) {
         interrupted = true;
         wasHost = h;
     });
-    QObject::connect(&host.controller, &GameController::leftTable, [&] { left = true; });
-    guest.controller.quitToMenu();
+    QObject::connect(host.controller.get(), &GameController::leftTable, [&] { left = true; });
+    guest.controller->quitToMenu();
     ASSERT_TRUE(waitFor([&] { return left; }));
     EXPECT_TRUE(interrupted);
     EXPECT_TRUE(wasHost);
@@ -143,12 +175,12 @@ TEST(LanGame, ChatLinesTravelInCodePage1251AndShowInTheReceiversColour) {
     connectPrograms(host, guest);
     ASSERT_TRUE(waitFor([&] { return guest.context.session.HandCount[2] == 9; }));
     std::vector<std::pair<int, QString>> atGuest, atHost;
-    QObject::connect(&guest.controller, &GameController::chatLine,
+    QObject::connect(guest.controller.get(), &GameController::chatLine,
                      [&](int colour, const QString& text) { atGuest.emplace_back(colour, text); });
-    QObject::connect(&host.controller, &GameController::chatLine,
+    QObject::connect(host.controller.get(), &GameController::chatLine,
                      [&](int colour, const QString& text) { atHost.emplace_back(colour, text); });
-    host.controller.sendChat(QStringLiteral("Привет!"));
-    host.controller.sendChat(QString());
+    host.controller->sendChat(QStringLiteral("Привет!"));
+    host.controller->sendChat(QString());
     ASSERT_TRUE(waitFor([&] { return !atGuest.empty(); }));
     EXPECT_EQ(atGuest, (std::vector<std::pair<int, QString>>{{2, QStringLiteral("Привет!")}}));
     EXPECT_EQ(atHost, (std::vector<std::pair<int, QString>>{{1, QStringLiteral("Привет!")}}));

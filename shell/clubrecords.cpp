@@ -37,6 +37,15 @@ PlayerRecord ClubRecords::loadPlayer(GameSlot slot, bool lanClub) {
     return record;
 }
 
+void ClubRecords::leaveGameEarly(GameSlot slot, bool lanClub) {
+    const int n = static_cast<int>(slot);
+    if (m_folder.isEmpty() || m_readOnly || n < 1 || n > 5)
+        return;
+    const QString path = clubPath(lanClub);
+    if (const auto club = ReadClubFile(path))
+        WriteClubFile(path, LeaveGameEarly(*club, n));
+}
+
 void ClubRecords::storeResult(const GameSession& finished) {
     m_last.reset();
     const int slot = static_cast<int>(finished.Slot);

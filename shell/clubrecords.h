@@ -25,6 +25,9 @@ public:
     // What the last finished game did to the club.
     const std::optional<GameBookkeeping>& lastGame() const { return m_last; }
 
+    // A game left before its end costs the player the profile of its slot.
+    void leaveGameEarly(GameSlot slot, bool lanClub);
+
     PlayerRecord loadPlayer(GameSlot slot, bool lanClub) override;
     void storeResult(const GameSession& finished) override;
 

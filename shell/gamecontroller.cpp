@@ -169,7 +169,10 @@ void GameController::toggleForecast() { m_computer.forecast = !m_computer.foreca
 void GameController::quitToMenu() {
     m_queue.clear();
     m_lan.close();
-    m_context.session.TableActive = false;
+    GameSession& s = m_context.session;
+    if (s.TableActive && !s.GameFinished && !s.Tournament)
+        m_records.leaveGameEarly(s.Slot, s.LanGame);
+    s.TableActive = false;
     emit leftTable();
 }
 

@@ -381,6 +381,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
             return;
         }
     }
+    if (m_screen == Screen::Table && m_context.session.TableActive)
+        m_controller->quitToMenu();
     m_timer1->stop();
     m_timer2->stop();
     m_context.music.close();

@@ -63,3 +63,18 @@ TEST(ClubRecords, NoFolderKeepsNothing) {
     records.storeResult(finishedGame(GameSlot::NewPlayer, "Ann", 1, 10));
     EXPECT_FALSE(records.lastGame());
 }
+
+TEST(ClubRecords, LeavingAGameEarlyCostsTheProfile) {
+    QTemporaryDir folder;
+    std::array<TopTenEntry, 10> topTen{};
+    const QByteArray bob =
+        MakeProfileLine(QStringLiteral("Bob"), 0, 3, 40, EncodePassword(QStringLiteral("ab")));
+    const QString path = QDir(folder.path()).filePath("Varko.clb");
+    ASSERT_TRUE(WriteClubFile(path, InsertProfile(NewClubFile(topTen), bob, false).club));
+    ClubRecords records(folder.path());
+    records.leaveGameEarly(GameSlot::NewPlayer, false); // a new player has no profile to lose
+    EXPECT_TRUE(ParseProfileLine(ProfileLineAt(*ReadClubFile(path), 1)));
+    records.leaveGameEarly(profileSlot(1), false);
+    EXPECT_FALSE(ParseProfileLine(ProfileLineAt(*ReadClubFile(path), 1)));
+    EXPECT_EQ(VerifyClubFile(path), ClubVerdict::Valid);
+}

@@ -12,7 +12,7 @@
 #include "feltcloth.h"
 #include "intropictures.h"
 #include "pointinghand.h"
-#include "specialcards.h"
+#include "cardmarks.h"
 #include "suitsymbols.h"
 #include "tablepieces.h"
 

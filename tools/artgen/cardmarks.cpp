@@ -1,4 +1,4 @@
-#include "specialcards.h"
+#include "cardmarks.h"
 
 #include "artsheet.h"
 #include "painting.h"

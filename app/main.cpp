@@ -14,7 +14,9 @@
 
 namespace {
 
-QString quoted(const QString& path) { return QStringLiteral(" \"%1\"!").arg(QDir::toNativeSeparators(path)); }
+QString quoted(const QString& path) {
+    return QStringLiteral(" \"%1\"!").arg(QDir::toNativeSeparators(path));
+}
 
 // Both club files must be there and consistent; a protected one is used but never written.
 bool CheckClubFiles(varko::AppContext& context, varko::GameController& controller) {
@@ -25,10 +27,12 @@ bool CheckClubFiles(varko::AppContext& context, varko::GameController& controlle
         case varko::ClubVerdict::Valid:
             break;
         case varko::ClubVerdict::Missing:
-            QMessageBox::critical(nullptr, w.Word("ProgramTitle"), w.Word("CantFindTheFile") + quoted(path));
+            QMessageBox::critical(nullptr, w.Word("ProgramTitle"),
+                                  w.Word("CantFindTheFile") + quoted(path));
             return false;
         case varko::ClubVerdict::Incorrect:
-            QMessageBox::critical(nullptr, w.Word("ProgramTitle"), w.Word("TheIncorrectFile") + quoted(path));
+            QMessageBox::critical(nullptr, w.Word("ProgramTitle"),
+                                  w.Word("TheIncorrectFile") + quoted(path));
             return false;
         case varko::ClubVerdict::Protected:
             QMessageBox::warning(nullptr, w.Word("ProgramTitle"),
@@ -50,9 +54,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Varko"));
 
     varko::AppContext context;
-    context.programFolder = varko::ChooseDataFolder(
-        QCoreApplication::applicationDirPath(),
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    context.programFolder =
+        varko::ChooseDataFolder(QCoreApplication::applicationDirPath(),
+                                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     const QString optionsPath = QDir(context.programFolder).filePath(QStringLiteral("Varko.ini"));
     context.options = varko::ReadOptionsFile(optionsPath);
     context.words = varko::WordTable::builtIn();

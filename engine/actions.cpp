@@ -10,7 +10,9 @@ namespace varko {
 
 namespace {
 
-CardPlace trickPlaceOf(Seat seat) { return CardPlace::trickPlace(seat == kSeatOpponent ? 1 : 2); }
+CardPlace trickPlaceOf(Seat seat) {
+    return CardPlace::trickPlace(seat == kSeatOpponent ? 1 : 2);
+}
 
 CardCode sevenOfTrumps(char trump) {
     return CardCode('7', trump);
@@ -151,7 +153,8 @@ bool ExchangeAllowed(const GameSession& s, Seat seat) {
 void OfferExchange(Engine& e) {
     if (e.session.Turn != TurnState::Seat2ToPlay)
         return;
-    setButton(e, TableButton::Second, words::ReplaceTheSeven, ExchangeAllowed(e.session, kSeatUser));
+    setButton(e, TableButton::Second, words::ReplaceTheSeven,
+              ExchangeAllowed(e.session, kSeatUser));
 }
 
 void OfferLayout(Engine& e, bool requireFullHand) {

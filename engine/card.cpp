@@ -3,8 +3,8 @@
 namespace varko {
 
 namespace {
-constexpr std::array<char, kRankCount> kRankChars{'7', '8', '9', cp1251::kTen, cp1251::kJack,
-                                                  cp1251::kQueen, cp1251::kKing, cp1251::kAce};
+constexpr std::array<char, kRankCount> kRankChars{
+    '7', '8', '9', cp1251::kTen, cp1251::kJack, cp1251::kQueen, cp1251::kKing, cp1251::kAce};
 constexpr std::array<char, kSuitCount> kSuitChars{cp1251::kHearts, cp1251::kDiamonds,
                                                   cp1251::kClubs, cp1251::kSpades};
 // Indexed by Rank: plain and trump RankValue, plain and trump CardPoints.
@@ -28,15 +28,27 @@ struct ByteTables {
 };
 constexpr ByteTables kByteTables{};
 
-int rankIndexOf(char ch) { return kByteTables.rank[static_cast<unsigned char>(ch)]; }
+int rankIndexOf(char ch) {
+    return kByteTables.rank[static_cast<unsigned char>(ch)];
+}
 } // namespace
 
-char rankChar(Rank r) { return kRankChars[static_cast<int>(r)]; }
-char suitChar(Suit s) { return kSuitChars[static_cast<int>(s)]; }
+char rankChar(Rank r) {
+    return kRankChars[static_cast<int>(r)];
+}
+char suitChar(Suit s) {
+    return kSuitChars[static_cast<int>(s)];
+}
 
-bool CardCode::isPackCard() const { return rankIndexOf(rank) >= 0 && SuitIndex(suit) > 0; }
-Rank CardCode::rankOf() const { return static_cast<Rank>(rankIndexOf(rank)); }
-Suit CardCode::suitOf() const { return static_cast<Suit>(SuitIndex(suit) - 1); }
+bool CardCode::isPackCard() const {
+    return rankIndexOf(rank) >= 0 && SuitIndex(suit) > 0;
+}
+Rank CardCode::rankOf() const {
+    return static_cast<Rank>(rankIndexOf(rank));
+}
+Suit CardCode::suitOf() const {
+    return static_cast<Suit>(SuitIndex(suit) - 1);
+}
 
 CardCode CardCode::fromBytes(std::string_view twoBytes) {
     if (twoBytes.size() != 2)
@@ -54,9 +66,13 @@ const std::array<CardCode, 32>& pack() {
     return cards;
 }
 
-int SuitIndex(char suitCh) { return kByteTables.suit[static_cast<unsigned char>(suitCh)]; }
+int SuitIndex(char suitCh) {
+    return kByteTables.suit[static_cast<unsigned char>(suitCh)];
+}
 
-char SuitCharOfIndex(int suitIndex) { return kSuitChars[suitIndex - 1]; }
+char SuitCharOfIndex(int suitIndex) {
+    return kSuitChars[suitIndex - 1];
+}
 
 std::uint8_t RankValueOf(CardCode card, char trump) {
     const int r = rankIndexOf(card.rank);

@@ -19,10 +19,10 @@ inline constexpr int kSuitCount = 4;
 // Code-page-1251 bytes of the rank and suit characters.
 namespace cp1251 {
 inline constexpr char kTen = '1';
-inline constexpr char kJack = '\xC2';  // В
-inline constexpr char kQueen = '\xC4'; // Д
-inline constexpr char kKing = '\xCA';  // К
-inline constexpr char kAce = '\xD2';   // Т
+inline constexpr char kJack = '\xC2';     // В
+inline constexpr char kQueen = '\xC4';    // Д
+inline constexpr char kKing = '\xCA';     // К
+inline constexpr char kAce = '\xD2';      // Т
 inline constexpr char kHearts = '\xF7';   // ч
 inline constexpr char kDiamonds = '\xE1'; // б
 inline constexpr char kClubs = '\xEA';    // к

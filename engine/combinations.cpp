@@ -13,7 +13,9 @@ constexpr std::array<int, 9> kFirstSeqOfLength{0, 0, 0, 1, 7, 12, 16, 19, 21};
 
 constexpr std::array<Rank, 4> kFourRanks{Rank::Queen, Rank::King, Rank::Ace, Rank::Jack};
 
-int rankIdx(Rank r) { return static_cast<int>(r); }
+int rankIdx(Rank r) {
+    return static_cast<int>(r);
+}
 
 // Where each card sits in positions 1..9 of a hand (0 = absent), by suit index and rank.
 struct HandIndex {
@@ -201,9 +203,15 @@ std::string_view CombinationNameKey(int id) {
     }
     if (!IsSequenceId(id))
         return {};
-    static constexpr std::array<std::string_view, 9> byLength{
-        {{}, {}, {}, words::Varko, words::Fifty, words::OneHundredAndFive,
-         words::OneHundredAndSix, words::OneHundredAndSeven, words::OneHundredAndEight}};
+    static constexpr std::array<std::string_view, 9> byLength{{{},
+                                                               {},
+                                                               {},
+                                                               words::Varko,
+                                                               words::Fifty,
+                                                               words::OneHundredAndFive,
+                                                               words::OneHundredAndSix,
+                                                               words::OneHundredAndSeven,
+                                                               words::OneHundredAndEight}};
     return byLength[SequenceOf(id).length];
 }
 

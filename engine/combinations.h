@@ -34,10 +34,10 @@ std::string_view CombinationNameKey(int id);
 int CombinationValue(const DeclaredSet& ids);
 
 struct CombinationEvaluation {
-    bool result = false;          // some card may be laid out now
-    std::bitset<10> nextCards;    // hand positions 1..9 that may be laid next
-    bool complete = false;        // the exhibit area holds a complete, declarable combination
-    DeclaredSet possibleKinds;    // ids the hand could start from an empty exhibit area
+    bool result = false;       // some card may be laid out now
+    std::bitset<10> nextCards; // hand positions 1..9 that may be laid next
+    bool complete = false;     // the exhibit area holds a complete, declarable combination
+    DeclaredSet possibleKinds; // ids the hand could start from an empty exhibit area
 };
 
 using ExhibitArea = std::array<CardCode, GameSession::kExhibitSlots>;

@@ -46,8 +46,8 @@ std::optional<DealMessage> DecodeDealMessage(std::string_view m) {
         const auto points = twoDigits(m.substr(129 + 2 * i, 2));
         if (!rank || !points)
             return std::nullopt;
-        deal.deck[i] = HeldCard{card, static_cast<std::uint8_t>(*rank),
-                                static_cast<std::uint8_t>(*points)};
+        deal.deck[i] =
+            HeldCard{card, static_cast<std::uint8_t>(*rank), static_cast<std::uint8_t>(*points)};
     }
     const char trump = deal.deck[31].code.suit;
     for (int i = 0; i < GameSession::kDeckSize; ++i) {

@@ -20,20 +20,20 @@ struct EngineSettings {
 
 // Uniform numbers handed to the shuffle; tests seed it, the program seeds it from the clock.
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // A uniform number in 1..upper.
     virtual int uniform(int upper) = 0;
 };
 
 class SeededRandom final : public RandomSource {
-public:
+  public:
     explicit SeededRandom(std::uint64_t seed) : m_generator(seed) {}
     int uniform(int upper) override {
         return std::uniform_int_distribution<int>(1, upper)(m_generator);
     }
 
-private:
+  private:
     std::mt19937_64 m_generator;
 };
 

@@ -15,7 +15,9 @@ namespace varko {
 using Seat = int;
 inline constexpr Seat kSeatOpponent = 1;
 inline constexpr Seat kSeatUser = 2;
-inline Seat otherSeat(Seat s) { return 3 - s; }
+inline Seat otherSeat(Seat s) {
+    return 3 - s;
+}
 
 enum class GameMode { LocalVsComputer, LanHost, LanClient, Tournament };
 
@@ -27,7 +29,9 @@ enum class GameSlot : std::uint8_t {
     OnlineAccount = 7,
     TournamentGame = 8,
 };
-inline GameSlot profileSlot(int n) { return static_cast<GameSlot>(n); }
+inline GameSlot profileSlot(int n) {
+    return static_cast<GameSlot>(n);
+}
 
 enum class TurnState : std::uint8_t {
     None = 0,

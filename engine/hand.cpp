@@ -9,7 +9,9 @@ bool HandHasSuit(const Hand& hand, char suitCh) {
     return false;
 }
 
-bool HandHasCard(const Hand& hand, CardCode card) { return HandPositionOf(hand, card) != 0; }
+bool HandHasCard(const Hand& hand, CardCode card) {
+    return HandPositionOf(hand, card) != 0;
+}
 
 int HandPositionOf(const Hand& hand, CardCode card) {
     int found = 0;
@@ -56,8 +58,8 @@ int SortHand(Hand& hand, char trump) {
     for (const HeldCard& c : hand.cards) {
         if (!c.code.isPackCard())
             continue;
-        const int key = suitPlace[SuitIndex(c.code.suit)] * kRankCount +
-                        static_cast<int>(c.code.rankOf());
+        const int key =
+            suitPlace[SuitIndex(c.code.suit)] * kRankCount + static_cast<int>(c.code.rankOf());
         int i = count++;
         for (; i > 0 && keys[i - 1] > key; --i) {
             keys[i] = keys[i - 1];

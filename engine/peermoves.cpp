@@ -18,7 +18,9 @@ bool peerToMove(const GameSession& s) {
 }
 
 // The side that follows the other's "To Begin" and "Ok".
-bool followsTable(const GameSession& s) { return s.TableActive && !ControlsTable(s); }
+bool followsTable(const GameSession& s) {
+    return s.TableActive && !ControlsTable(s);
+}
 
 int positionDigit(std::string_view message) {
     const char d = message[2];

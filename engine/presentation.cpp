@@ -29,7 +29,9 @@ TableView tableViewOf(const GameSession& s) {
     return view;
 }
 
-void redrawTable(Engine& e) { e.table.drawTable(tableViewOf(e.session)); }
+void redrawTable(Engine& e) {
+    e.table.drawTable(tableViewOf(e.session));
+}
 
 void setButton(Engine& e, TableButton button, std::string_view caption, bool enabled) {
     ButtonState& b = e.session.Buttons[static_cast<int>(button)];
@@ -89,7 +91,9 @@ void flyCard(Engine& e, CardCode card, CardPlace from, CardPlace to) {
         e.table.flyCard(card, from, to);
 }
 
-bool networkGame(const GameSession& s) { return s.LanGame || s.Tournament; }
+bool networkGame(const GameSession& s) {
+    return s.LanGame || s.Tournament;
+}
 
 void sendMove(Engine& e, std::string_view message) {
     if (networkGame(e.session))

@@ -12,7 +12,9 @@ std::string cards(const Hand& hand, int count) {
     return out;
 }
 
-std::string flag(bool on) { return on ? "on" : "off"; }
+std::string flag(bool on) {
+    return on ? "on" : "off";
+}
 
 std::string field(int value) {
     if (value == kKeepField)
@@ -57,7 +59,9 @@ bool RecordingTable::contains(std::string_view line) const {
     return std::find(log.begin(), log.end(), line) != log.end();
 }
 
-void RecordingTable::write(std::string line) { log.push_back(std::move(line)); }
+void RecordingTable::write(std::string line) {
+    log.push_back(std::move(line));
+}
 
 void RecordingTable::prepareTable(const TableSetup& setup) {
     write("prepare gif=" + flag(setup.recordingBackground) +
@@ -95,29 +99,52 @@ void RecordingTable::drawScoreBoard(Seat seat, const ScoreBoardView& b) {
     std::string mark = b.turnMark == ScoreBoardView::TurnMark::Show    ? "hand"
                        : b.turnMark == ScoreBoardView::TurnMark::Clear ? "nohand"
                                                                        : "=";
-    write("board" + std::to_string(seat) + " " + mark + " deal=" + field(b.dealPoints) +
-          " total=" + field(b.total) + " comb=" + field(b.combination) +
-          (b.gameFinished ? " final" : ""));
+    write("board" + std::to_string(seat) + " " + mark + " deal=" + field(b.dealPoints) + " total=" +
+          field(b.total) + " comb=" + field(b.combination) + (b.gameFinished ? " final" : ""));
 }
 void RecordingTable::drawDealCounter(int dealNo, int kon, int gamesInCycle) {
     write("counter " + std::to_string(dealNo) + " game " + std::to_string(kon) + "/" +
           std::to_string(gamesInCycle));
 }
-void RecordingTable::showChatLine(bool clear) { write(clear ? "chat clear" : "chat"); }
-void RecordingTable::disableChatLine() { write("chat off"); }
-void RecordingTable::showWaitingForDeal() { write("waiting"); }
-void RecordingTable::setMainTick(bool running) { write("tick " + flag(running)); }
-void RecordingTable::startMoveClock(Seat seat) { write("clock " + std::to_string(seat)); }
-void RecordingTable::stopMoveClocks() { write("clocks stop"); }
-void RecordingTable::startRecording() { write("gif start"); }
-void RecordingTable::finishRecording() { write("gif finish"); }
-void RecordingTable::restoreCaption() { write("caption"); }
+void RecordingTable::showChatLine(bool clear) {
+    write(clear ? "chat clear" : "chat");
+}
+void RecordingTable::disableChatLine() {
+    write("chat off");
+}
+void RecordingTable::showWaitingForDeal() {
+    write("waiting");
+}
+void RecordingTable::setMainTick(bool running) {
+    write("tick " + flag(running));
+}
+void RecordingTable::startMoveClock(Seat seat) {
+    write("clock " + std::to_string(seat));
+}
+void RecordingTable::stopMoveClocks() {
+    write("clocks stop");
+}
+void RecordingTable::startRecording() {
+    write("gif start");
+}
+void RecordingTable::finishRecording() {
+    write("gif finish");
+}
+void RecordingTable::restoreCaption() {
+    write("caption");
+}
 void RecordingTable::showForecast(int seat1Total, int seat2Total) {
     write("forecast " + std::to_string(seat1Total) + ":" + std::to_string(seat2Total));
 }
-void RecordingTable::openTournamentWindow() { write("tournament window"); }
-void RecordingTable::returnToMenu() { write("menu screen"); }
-void RecordingTable::speakCard(CardCode card) { write("speak " + describe(card)); }
+void RecordingTable::openTournamentWindow() {
+    write("tournament window");
+}
+void RecordingTable::returnToMenu() {
+    write("menu screen");
+}
+void RecordingTable::speakCard(CardCode card) {
+    write("speak " + describe(card));
+}
 void RecordingTable::playSound(std::string_view name, bool wait) {
     write("sound " + std::string(name) + (wait ? " wait" : ""));
 }

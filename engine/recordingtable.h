@@ -11,7 +11,7 @@
 namespace varko {
 
 class RecordingTable : public TablePort {
-public:
+  public:
     // One line per call, e.g. "sound WHodsDo wait", "fly 7h hand2.3>trick2", "send hh30".
     std::vector<std::string> log;
     std::vector<std::string> sent;
@@ -49,13 +49,13 @@ public:
     void pause(int milliseconds) override;
     void send(std::string_view message) override;
 
-protected:
+  protected:
     virtual void write(std::string line);
 };
 
 // A table that shows nothing: for headless runs where nobody looks.
 class SilentTable : public TablePort {
-public:
+  public:
     void prepareTable(const TableSetup&) override {}
     void setMenuCommands(const MenuCommands&) override {}
     void setButton(TableButton, const ButtonState&) override {}
@@ -86,7 +86,7 @@ public:
 
 // Records that hand out a fixed player record and keep the stored results.
 class RecordingRecords : public RecordsPort {
-public:
+  public:
     PlayerRecord record;
     std::vector<GameSession> stored;
 

@@ -9,7 +9,7 @@
 namespace varko {
 
 struct PlayerRecord {
-    std::string name;         // empty: keep the name the game was started with
+    std::string name; // empty: keep the name the game was started with
     bool hasGameCounter = false;
     std::int32_t gameCounter = 0;
     std::int32_t score = 0;
@@ -17,7 +17,7 @@ struct PlayerRecord {
 };
 
 class RecordsPort {
-public:
+  public:
     virtual ~RecordsPort() = default;
     // The record behind the session's Slot; lanClub while a LAN game is set up.
     virtual PlayerRecord loadPlayer(GameSlot slot, bool lanClub) = 0;

@@ -6,7 +6,11 @@
 
 namespace varko {
 
-inline int Round(double x) { return static_cast<int>(std::nearbyint(x)); }
-inline int Trunc(double x) { return static_cast<int>(x); }
+inline int Round(double x) {
+    return static_cast<int>(std::nearbyint(x));
+}
+inline int Trunc(double x) {
+    return static_cast<int>(x);
+}
 
 } // namespace varko

@@ -12,9 +12,13 @@ namespace varko {
 ScriptedDriver::ScriptedDriver(Engine& engine, std::uint64_t seed)
     : m_engine(engine), m_random(seed) {}
 
-bool ScriptedDriver::chance(double p) { return std::uniform_real_distribution<>(0, 1)(m_random) < p; }
+bool ScriptedDriver::chance(double p) {
+    return std::uniform_real_distribution<>(0, 1)(m_random) < p;
+}
 
-int ScriptedDriver::pick(int count) { return std::uniform_int_distribution<>(0, count - 1)(m_random); }
+int ScriptedDriver::pick(int count) {
+    return std::uniform_int_distribution<>(0, count - 1)(m_random);
+}
 
 void ScriptedDriver::acted() {
     if (afterEachAction)
@@ -30,8 +34,8 @@ bool ScriptedDriver::step() {
         acted();
         return s.TableActive;
     }
-    if (s.DealStarted == 1 || s.Turn == TurnState::TrickComplete ||
-        s.Turn == TurnState::DealOver || s.Turn == TurnState::GameOver) {
+    if (s.DealStarted == 1 || s.Turn == TurnState::TrickComplete || s.Turn == TurnState::DealOver ||
+        s.Turn == TurnState::GameOver) {
         OnFirstButton(m_engine);
         acted();
         return true;
@@ -41,8 +45,7 @@ bool ScriptedDriver::step() {
         acted();
     } else if (s.Turn == TurnState::Seat1ToPlay) {
         seat1Moves();
-    }
-    else if (s.Turn == TurnState::Seat2ToPlay)
+    } else if (s.Turn == TurnState::Seat2ToPlay)
         seat2Moves();
     else if (s.Turn == TurnState::LayingOut)
         seat2LaysOut();
@@ -97,8 +100,7 @@ void ScriptedDriver::seat2Moves() {
         acted();
         return;
     }
-    if (s.Buttons[0].enabled && s.Buttons[0].caption == words::ExhibitCombinations &&
-        chance(0.7)) {
+    if (s.Buttons[0].enabled && s.Buttons[0].caption == words::ExhibitCombinations && chance(0.7)) {
         OnFirstButton(m_engine);
         acted();
         return;

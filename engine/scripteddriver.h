@@ -11,7 +11,7 @@
 namespace varko {
 
 class ScriptedDriver {
-public:
+  public:
     ScriptedDriver(Engine& engine, std::uint64_t seed);
 
     // Called after every handler or action the driver performs.
@@ -24,7 +24,7 @@ public:
     // Steps until the game has been left (or maxSteps is exceeded); returns the steps taken.
     int playGame(int maxSteps = 100000);
 
-private:
+  private:
     void seat1Moves();
     void seat2Moves();
     void seat2LaysOut();

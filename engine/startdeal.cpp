@@ -75,8 +75,8 @@ void StartDeal(Engine& e, DealKind kind) {
     if (!s.Tournament)
         s.TournamentSeat = 0;
     e.table.prepareTable(TableSetup{e.settings.saveGifs, mode == GameMode::Tournament});
-    e.table.setMenuCommands(MenuCommands{
-        true, true, !networkGame(s) && !e.settings.onlineAccountLoggedIn});
+    e.table.setMenuCommands(
+        MenuCommands{true, true, !networkGame(s) && !e.settings.onlineAccountLoggedIn});
 
     setButton(e, TableButton::Second, words::ExitToMenu, false);
     e.table.drawTalon(TalonView{0, EmptyCard, cp1251::kNoCard});

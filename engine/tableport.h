@@ -87,7 +87,7 @@ struct MenuCommands {
 };
 
 class TablePort {
-public:
+  public:
     virtual ~TablePort() = default;
 
     virtual void prepareTable(const TableSetup& setup) = 0;

@@ -3,7 +3,9 @@
 #include <QFile>
 
 // The table lives in a static library, whose resource initialiser the linker would drop.
-static void initWordResources() { Q_INIT_RESOURCE(words); }
+static void initWordResources() {
+    Q_INIT_RESOURCE(words);
+}
 
 namespace varko {
 
@@ -63,7 +65,9 @@ QString WordTable::word(std::string_view key, Language language) const {
     return it->at(static_cast<int>(language));
 }
 
-QString WordTable::Word(std::string_view key) const { return word(key, m_language); }
+QString WordTable::Word(std::string_view key) const {
+    return word(key, m_language);
+}
 
 bool WordTable::contains(std::string_view key) const {
     return m_rows.contains(QString::fromUtf8(key.data(), qsizetype(key.size())));

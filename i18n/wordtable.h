@@ -24,7 +24,7 @@ enum class Language {
 inline constexpr int kLanguageCount = 10;
 
 class WordTable {
-public:
+  public:
     // Reads the table compiled into the program.
     static WordTable builtIn();
     // Parses the table's text: one row per line, the key and ten texts separated by tabs, with
@@ -42,7 +42,7 @@ public:
     void SetLanguage(int languageIndex);
     Language language() const { return m_language; }
 
-private:
+  private:
     QHash<QString, QStringList> m_rows;
     Language m_language = Language::English;
 };

@@ -17,9 +17,13 @@ QByteArray ConnectRequest(const QByteArray& name) {
     return QByteArray("qel") + kGameKind + kProtocolVersion + "connect1" + padded(name);
 }
 
-QByteArray ConnectReply(const QByteArray& name) { return QByteArray("connect2") + padded(name); }
+QByteArray ConnectReply(const QByteArray& name) {
+    return QByteArray("connect2") + padded(name);
+}
 
-QByteArray ChatMessage(const QByteArray& text) { return QByteArray("s") + text; }
+QByteArray ChatMessage(const QByteArray& text) {
+    return QByteArray("s") + text;
+}
 
 std::vector<LanMessage> LanReceiver::feed(const QByteArray& bytes) {
     std::vector<LanMessage> out;
@@ -73,7 +77,8 @@ std::vector<LanMessage> LanReceiver::feed(const QByteArray& bytes) {
             continue;
         }
         // A prefix of a handshake still being received is kept; anything else matches nothing.
-        const QByteArray handshake = m_side == Side::Host ? QByteArray("qel") : QByteArray("connect2");
+        const QByteArray handshake =
+            m_side == Side::Host ? QByteArray("qel") : QByteArray("connect2");
         if (m_awaitingPeer && handshake.startsWith(buffer))
             m_pending = buffer;
         break;

@@ -34,7 +34,7 @@ struct LanMessage {
 // several messages in one read come out in order. A read that begins with "s" is one chat line to
 // its end; bytes that match nothing are dropped.
 class LanReceiver {
-public:
+  public:
     enum class Side { Host, Guest };
     explicit LanReceiver(Side side) : m_side(side) {}
 
@@ -43,7 +43,7 @@ public:
     std::vector<LanMessage> feed(const QByteArray& bytes);
     bool holdsPartialMessage() const { return !m_pending.isEmpty(); }
 
-private:
+  private:
     Side m_side;
     bool m_awaitingPeer = true;
     QByteArray m_pending;

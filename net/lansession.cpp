@@ -12,7 +12,9 @@ LanSession::LanSession(QObject* parent) : QObject(parent), m_chatQuiet(new QTime
     connect(m_chatQuiet, &QTimer::timeout, this, &LanSession::flush);
 }
 
-LanSession::~LanSession() { close(); }
+LanSession::~LanSession() {
+    close();
+}
 
 bool LanSession::host(quint16 port, const QByteArray& ownName) {
     close();
@@ -30,7 +32,9 @@ bool LanSession::host(quint16 port, const QByteArray& ownName) {
     return true;
 }
 
-quint16 LanSession::listeningPort() const { return m_server ? m_server->serverPort() : 0; }
+quint16 LanSession::listeningPort() const {
+    return m_server ? m_server->serverPort() : 0;
+}
 
 void LanSession::join(const QString& address, quint16 port, const QByteArray& ownName) {
     close();

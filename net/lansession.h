@@ -17,7 +17,7 @@ namespace varko {
 
 class LanSession : public QObject {
     Q_OBJECT
-public:
+  public:
     enum class Role { Host = 1, Guest = 2 };
     // 0 none, 1 waiting, 2 peer connected, 3 first deal sent.
     enum class State { None = 0, Waiting = 1, PeerConnected = 2, DealSent = 3 };
@@ -44,7 +44,7 @@ public:
     // that reads the line to its end never swallows a move.
     void sendChat(const QByteArray& text);
 
-signals:
+  signals:
     // Host: a guest has asked to join (the reply has gone out).
     void guestConnected(const QByteArray& name);
     // Guest: the host has answered; the game may start.
@@ -53,7 +53,7 @@ signals:
     void peerDisconnected();
     void failed();
 
-private:
+  private:
     void adopt(QTcpSocket* socket);
     void onReadyRead();
     void onNewConnection();

@@ -19,15 +19,15 @@ QStringList InterfaceAddresses();
 // text on any failure or after the time-out.
 class PublicAddressQuery : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit PublicAddressQuery(QObject* parent = nullptr);
     // serviceBase ends with "/"; the query is a GET of serviceBase + "get_ip.php".
     void start(const QUrl& serviceBase, int timeoutMs = 5000);
 
-signals:
+  signals:
     void answered(const QString& address);
 
-private:
+  private:
     QNetworkAccessManager* m_network;
     QNetworkReply* m_reply = nullptr;
 };

@@ -5,17 +5,17 @@
 #include "welcomerules.h"
 #include "wordtable.h"
 
-#include <QDialogButtonBox>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QGroupBox>
-#include <QRadioButton>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace varko {
@@ -116,9 +116,8 @@ TFormPassword::TFormPassword(const WordTable& words, const QString& offeredName,
     connect(m_ok, &QPushButton::clicked, this, &TFormPassword::onOk);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     // Enter in any field presses the default button, Ok; Esc rejects.
-    connect(this, &TFormPassword::refused, this, [this](const QString& message) {
-        QMessageBox::warning(this, windowTitle(), message);
-    });
+    connect(this, &TFormPassword::refused, this,
+            [this](const QString& message) { QMessageBox::warning(this, windowTitle(), message); });
     m_name->setFocus();
 }
 
@@ -174,13 +173,14 @@ void TFormPassword::receiveOwnAddresses() {
     if (!publicField)
         return;
     auto* query = new PublicAddressQuery(this);
-    connect(query, &PublicAddressQuery::answered, this, [publicField, query](const QString& address) {
-        if (!address.isEmpty()) {
-            publicField->setText(address);
-            publicField->show();
-        }
-        query->deleteLater();
-    });
+    connect(query, &PublicAddressQuery::answered, this,
+            [publicField, query](const QString& address) {
+                if (!address.isEmpty()) {
+                    publicField->setText(address);
+                    publicField->show();
+                }
+                query->deleteLater();
+            });
     query->start(m_publicAddressService);
 }
 

@@ -20,7 +20,7 @@ class WordTable;
 
 class TFormPassword : public QDialog {
     Q_OBJECT
-public:
+  public:
     struct Result {
         QString name;     // as typed, trimmed
         QString password; // as typed
@@ -58,11 +58,11 @@ public:
     QLineEdit* repetitionField() const { return m_repetition; }
     QPushButton* okButton() const { return m_ok; }
 
-signals:
+  signals:
     // Reports a refused entry with its message; the window shows it in a message box.
     void refused(const QString& message);
 
-private:
+  private:
     void onOk();
 
     const WordTable& m_words;

@@ -49,7 +49,9 @@ TFormWait::TFormWait(const WordTable& words, LanSession& session, QWidget* paren
     m_timer->start(1000);
 }
 
-QString TFormWait::status() const { return m_status->text(); }
+QString TFormWait::status() const {
+    return m_status->text();
+}
 
 void TFormWait::onSecond() {
     if (m_session.connectionFailed())

@@ -15,14 +15,14 @@ class WordTable;
 
 class TFormWait : public QDialog {
     Q_OBJECT
-public:
+  public:
     TFormWait(const WordTable& words, LanSession& session, QWidget* parent = nullptr);
 
     TQelCardsButton* okButton() const { return m_ok; }
     TQelCardsButton* cancelButton() const { return m_cancel; }
     QString status() const;
 
-private:
+  private:
     void onSecond();
 
     const WordTable& m_words;

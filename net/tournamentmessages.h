@@ -24,10 +24,10 @@ struct TournamentMessage {
 
 // Cuts what arrives into messages, holding a frame (or the deal) that is not yet whole.
 class TournamentReceiver {
-public:
+  public:
     std::vector<TournamentMessage> feed(const QByteArray& bytes);
 
-private:
+  private:
     QByteArray m_pending;
 };
 

@@ -12,7 +12,9 @@ QString trimmedRight(QString text) {
 }
 } // namespace
 
-int MaxNameLength(bool networkPlay) { return networkPlay ? 9 : 20; }
+int MaxNameLength(bool networkPlay) {
+    return networkPlay ? 9 : 20;
+}
 
 QString DefaultNewPlayerName(const QString& currentPlayerName, const QString& lastTypedName,
                              bool networkPlay) {
@@ -68,7 +70,9 @@ QString FilterPort(const QString& typed, const QString& remembered) {
     return typed;
 }
 
-QString PaddedName(const QString& name) { return name.left(20).leftJustified(20, u' '); }
+QString PaddedName(const QString& name) {
+    return name.left(20).leftJustified(20, u' ');
+}
 QString PaddedPassword(const QString& password) {
     return password.left(5).leftJustified(5, u' ');
 }

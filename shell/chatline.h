@@ -21,7 +21,7 @@ struct TableLayout;
 
 class ChatLine : public QObject {
     Q_OBJECT
-public:
+  public:
     static constexpr int kMaxLength = 15;
 
     ChatLine(QWidget* table, const CardPictureStore& pictures);
@@ -41,10 +41,10 @@ public:
     std::function<void(const QString&)> onSend;
     std::function<void()> onOpenCardsCode;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void sendLine();
 
     const CardPictureStore& m_pictures;

@@ -12,7 +12,8 @@ namespace varko {
 ClubRecords::ClubRecords(QString dataFolder) : m_folder(std::move(dataFolder)) {}
 
 QString ClubRecords::clubPath(bool lanClub) const {
-    return QDir(m_folder).filePath(lanClub ? QStringLiteral("Varko.net") : QStringLiteral("Varko.clb"));
+    return QDir(m_folder).filePath(lanClub ? QStringLiteral("Varko.net")
+                                           : QStringLiteral("Varko.clb"));
 }
 
 PlayerRecord ClubRecords::loadPlayer(GameSlot slot, bool lanClub) {
@@ -58,9 +59,8 @@ void ClubRecords::storeResult(const GameSession& finished) {
     FinishedGame game;
     game.slot = slot;
     game.name = PaddedName(QString::fromStdString(finished.Name[kSeatUser]));
-    game.storedPassword = m_identity.storedPassword.isEmpty()
-                              ? EncodePassword(m_identity.password)
-                              : m_identity.storedPassword;
+    game.storedPassword = m_identity.storedPassword.isEmpty() ? EncodePassword(m_identity.password)
+                                                              : m_identity.storedPassword;
     game.kon = finished.Kon;
     game.ratingMicro = m_ratingMicro;
     game.storedScore = finished.StoredScore;

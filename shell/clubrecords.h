@@ -13,7 +13,7 @@
 namespace varko {
 
 class ClubRecords : public RecordsPort {
-public:
+  public:
     // dataFolder holds "Varko.clb", "Varko.net" and "History/"; an empty folder keeps nothing.
     explicit ClubRecords(QString dataFolder);
 
@@ -31,7 +31,7 @@ public:
     PlayerRecord loadPlayer(GameSlot slot, bool lanClub) override;
     void storeResult(const GameSession& finished) override;
 
-private:
+  private:
     QString m_folder;
     PlayerIdentity m_identity;
     std::int64_t m_ratingMicro = 0;

@@ -2,8 +2,8 @@
 
 #include "actions.h"
 #include "appcontext.h"
-#include "dealflow.h"
 #include "cp1251.h"
+#include "dealflow.h"
 #include "dealmessage.h"
 #include "peermoves.h"
 #include "startdeal.h"
@@ -16,8 +16,8 @@ GameController::GameController(AppContext& context, TableSurface& surface, QObje
     : QObject(parent), m_context(context),
       m_port(m_queue, surface, context.words, context.sounds, context.options),
       m_records(context.programFolder),
-      m_random(std::make_unique<SeededRandom>(static_cast<std::uint64_t>(
-          std::chrono::system_clock::now().time_since_epoch().count()))),
+      m_random(std::make_unique<SeededRandom>(
+          static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()))),
       m_engine{context.session, m_port, m_records, context.engineSettings, *m_random} {
     connect(&m_port, &QtTablePort::leftTable, this, &GameController::leftTable);
     connect(&m_port, &QtTablePort::messageToPeer, this, [this](const QByteArray& message) {
@@ -125,8 +125,8 @@ void GameController::tick() {
         if (now.TableActive && now.Turn == TurnState::Seat1ToPlay && m_port.mainTickRunning()) {
             // Once the talon is empty (but for the first lead) the computer searches, and its
             // progress shows on its plate: the plate names the seat again afterwards.
-            const bool searches = now.talonEmpty() &&
-                                  !(now.NextSlot == 1 && now.HandCount[kSeatOpponent] == 9);
+            const bool searches =
+                now.talonEmpty() && !(now.NextSlot == 1 && now.HandCount[kSeatOpponent] == 9);
             PlayComputerTurn(m_engine, m_computer);
             if (searches)
                 m_port.showSay(kSeatOpponent,
@@ -164,7 +164,9 @@ void GameController::sendChat(const QString& text) {
     emit chatLine(m_context.session.LanRole, text);
 }
 
-void GameController::toggleForecast() { m_computer.forecast = !m_computer.forecast; }
+void GameController::toggleForecast() {
+    m_computer.forecast = !m_computer.forecast;
+}
 
 void GameController::quitToMenu() {
     m_queue.clear();

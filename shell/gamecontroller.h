@@ -2,10 +2,10 @@
 // Drives a game on the desktop: starts it, feeds the user's clicks and the main tick to the
 // engine through the presentation queue, and lets the computer move seat 1.
 
-#include "computerplayer.h"
-#include "lansession.h"
-#include "engine.h"
 #include "clubrecords.h"
+#include "computerplayer.h"
+#include "engine.h"
+#include "lansession.h"
 #include "presentationqueue.h"
 #include "qttableport.h"
 
@@ -20,7 +20,7 @@ struct AppContext;
 
 class GameController : public QObject {
     Q_OBJECT
-public:
+  public:
     GameController(AppContext& context, TableSurface& surface, QObject* parent = nullptr);
 
     PresentationQueue& queue() { return m_queue; }
@@ -50,14 +50,14 @@ public:
     // Leaves the game for the menu (the user confirmed).
     void quitToMenu();
 
-signals:
+  signals:
     void leftTable();
     // The peer left a game that was not finished (host: true when this side hosted).
     void peerInterrupted(bool wasHost);
     // A chat line to show: sent or received, on a LAN in the colour of this side's role.
     void chatLine(int colourIndex, const QString& text);
 
-private:
+  private:
     // The session's settings for a new game of the user named ownName.
     void setUpGame(const QString& ownName, bool lanGame, GameSlot slot = GameSlot::NewPlayer);
     void applyReceived(const LanMessage& message);

@@ -37,7 +37,9 @@ void PresentationQueue::clear() {
     ++m_generation;
 }
 
-bool PresentationQueue::busy() const { return m_waiting || !m_steps.empty(); }
+bool PresentationQueue::busy() const {
+    return m_waiting || !m_steps.empty();
+}
 
 void PresentationQueue::drain() {
     // Steps pushed by the step or input being run are appended and played by this same loop.

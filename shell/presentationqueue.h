@@ -14,7 +14,7 @@ namespace varko {
 
 class PresentationQueue : public QObject {
     Q_OBJECT
-public:
+  public:
     using Done = std::function<void()>;
     // A timed step starts and calls done when it has finished; `paced` is false when pacing is
     // off, and the step then finishes at once.
@@ -37,10 +37,10 @@ public:
     void setPacing(bool on) { m_pacing = on; }
     bool pacing() const { return m_pacing; }
 
-signals:
+  signals:
     void becameIdle();
 
-private:
+  private:
     struct Step {
         std::function<void()> instant;
         Timed timed;

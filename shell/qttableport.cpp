@@ -59,7 +59,8 @@ void QtTablePort::drawScoreBoard(Seat seat, const ScoreBoardView& board) {
 }
 
 void QtTablePort::drawDealCounter(int dealNo, int kon, int gamesInCycle) {
-    const QString hint = m_words.Word("Game") + QStringLiteral(": %1 / %2").arg(kon).arg(gamesInCycle);
+    const QString hint =
+        m_words.Word("Game") + QStringLiteral(": %1 / %2").arg(kon).arg(gamesInCycle);
     m_queue.pushInstant([this, dealNo, hint] { m_surface.showDealCounter(dealNo, hint); });
 }
 
@@ -112,9 +113,8 @@ void QtTablePort::speakCard(CardCode card) {
 void QtTablePort::playSound(std::string_view name, bool wait) {
     const std::string sound(name);
     if (!wait) {
-        m_queue.pushInstant([this, sound] {
-            m_sounds.PlaySoundEffect(sound, false, m_options.soundOn);
-        });
+        m_queue.pushInstant(
+            [this, sound] { m_sounds.PlaySoundEffect(sound, false, m_options.soundOn); });
         return;
     }
     m_queue.pushTimed([this, sound](bool paced, PresentationQueue::Done done) {
@@ -126,7 +126,9 @@ void QtTablePort::playSound(std::string_view name, bool wait) {
     });
 }
 
-void QtTablePort::pause(int milliseconds) { m_queue.pushPause(milliseconds); }
+void QtTablePort::pause(int milliseconds) {
+    m_queue.pushPause(milliseconds);
+}
 
 void QtTablePort::send(std::string_view message) {
     const QByteArray bytes(message.data(), qsizetype(message.size()));

@@ -16,7 +16,7 @@ struct Options;
 
 class QtTablePort : public QObject, public TablePort {
     Q_OBJECT
-public:
+  public:
     QtTablePort(PresentationQueue& queue, TableSurface& surface, const WordTable& words,
                 SoundEffects& sounds, const Options& options, QObject* parent = nullptr);
 
@@ -51,11 +51,11 @@ public:
     void pause(int milliseconds) override;
     void send(std::string_view message) override;
 
-signals:
+  signals:
     void leftTable();
     void messageToPeer(const QByteArray& message);
 
-private:
+  private:
     PresentationQueue& m_queue;
     TableSurface& m_surface;
     const WordTable& m_words;

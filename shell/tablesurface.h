@@ -11,7 +11,7 @@
 namespace varko {
 
 class TableSurface {
-public:
+  public:
     virtual ~TableSurface() = default;
 
     virtual void prepareTable(const TableSetup& setup) = 0;

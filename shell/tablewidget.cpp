@@ -59,8 +59,8 @@ void TableWidget::setScale(const TableScale& scale) {
     m_chat->place(m_layout);
     m_buttons[0]->setGeometry(m_layout.button7);
     m_buttons[1]->setGeometry(m_layout.button8);
-    QFont font = m_pictures.Fonts().font(FontRole::Decor,
-                                         m_pictures.FontSize(m_layout.scale.len(16), FontRole::Decor));
+    QFont font = m_pictures.Fonts().font(
+        FontRole::Decor, m_pictures.FontSize(m_layout.scale.len(16), FontRole::Decor));
     for (QPushButton* b : m_buttons)
         b->setFont(font);
     update();
@@ -102,7 +102,9 @@ void TableWidget::prepareTable(const TableSetup&) {
     update();
 }
 
-void TableWidget::setMenuCommands(const MenuCommands& commands) { m_menu = commands; }
+void TableWidget::setMenuCommands(const MenuCommands& commands) {
+    m_menu = commands;
+}
 
 void TableWidget::showButton(TableButton which, const QString& caption, bool enabled,
                              bool visible) {
@@ -164,7 +166,9 @@ void TableWidget::showChat(bool clear) {
     update(m_layout.memo);
 }
 
-void TableWidget::disableChat() { m_chat->setEnabled(false); }
+void TableWidget::disableChat() {
+    m_chat->setEnabled(false);
+}
 
 void TableWidget::fly(CardCode card, CardPlace from, CardPlace to, bool paced,
                       std::function<void()> arrived) {
@@ -267,8 +271,8 @@ void TableWidget::mouseMoveEvent(QMouseEvent* event) {
 void TableWidget::contextMenuEvent(QContextMenuEvent* event) {
     // Over the cards a right click names a card; the window's menu is only offered elsewhere.
     const QPoint at = event->pos();
-    for (const QRect& place : {m_layout.hand[kSeatOpponent], m_layout.hand[kSeatUser],
-                               m_layout.centre, m_layout.talon})
+    for (const QRect& place :
+         {m_layout.hand[kSeatOpponent], m_layout.hand[kSeatUser], m_layout.centre, m_layout.talon})
         if (place.contains(at)) {
             event->accept();
             return;

@@ -2,18 +2,18 @@
 // The table on the main window: shows what the engine's port hands it, place by place, animates
 // flying cards without blocking, and turns clicks on the user's hand into cards.
 
+#include "chatline.h"
+#include "dealcounterpicture.h"
 #include "flightpacer.h"
 #include "flightpath.h"
 #include "flightpoints.h"
-#include "tablelayout.h"
-#include "chatline.h"
-#include "dealcounterpicture.h"
 #include "handpicture.h"
 #include "nameplate.h"
 #include "scoreboardpicture.h"
 #include "tablecentrepicture.h"
-#include "talonpicture.h"
+#include "tablelayout.h"
 #include "tablesurface.h"
+#include "talonpicture.h"
 
 #include <QCursor>
 #include <QImage>
@@ -34,7 +34,7 @@ class CardPictureStore;
 
 class TableWidget : public QWidget, public TableSurface {
     Q_OBJECT
-public:
+  public:
     TableWidget(AppContext& context, CardPictureStore& pictures, QWidget* parent = nullptr);
 
     const TableLayout& layout() const { return m_layout; }
@@ -79,13 +79,13 @@ public:
 
     MenuCommands menuCommands() const { return m_menu; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
-private:
+  private:
     struct Flight {
         CardCode card;
         FlightPath path;

@@ -3,11 +3,11 @@
 #include "appcontext.h"
 #include "clubfile.h"
 #include "clubgame.h"
-#include "infocounterpicture.h"
-#include "localclockpicture.h"
 #include "gamecontroller.h"
-#include "tablewidget.h"
+#include "infocounterpicture.h"
 #include "lanstart.h"
+#include "localclockpicture.h"
+#include "tablewidget.h"
 #include "tformpassword.h"
 #include "tqelcardsbutton.h"
 #include "welcomerules.h"
@@ -38,8 +38,7 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
       m_table(new TableWidget(context, context.pictures, this)),
       m_controller(new GameController(context, *m_table, this)), m_timer1(new QTimer(this)),
       m_newPlayer(new TQelCardsButton(this)), m_panel4(new QLabel(this)),
-      m_exit(new TQelCardsButton(this)),
-      m_popup(new QMenu(this)) {
+      m_exit(new TQelCardsButton(this)), m_popup(new QMenu(this)) {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(context.words.Word("ProgramTitle"));
     setWindowIcon(QIcon(QStringLiteral(":/res/AppIcon")));
@@ -73,7 +72,8 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
         a->setCheckable(true);
         a->setChecked(speed == context.options.flightSpeed);
         speeds->addAction(a);
-        connect(a, &QAction::triggered, this, [this, speed] { m_context.options.flightSpeed = speed; });
+        connect(a, &QAction::triggered, this,
+                [this, speed] { m_context.options.flightSpeed = speed; });
     }
     m_quit->setEnabled(false);
     m_generalScore->setEnabled(false);
@@ -118,9 +118,7 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     // library is installed beside the program, which may not be where its data is kept.
     context.voices.setProgramFolder(QCoreApplication::applicationDirPath());
     m_controller->port().setVoices(&context.voices);
-    m_table->onTrumpRightClick = [this](CardCode card) {
-        m_controller->port().speakCard(card);
-    };
+    m_table->onTrumpRightClick = [this](CardCode card) { m_controller->port().speakCard(card); };
     if (!context.music.PrepareMelody(QDir::tempPath()))
         QMessageBox::warning(this, context.words.Word("ProgramTitle"),
                              context.words.Word("CantCreateMusicFile"));
@@ -169,14 +167,15 @@ void TForm1::layoutMenu() {
     const TableScale& scale = m_table->layout().scale;
     const int h = scale.len(30);
     auto place = [&](QPushButton* b, double left, double top, double width) {
-        b->setGeometry(qRound(left * scale.sx), qRound(top * scale.sy), qRound(width * scale.sx), h);
+        b->setGeometry(qRound(left * scale.sx), qRound(top * scale.sy), qRound(width * scale.sx),
+                       h);
     };
     for (int k = 1; k <= 5; ++k)
         place(m_profileButtons[k - 1], 180, 265 + (k - 1) * 30 * scale.s / scale.sy, 400);
     place(m_newPlayer, 280, (265 * scale.sy + 5 * h + scale.len(10)) / scale.sy, 200);
     place(m_exit, 330, 465, 100);
-    m_panel4->setGeometry(qRound(180 * scale.sx),
-                          qRound(265 * scale.sy) - h - scale.len(10), qRound(400 * scale.sx), h);
+    m_panel4->setGeometry(qRound(180 * scale.sx), qRound(265 * scale.sy) - h - scale.len(10),
+                          qRound(400 * scale.sx), h);
     m_panel4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_panel4->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
 }
@@ -188,7 +187,8 @@ void TForm1::FillProfileButtons() {
         m_table->layout().scale.windowSize == kWindowSmall ? FontRole::Fixed : FontRole::Conew, 13);
     const QFontMetrics metrics(face);
     const auto width = [&metrics](const QString& text) { return metrics.horizontalAdvance(text); };
-    const auto texts = club ? ProfileButtonTexts(*club, 1, width) : std::array<QString, kProfileSlots>{};
+    const auto texts =
+        club ? ProfileButtonTexts(*club, 1, width) : std::array<QString, kProfileSlots>{};
     for (int k = 1; k <= 5; ++k) {
         QPushButton* b = m_profileButtons[k - 1];
         b->setFont(face);
@@ -207,9 +207,11 @@ void TForm1::paintEvent(QPaintEvent*) {
     const bool large = width() > 760;
     if (m_screen == Screen::Intro) {
         if (m_introPicture.size() != size()) {
-            const QImage intro(large ? QStringLiteral(":/res/IntroB") : QStringLiteral(":/res/Intro"));
-            m_introPicture = intro.isNull() ? QImage() : intro.scaled(size(), Qt::IgnoreAspectRatio,
-                                                                       Qt::SmoothTransformation);
+            const QImage intro(large ? QStringLiteral(":/res/IntroB")
+                                     : QStringLiteral(":/res/Intro"));
+            m_introPicture = intro.isNull() ? QImage()
+                                            : intro.scaled(size(), Qt::IgnoreAspectRatio,
+                                                           Qt::SmoothTransformation);
         }
         if (m_introPicture.isNull())
             p.fillRect(rect(), QColor(0, 90, 40));
@@ -271,8 +273,8 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         leaveIntro();
         return;
     }
-    if (event->key() == Qt::Key_F10 && m_screen == Screen::Table &&
-        !m_context.session.LanGame && !m_context.session.Tournament) {
+    if (event->key() == Qt::Key_F10 && m_screen == Screen::Table && !m_context.session.LanGame &&
+        !m_context.session.Tournament) {
         m_controller->toggleForecast();
         updateCaption();
         return;
@@ -287,7 +289,9 @@ void TForm1::updateCaption() {
     setWindowTitle(caption);
 }
 
-void TForm1::leaveIntro() { showMenuScreen(); }
+void TForm1::leaveIntro() {
+    showMenuScreen();
+}
 
 void TForm1::showMenuScreen() {
     m_screen = Screen::Menu;

@@ -24,7 +24,7 @@ class TableWidget;
 
 class TForm1 : public QWidget {
     Q_OBJECT
-public:
+  public:
     enum class Screen { Intro, Menu, Table };
 
     explicit TForm1(AppContext& context, QWidget* parent = nullptr);
@@ -46,14 +46,14 @@ public:
     // When set, questions are answered by this instead of a message box (for tests).
     std::function<bool(const QString&)> confirm;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
-private:
+  private:
     void applyWindowSize();
     void leaveIntro();
     void showMenuScreen();

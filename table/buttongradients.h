@@ -31,7 +31,8 @@ inline std::vector<std::uint32_t> build(std::uint32_t black, std::uint32_t bandF
     for (int i = 0; i < bandRows - 1; ++i) {
         const double t = bandRows > 2 ? double(i) / (bandRows - 2) : 1.0;
         auto mix = [&](int shift) {
-            return int(channel(bandTop, shift) + (channel(bandEnd, shift) - channel(bandTop, shift)) * t + 0.5);
+            return int(channel(bandTop, shift) +
+                       (channel(bandEnd, shift) - channel(bandTop, shift)) * t + 0.5);
         };
         rows.push_back(bgr(mix(0), mix(8), mix(16)));
     }

@@ -96,8 +96,8 @@ void TQelCardsButton::paintEvent(QPaintEvent*) {
     if (!icon().isNull()) {
         const QSize glyph = iconSize();
         const int x = exact ? (h == 30 ? 15 : h == 45 ? 18 : 20) : Round(1.6 * e);
-        icon().paint(&p, QRect(x, Round((h - glyph.height() - 1) / 2.0), glyph.width(),
-                               glyph.height()));
+        icon().paint(
+            &p, QRect(x, Round((h - glyph.height() - 1) / 2.0), glyph.width(), glyph.height()));
         if (m_margin != -1)
             textRect.setLeft(glyph.width() + (exact ? (h == 30 ? 25 : h == 45 ? 28 : 30) : e + 10));
     }

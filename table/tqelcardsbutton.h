@@ -10,7 +10,7 @@ namespace varko {
 
 class TQelCardsButton : public QPushButton {
     Q_OBJECT
-public:
+  public:
     explicit TQelCardsButton(QWidget* parent = nullptr);
     TQelCardsButton(const QString& text, QWidget* parent = nullptr);
 
@@ -22,37 +22,58 @@ public:
     // Sets the height to 30, 45 or 60.
     void setHeightSB(THeightSB height);
     QColor ColorMouse() const { return m_colorMouse; }
-    void setColorMouse(const QColor& colour) { m_colorMouse = colour; update(); }
+    void setColorMouse(const QColor& colour) {
+        m_colorMouse = colour;
+        update();
+    }
     bool LightFont() const { return m_lightFont; }
-    void setLightFont(bool on) { m_lightFont = on; update(); }
+    void setLightFont(bool on) {
+        m_lightFont = on;
+        update();
+    }
     bool GrayDis() const { return m_grayDis; }
-    void setGrayDis(bool on) { m_grayDis = on; update(); }
+    void setGrayDis(bool on) {
+        m_grayDis = on;
+        update();
+    }
     bool Kontur() const { return m_kontur; }
-    void setKontur(bool on) { m_kontur = on; update(); }
+    void setKontur(bool on) {
+        m_kontur = on;
+        update();
+    }
     bool Smooth() const { return m_smooth; }
-    void setSmooth(bool on) { m_smooth = on; update(); }
+    void setSmooth(bool on) {
+        m_smooth = on;
+        update();
+    }
     bool Nata() const { return m_nata; }
     void setNata(bool on);
     QColor textColour() const { return m_textColour; }
-    void setTextColour(const QColor& colour) { m_textColour = colour; update(); }
+    void setTextColour(const QColor& colour) {
+        m_textColour = colour;
+        update();
+    }
     // -1 centres the text; otherwise it starts at the left after the glyph.
     int margin() const { return m_margin; }
-    void setMargin(int margin) { m_margin = margin; update(); }
+    void setMargin(int margin) {
+        m_margin = margin;
+        update();
+    }
     bool mouseInPos() const { return m_mouseInPos; }
 
     // The colour the text is drawn in now.
     QColor currentTextColour() const;
 
-signals:
+  signals:
     void mouseEntered();
     void mouseLeft();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
-private:
+  private:
     void forgetPictures();
     const QImage& piece(char which) const;
 

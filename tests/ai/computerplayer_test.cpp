@@ -18,10 +18,12 @@ DeclaredSet ids(std::initializer_list<int> list) {
     return d;
 }
 
-int seq(int suit, Rank low, int length) { return SequenceId({suit, low, length}); }
+int seq(int suit, Rank low, int length) {
+    return SequenceId({suit, low, length});
+}
 
 class ComputerPlayer : public EngineFixture {
-protected:
+  protected:
     ComputerPlayerOptions options;
 
     // Seat 1 to lead its first card of the deal with the given nine cards.
@@ -53,8 +55,8 @@ TEST(ChooseDeclaration, PriorityOrder) {
          seq(1, Rank::Seven, 4)},
         {"higher start before suit", ids({seq(4, Rank::Seven, 3), seq(1, Rank::Nine, 3)}),
          seq(1, Rank::Nine, 3)},
-        {"same start: spades", ids({seq(1, Rank::Nine, 3), seq(4, Rank::Nine, 3),
-                                    seq(3, Rank::Nine, 3)}),
+        {"same start: spades",
+         ids({seq(1, Rank::Nine, 3), seq(4, Rank::Nine, 3), seq(3, Rank::Nine, 3)}),
          seq(4, Rank::Nine, 3)},
         {"marriage last", ids({1, seq(2, Rank::Seven, 3)}), seq(2, Rank::Seven, 3)},
         {"marriage alone", ids({1}), 1},
@@ -101,9 +103,14 @@ TEST_F(ComputerPlayer, FirstClosedLeadPlaysASingletonOrTheHighestCard) {
         const char* lead;
     };
     const Row rows[] = {
-        {"singleton heart first", 's', {"Kh", "9d", "7c", "8c", "9c", "7s", "8s", "9s", "10s"}, "Kh"},
-        {"no singleton: highest of the first suit", 's',
-         {"Kh", "10h", "9d", "Ad", "7c", "8c", "7s", "8s", "9s"}, "10h"},
+        {"singleton heart first",
+         's',
+         {"Kh", "9d", "7c", "8c", "9c", "7s", "8s", "9s", "10s"},
+         "Kh"},
+        {"no singleton: highest of the first suit",
+         's',
+         {"Kh", "10h", "9d", "Ad", "7c", "8c", "7s", "8s", "9s"},
+         "10h"},
         {"trumps only", 'd', {"7d", "8d", "9d", "10d", "Jd", "Qd", "Kd", "Ad", "7h"}, "7h"},
     };
     for (const Row& r : rows) {
@@ -143,7 +150,12 @@ TEST(ChooseOpenPlayCard, AnsweringRules) {
         {"winner with the greatest P", {0, 0, 0}, {0, 10, 30}, {0, 4, 4}, {1, 0, 0}, 3},
         {"nothing wins: cheapest loss", {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {12, 3, 5}, 2},
         {"nothing wins, every loss 40 or more", {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {41, 40, 50}, 1},
-        {"keeping the potential outweighs winning", {0, 0, 0}, {80, 10, 0}, {0, 5, 5}, {1, 0, 0}, 1},
+        {"keeping the potential outweighs winning",
+         {0, 0, 0},
+         {80, 10, 0},
+         {0, 5, 5},
+         {1, 0, 0},
+         1},
     };
     for (const Row& r : rows) {
         OpenPlayFigures f;
@@ -158,12 +170,14 @@ TEST(ChooseOpenPlayCard, AnsweringRules) {
     OpenPlayFigures lead;
     lead.keep = {0, 2, 0, 1};
     lead.potential = {0, 0, 25, 15};
-    EXPECT_EQ(ChooseOpenPlayCard(lead, held, false), 2) << "10 K + P: 20, 25, 25 -> first of the best";
+    EXPECT_EQ(ChooseOpenPlayCard(lead, held, false), 2)
+        << "10 K + P: 20, 25, 25 -> first of the best";
 }
 
 TEST_F(ComputerPlayer, OpenPlayFiguresCountCombinationsKeptAndDrawn) {
     session.Trump = cp1251::kSpades;
-    session.Hands[1] = makeHand({"Qs", "Ks", "7h", "8h", "10d", "Jd", "Qd", "Kd", "Ad"}, session.Trump);
+    session.Hands[1] =
+        makeHand({"Qs", "Ks", "7h", "8h", "10d", "Jd", "Qd", "Kd", "Ad"}, session.Trump);
     session.HandCount[1] = 9;
     session.TalonPos = 19;
     session.NextSlot = 2;

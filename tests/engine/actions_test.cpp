@@ -9,7 +9,7 @@ using namespace varko::test;
 namespace {
 
 class Actions : public EngineFixture {
-protected:
+  protected:
     // Seat 1: hearts 7..A and 7d; seat 2: clubs 7..A and 8d; spades face up (trump).
     void standardDeal(Seat leader) {
         layDeck({"7h", "8h", "9h", "10h", "Jh", "Qh", "Kh", "Ah", "7d"},
@@ -30,8 +30,8 @@ TEST_F(Actions, TrickWinnerAndPoints) {
         int points;
     };
     const Row rows[] = {
-        {'s', 1, "9s", "Js", 2, 33}, // trump nine led, trump jack beats it
-        {'s', 1, "Ac", "7h", 1, 11}, // neither follows nor trumps
+        {'s', 1, "9s", "Js", 2, 33},  // trump nine led, trump jack beats it
+        {'s', 1, "Ac", "7h", 1, 11},  // neither follows nor trumps
         {'s', 2, "Kc", "10c", 1, 13}, // plain ten beats king
         {'s', 2, "Ac", "7s", 1, 11},  // ruffed
         {'s', 1, "As", "9s", 2, 24},  // trump nine outranks trump ace
@@ -160,8 +160,8 @@ TEST_F(Actions, ExchangeTakesTheFaceUpCardAndLeavesTheSevenUnderTheTalon) {
     OnFirstButton(engine);
     table.clear();
     OnSecondButton(engine);
-    EXPECT_EQ(hand(2), (std::vector<std::string>{"8c", "9c", "10c", "Jc", "Qc", "Kc", "Ac", "8d",
-                                                 "Js"}));
+    EXPECT_EQ(hand(2),
+              (std::vector<std::string>{"8c", "9c", "10c", "Jc", "Qc", "Kc", "Ac", "8d", "Js"}));
     const HeldCard& jack = session.Hands[2].at(9);
     EXPECT_EQ(jack.rank, 10);
     EXPECT_EQ(jack.points, 20);

@@ -27,8 +27,8 @@ TEST(Card, RankValuesAndPointsFollowTrump) {
         int plainRank, trumpRank, plainPoints, trumpPoints;
     };
     const Row rows[] = {
-        {"7s", 1, 1, 0, 0},  {"8s", 2, 2, 0, 0},   {"9s", 3, 9, 0, 13}, {"Js", 4, 10, 1, 20},
-        {"Qs", 5, 5, 2, 2},  {"Ks", 6, 6, 3, 3},   {"10s", 7, 7, 10, 10}, {"As", 8, 8, 11, 11},
+        {"7s", 1, 1, 0, 0}, {"8s", 2, 2, 0, 0}, {"9s", 3, 9, 0, 13},   {"Js", 4, 10, 1, 20},
+        {"Qs", 5, 5, 2, 2}, {"Ks", 6, 6, 3, 3}, {"10s", 7, 7, 10, 10}, {"As", 8, 8, 11, 11},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.card);

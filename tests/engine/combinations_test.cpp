@@ -33,7 +33,9 @@ std::vector<std::string> nextNames(const Hand& h, const CombinationEvaluation& e
     return out;
 }
 
-int seqId(int suit, Rank low, int length) { return SequenceId({suit, low, length}); }
+int seqId(int suit, Rank low, int length) {
+    return SequenceId({suit, low, length});
+}
 
 } // namespace
 

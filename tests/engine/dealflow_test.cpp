@@ -9,8 +9,9 @@ using namespace varko::test;
 namespace {
 
 // Seat 1 has led `led`; seat 2 holds `hand`; the talon is empty unless said otherwise.
-GameSession answering(char trump, std::string_view led, std::initializer_list<std::string_view> hand,
-                      bool overtrump = true, int talonPos = 33) {
+GameSession answering(char trump, std::string_view led,
+                      std::initializer_list<std::string_view> hand, bool overtrump = true,
+                      int talonPos = 33) {
     GameSession s;
     s.Trump = trumpOf(trump);
     s.OvertrumpRequired = overtrump;
@@ -39,14 +40,34 @@ TEST(CheckFollowRule, AnswersOnceTheTalonIsEmpty) {
     };
     const Row rows[] = {
         {"talon not empty: anything goes", 's', "9h", {"7h", "Ac"}, true, 31, {{"Ac", 0}}},
-        {"must follow suit", 's', "9h", {"7h", "Kh", "Ac", "7s"}, true, 33,
+        {"must follow suit",
+         's',
+         "9h",
+         {"7h", "Kh", "Ac", "7s"},
+         true,
+         33,
          {{"7h", 0}, {"Kh", 0}, {"Ac", 1}, {"7s", 1}}},
-        {"no suit: must trump, any trump", 's', "9h", {"Ac", "7s", "As"}, true, 33,
+        {"no suit: must trump, any trump",
+         's',
+         "9h",
+         {"Ac", "7s", "As"},
+         true,
+         33,
          {{"Ac", 2}, {"7s", 0}, {"As", 0}}},
         {"neither: anything", 's', "9h", {"Ac", "Kd"}, true, 33, {{"Ac", 0}, {"Kd", 0}}},
-        {"led trump queen: must beat with the ace", 's', "Qs", {"8s", "As", "7h"}, true, 33,
+        {"led trump queen: must beat with the ace",
+         's',
+         "Qs",
+         {"8s", "As", "7h"},
+         true,
+         33,
          {{"8s", 3}, {"As", 0}, {"7h", 1}}},
-        {"led trump queen: cannot beat, either trump", 's', "Qs", {"8s", "7s"}, true, 33,
+        {"led trump queen: cannot beat, either trump",
+         's',
+         "Qs",
+         {"8s", "7s"},
+         true,
+         33,
          {{"8s", 0}, {"7s", 0}}},
         {"overtrump off", 's', "Qs", {"8s", "As"}, false, 33, {{"8s", 0}, {"As", 0}}},
     };

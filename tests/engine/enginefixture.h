@@ -14,14 +14,14 @@ namespace varko::test {
 
 // Hands out the pack numbers of a chosen deck order, so that StartDeal deals exactly that deck.
 class DeckOrder : public RandomSource {
-public:
+  public:
     std::vector<int> numbers;
     std::size_t next = 0;
     int uniform(int) override { return numbers[next++ % numbers.size()]; }
 };
 
 class EngineFixture : public ::testing::Test {
-protected:
+  protected:
     GameSession session;
     RecordingTable table;
     RecordingRecords records;

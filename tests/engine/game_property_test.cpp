@@ -48,10 +48,10 @@ GameRun playOneGame(std::uint64_t seed, bool exchange, bool overtrump, int targe
         if (dealOver && !session.GameFinished && checkedDeal != session.DealNo) {
             checkedDeal = session.DealNo;
             ++run.deals;
-            const int declared = CombinationValue(session.Declared[1]) +
-                                 CombinationValue(session.Declared[2]);
-            run.declarations += static_cast<int>(session.Declared[1].count() +
-                                                 session.Declared[2].count());
+            const int declared =
+                CombinationValue(session.Declared[1]) + CombinationValue(session.Declared[2]);
+            run.declarations +=
+                static_cast<int>(session.Declared[1].count() + session.Declared[2].count());
             if (session.DealPoints[1] + session.DealPoints[2] != 150 + declared)
                 run.failure = "deal points do not add up to 150 + combinations";
             if (session.TrickNo != 17 || session.TalonPos != 33)
@@ -82,8 +82,8 @@ TEST(WholeGames, ThousandSeededGamesKeepEveryInvariant) {
         bool exchange, overtrump;
         int target;
     };
-    const Rules variants[] = {{true, true, 501}, {false, false, 501}, {true, false, 1001},
-                              {false, true, 1001}};
+    const Rules variants[] = {
+        {true, true, 501}, {false, false, 501}, {true, false, 1001}, {false, true, 1001}};
     int deals = 0, declarations = 0, exchanges = 0;
     for (std::uint64_t seed = 1; seed <= 1000; ++seed) {
         const Rules& r = variants[seed % 4];

@@ -59,7 +59,8 @@ std::string invariantViolation(const GameSession& s) {
     if (s.HandCount[1] + s.HandCount[2] + (s.NextSlot - 1) + (s.Exhibit[0].isEmpty() ? 0 : 1) < 1 &&
         s.TrickNo <= 16)
         return "empty hands in play";
-    if (s.NextSlot == 2 && s.Turn != (s.Leader == 1 ? TurnState::Seat2ToPlay : TurnState::Seat1ToPlay) &&
+    if (s.NextSlot == 2 &&
+        s.Turn != (s.Leader == 1 ? TurnState::Seat2ToPlay : TurnState::Seat1ToPlay) &&
         s.Turn != TurnState::LayingOut)
         return "the seat after the leader is not to play";
     if (s.NextSlot == 1 && s.DealStarted == 2 &&

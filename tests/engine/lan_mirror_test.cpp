@@ -16,7 +16,7 @@ using namespace varko;
 namespace {
 
 class WireTable : public SilentTable {
-public:
+  public:
     std::deque<std::string>* outbox = nullptr;
     void send(std::string_view message) override { outbox->emplace_back(message); }
 };
@@ -101,7 +101,8 @@ TEST(LanGame, HostAndGuestKeepMirroredCopiesOfWholeGames) {
         }
         ASSERT_FALSE(host.session.TableActive) << "seed " << seed;
         ASSERT_FALSE(guest.session.TableActive) << "seed " << seed;
-        EXPECT_EQ(host.ignored + guest.ignored, 0) << "every move sent was allowed on the other side";
+        EXPECT_EQ(host.ignored + guest.ignored, 0)
+            << "every move sent was allowed on the other side";
         ASSERT_EQ(host.records.stored.size(), 1u);
         ASSERT_EQ(guest.records.stored.size(), 1u);
         EXPECT_EQ(host.records.stored[0].Total[2], -guest.records.stored[0].Total[2]);

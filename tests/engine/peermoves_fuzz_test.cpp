@@ -15,8 +15,8 @@ using namespace varko;
 
 TEST(PeerMovesFuzz, HostileStreamsNeverBreakTheGame) {
     std::mt19937 random(2024);
-    const std::vector<std::string> vocabulary{"hh", "hs", "hm", "hc", "h7", "h0", "h-", "xs",
-                                              "xslt", "xend", "b", "00", "10", "90", "#"};
+    const std::vector<std::string> vocabulary{"hh",   "hs",   "hm", "hc", "h7", "h0", "h-", "xs",
+                                              "xslt", "xend", "b",  "00", "10", "90", "#"};
     int applied = 0;
     for (int game = 0; game < 60; ++game) {
         GameSession session;
@@ -62,7 +62,8 @@ TEST(PeerMovesFuzz, HostileStreamsNeverBreakTheGame) {
                 ++applied;
             // A guest still waiting for its first deal holds no cards yet.
             if (session.TableActive && !session.GameFinished && !session.ClientAwaitingFirstDeal) {
-                ASSERT_EQ(test::invariantViolation(session), "") << "game " << game << " step " << i;
+                ASSERT_EQ(test::invariantViolation(session), "")
+                    << "game " << game << " step " << i;
             }
             if (random() % 3 == 0)
                 user.step();

@@ -9,7 +9,7 @@ using namespace varko::test;
 namespace {
 
 class Scoring : public EngineFixture {
-protected:
+  protected:
     // The state right after the sixteenth trick was collected.
     void endDealWith(int total1, int total2, int deal1, int deal2, int target = 501) {
         session = GameSession{};
@@ -37,7 +37,7 @@ TEST_F(Scoring, DealEndsAndTheGameEndsAtTheTarget) {
         {400, 430, 80, 70, 501, TurnState::DealOver, "sound WKoBadX wait"},
         {400, 420, 75, 75, 501, TurnState::DealOver, nullptr}, // tie: no sound
         {420, 430, 60, 71, 501, TurnState::GameOver, "sound WKoGutX wait"},
-        {450, 480, 60, 90, 501, TurnState::GameOver, "sound WKoGutX wait"}, // both pass
+        {450, 480, 60, 90, 501, TurnState::GameOver, "sound WKoGutX wait"},   // both pass
         {900, 930, 100, 70, 1001, TurnState::DealOver, "sound WKoBadX wait"}, // 1000 : 1000
     };
     for (const Row& r : rows) {
@@ -63,7 +63,8 @@ TEST_F(Scoring, FinishingTurnsTotalsIntoTheResultAndHandsItToTheRecords) {
         int total1, total2;
         const char* sound;
     };
-    const Row rows[] = {{480, 501, "sound WKoGood"}, {530, 510, "sound WKoBads"}, {505, 505, nullptr}};
+    const Row rows[] = {
+        {480, 501, "sound WKoGood"}, {530, 510, "sound WKoBads"}, {505, 505, nullptr}};
     for (const Row& r : rows) {
         endDealWith(r.total1, r.total2, 0, 0);
         session.StoredScore = 1000;

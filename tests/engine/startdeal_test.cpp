@@ -14,8 +14,8 @@ TEST_F(StartDealTest, DealsNineEachAndValuesTheDeckUnderTheTrump) {
     EXPECT_EQ(session.deck(32), (HeldCard{C("Jc"), 10, 20}));
     EXPECT_EQ(session.deck(18), (HeldCard{C("9s"), 3, 0}));
     EXPECT_EQ(session.HandCount[1], 9);
-    EXPECT_EQ(hand(2), (std::vector<std::string>{"9s", "8d", "7c", "8c", "9c", "10c", "Qc", "Kc",
-                                                 "Ac"}));
+    EXPECT_EQ(hand(2),
+              (std::vector<std::string>{"9s", "8d", "7c", "8c", "9c", "10c", "Qc", "Kc", "Ac"}));
     EXPECT_EQ(session.TalonPos, 19);
     EXPECT_EQ(session.Name[1], "PC");
     EXPECT_EQ(session.Name[2], "Ann");
@@ -83,8 +83,8 @@ TEST(DealMessage, RoundTripsAndMirrorsTheHands) {
     ASSERT_EQ(bytes.size(), 199u);
     EXPECT_EQ(bytes[0], 'b');
     EXPECT_EQ(bytes.substr(1, 2), host.deck(1).code.bytes());
-    EXPECT_EQ(bytes.substr(65, 2), (host.deck(1).rank < 10 ? "0" : "") +
-                                       std::to_string(host.deck(1).rank));
+    EXPECT_EQ(bytes.substr(65, 2),
+              (host.deck(1).rank < 10 ? "0" : "") + std::to_string(host.deck(1).rank));
     EXPECT_EQ(bytes[193], cp1251::kFlagOff);
     EXPECT_EQ(bytes[194], cp1251::kFlagOn);
     EXPECT_EQ(bytes.substr(195), "1001");

@@ -10,7 +10,9 @@
 
 namespace varko::test {
 
-inline CardCode C(std::string_view name) { return cardFromShortName(name); }
+inline CardCode C(std::string_view name) {
+    return cardFromShortName(name);
+}
 
 inline char trumpOf(char s) {
     switch (s) {

@@ -36,24 +36,51 @@ TEST(LanReceiver, CutsReadsIntoMessages) {
         std::vector<LanMessage> expected;
     };
     const Row rows[] = {
-        {"two plays in one read", LanReceiver::Side::Host, false, {"hh40hh20"},
+        {"two plays in one read",
+         LanReceiver::Side::Host,
+         false,
+         {"hh40hh20"},
          {{Kind::Game, "hh40"}, {Kind::Game, "hh20"}}},
-        {"a play split over two reads", LanReceiver::Side::Host, false, {"hh", "40"},
+        {"a play split over two reads",
+         LanReceiver::Side::Host,
+         false,
+         {"hh", "40"},
          {{Kind::Game, "hh40"}}},
-        {"a deal in two pieces, then a move", LanReceiver::Side::Guest, false,
-         {deal.left(120), deal.mid(120) + "h-00"}, {{Kind::Deal, deal}, {Kind::Game, "h-00"}}},
-        {"a chat line to its end", LanReceiver::Side::Host, false, {"shh40 and more"},
+        {"a deal in two pieces, then a move",
+         LanReceiver::Side::Guest,
+         false,
+         {deal.left(120), deal.mid(120) + "h-00"},
+         {{Kind::Deal, deal}, {Kind::Game, "h-00"}}},
+        {"a chat line to its end",
+         LanReceiver::Side::Host,
+         false,
+         {"shh40 and more"},
          {{Kind::Chat, "hh40 and more"}}},
-        {"the connect request: name less its last character", LanReceiver::Side::Host, true,
-         {ConnectRequest("Ann")}, {{Kind::ConnectRequest, "Ann                "}}},
-        {"a request of another game kind is not answered", LanReceiver::Side::Host, true,
-         {"qel8225connect1Ann                 "}, {}},
-        {"a request once a guest is connected", LanReceiver::Side::Host, false,
-         {ConnectRequest("Eve")}, {}},
-        {"the reply, split", LanReceiver::Side::Guest, true, {"conn", ConnectReply("Bob").mid(4)},
+        {"the connect request: name less its last character",
+         LanReceiver::Side::Host,
+         true,
+         {ConnectRequest("Ann")},
+         {{Kind::ConnectRequest, "Ann                "}}},
+        {"a request of another game kind is not answered",
+         LanReceiver::Side::Host,
+         true,
+         {"qel8225connect1Ann                 "},
+         {}},
+        {"a request once a guest is connected",
+         LanReceiver::Side::Host,
+         false,
+         {ConnectRequest("Eve")},
+         {}},
+        {"the reply, split",
+         LanReceiver::Side::Guest,
+         true,
+         {"conn", ConnectReply("Bob").mid(4)},
          {{Kind::ConnectReply, "Bob                "}}},
         {"a host never takes a deal", LanReceiver::Side::Host, false, {deal}, {}},
-        {"garbage is dropped", LanReceiver::Side::Host, false, {"zzzz", "hh30"},
+        {"garbage is dropped",
+         LanReceiver::Side::Host,
+         false,
+         {"zzzz", "hh30"},
          {{Kind::Game, "hh30"}}},
     };
     for (const Row& r : rows) {
@@ -94,8 +121,8 @@ TEST(TournamentMessages, FramesAndTheReceiveLoop) {
     using TKind = TournamentMessage::Kind;
     TournamentReceiver r;
     auto got = r.feed(TournamentFrame("shello", 1) + TournamentFrame("hh30", 2) + "hh2");
-    EXPECT_EQ(got, (std::vector<TournamentMessage>{{TKind::Chat, "hello", 1},
-                                                   {TKind::Game, "hh30", 2}}));
+    EXPECT_EQ(
+        got, (std::vector<TournamentMessage>{{TKind::Chat, "hello", 1}, {TKind::Game, "hh30", 2}}));
     got = r.feed(QByteArray("0") + QByteArray(15, '#') + "2" + TournamentFrame("a", 2));
     EXPECT_EQ(got, (std::vector<TournamentMessage>{{TKind::Game, "hh20", 2},
                                                    {TKind::OpponentLeft, {}, 2}}));

@@ -17,7 +17,8 @@ TEST(ChatLine, SendsNonEmptyLinesAndTogglesOpenCardsOnTheCode) {
     QWidget table;
     CardPictureStore pictures;
     ChatLine chat(&table, pictures);
-    chat.place(ComputeTableLayout(TableScale::forWindowSize(1), CardCell::of(TableScale::forWindowSize(1), true)));
+    chat.place(ComputeTableLayout(TableScale::forWindowSize(1),
+                                  CardCell::of(TableScale::forWindowSize(1), true)));
     QStringList sent;
     int toggles = 0;
     chat.onSend = [&](const QString& line) { sent << line; };

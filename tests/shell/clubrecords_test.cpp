@@ -41,7 +41,8 @@ TEST(ClubRecords, ANewPlayersGameEntersTheClubAndTheHistory) {
     EXPECT_EQ(VerifyClubFile(records.clubPath(false)), ClubVerdict::Valid);
     int slot = 0;
     for (int k = 1; k <= 5; ++k)
-        if (const auto p = ParseProfileLine(ProfileLineAt(*club, k)); p && p->name.trimmed() == "Ann")
+        if (const auto p = ParseProfileLine(ProfileLineAt(*club, k));
+            p && p->name.trimmed() == "Ann")
             slot = k;
     ASSERT_NE(slot, 0) << "the new player has a profile now";
 

@@ -1,9 +1,9 @@
 // Two programs in one process play LAN games against each other over a real TCP connection on
 // the loopback address; each user's moves come from a seeded policy through the same handlers.
 
-#include "gamecontroller.h"
 #include "appcontext.h"
 #include "clubfile.h"
+#include "gamecontroller.h"
 #include "profileline.h"
 #include "scripteddriver.h"
 
@@ -19,7 +19,7 @@ using namespace varko;
 namespace {
 
 class NullSurface : public TableSurface {
-public:
+  public:
     void prepareTable(const TableSetup&) override {}
     void setMenuCommands(const MenuCommands&) override {}
     void showButton(TableButton, const QString&, bool, bool) override {}
@@ -75,8 +75,8 @@ bool waitFor(const std::function<bool()>& done, int ms = 3000) {
 
 void connectPrograms(Program& host, Program& guest) {
     ASSERT_TRUE(host.controller->lan().host(0, "Host"));
-    guest.controller->lan().join(QStringLiteral("127.0.0.1"), host.controller->lan().listeningPort(),
-                                "Guest");
+    guest.controller->lan().join(QStringLiteral("127.0.0.1"),
+                                 host.controller->lan().listeningPort(), "Guest");
     ASSERT_TRUE(waitFor([&] {
         return guest.controller->lan().state() == LanSession::State::PeerConnected &&
                host.controller->lan().state() == LanSession::State::PeerConnected;
@@ -103,8 +103,9 @@ TEST(LanGame, HostAndGuestPlayAWholeGameOverLoopback) {
     Program host, guest;
     host.context.options.targetPoints = 501;
     connectPrograms(host, guest);
-    ASSERT_TRUE(waitFor([&] { return guest.context.session.DealStarted == 1 &&
-                                     guest.context.session.HandCount[2] == 9; }));
+    ASSERT_TRUE(waitFor([&] {
+        return guest.context.session.DealStarted == 1 && guest.context.session.HandCount[2] == 9;
+    }));
     host.user = std::make_unique<ScriptedDriver>(host.controller->engine(), 11);
     guest.user = std::make_unique<ScriptedDriver>(guest.controller->engine(), 12);
     host.user->seat1Player = guest.user->seat1Player = [] {};

@@ -3,20 +3,20 @@
 
 #include "appcontext.h"
 #include "clubfile.h"
+#include "gamecontroller.h"
 #include "historyfolder.h"
 #include "profileline.h"
 #include "scripteddriver.h"
-#include "gamecontroller.h"
 #include "tablewidget.h"
 #include "tform1.h"
 #include "tformpassword.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -27,7 +27,7 @@ using namespace varko;
 namespace {
 
 class MainWindow : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         context.words = WordTable::builtIn();
         context.options.flightSpeed = 6;
@@ -233,7 +233,8 @@ TEST(MainWindowClub, AProfileGameEndsInTheClubTheHistoryAndTheMenu) {
     ASSERT_TRUE(club);
     int games = 0;
     for (int k = 1; k <= 5; ++k)
-        if (const auto p = ParseProfileLine(ProfileLineAt(*club, k)); p && p->name.trimmed() == "Bob")
+        if (const auto p = ParseProfileLine(ProfileLineAt(*club, k));
+            p && p->name.trimmed() == "Bob")
             games = p->games;
     EXPECT_EQ(games, 4);
     EXPECT_EQ(CheckVolume(QDir(folder.path()).filePath(QStringLiteral("History")), 1).games, 1);

@@ -46,9 +46,8 @@ TEST(PresentationQueue, InputsDuringAnActionWaitUntilItHasBeenShown) {
     queue.whenIdle([&] { seen.push_back("tick"); });
     EXPECT_EQ(seen.back(), "flight starts");
     waitIdle(queue);
-    const std::vector<std::string> expected{"action",       "hand drawn", "flight starts",
-                                            "flight lands", "table drawn", "click",
-                                            "tick"};
+    const std::vector<std::string> expected{
+        "action", "hand drawn", "flight starts", "flight lands", "table drawn", "click", "tick"};
     EXPECT_EQ(seen, expected);
 }
 

@@ -69,10 +69,9 @@ TEST(WelcomeWindow, EnterAcceptsAndAMismatchKeepsTheWindowOpen) {
 }
 
 TEST(WordTable, LooksUpTheCurrentLanguageAndKeepsEscapesAndBlanks) {
-    const WordTable parsed = WordTable::fromTsv(
-        "# key\ten\tru\n"
-        "Hello\tHello \tПривет\n"
-        "Two\tLine one\\n\\rLine two\n");
+    const WordTable parsed = WordTable::fromTsv("# key\ten\tru\n"
+                                                "Hello\tHello \tПривет\n"
+                                                "Two\tLine one\\n\\rLine two\n");
     WordTable t = parsed;
     EXPECT_EQ(t.Word("Hello"), QStringLiteral("Hello "));
     EXPECT_EQ(t.Word("Two"), QStringLiteral("Line one\n\rLine two"));
@@ -93,8 +92,9 @@ TEST(WelcomeRules, AddressAndPortFields) {
         const char* address;
         bool ok;
     };
-    const Row rows[] = {{"192.168.1.10", true}, {"999.999.999.999", true}, {"1.2.3", false},
-                        {"1.2.3.4444", false}, {"1.2.3.4.", false}, {"1..3.4", false}, {"", false}};
+    const Row rows[] = {
+        {"192.168.1.10", true}, {"999.999.999.999", true}, {"1.2.3", false}, {"1.2.3.4444", false},
+        {"1.2.3.4.", false},    {"1..3.4", false},         {"", false}};
     for (const Row& r : rows)
         EXPECT_EQ(IsAcceptableAddress(r.address), r.ok) << r.address;
     EXPECT_EQ(FilterPort(QStringLiteral("25a"), QStringLiteral("25666")), QStringLiteral("25666"));

@@ -11,7 +11,9 @@ namespace varko {
 
 namespace {
 
-QColor fromBgr(std::uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int(c >> 16)); }
+QColor fromBgr(std::uint32_t c) {
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int(c >> 16));
+}
 
 // The whole button drawn at its nominal height and a width of both ends plus the middle, then
 // cut into the three pieces, so that ends and middle meet without a seam.
@@ -71,7 +73,8 @@ void addButtonPieces(ArtSheet& sheet) {
         int rows, end, nominal;
     };
     for (const Class c : {Class{29, 8, 30}, Class{44, 13, 45}, Class{59, 17, 60}}) {
-        addPieces(sheet, QStringLiteral("R"), c.rows, classicButton(c.end, c.rows, c.nominal), c.end);
+        addPieces(sheet, QStringLiteral("R"), c.rows, classicButton(c.end, c.rows, c.nominal),
+                  c.end);
         addPieces(sheet, QStringLiteral("Q"), c.rows, newButton(c.end, c.rows), c.end);
     }
 }

@@ -7,12 +7,12 @@
 #include "buttonpieces.h"
 #include "cardbacks.h"
 #include "cardfaces.h"
+#include "cardmarks.h"
 #include "clockdigits.h"
 #include "cursors.h"
 #include "feltcloth.h"
 #include "intropictures.h"
 #include "pointinghand.h"
-#include "cardmarks.h"
 #include "suitsymbols.h"
 #include "tablepieces.h"
 

@@ -35,7 +35,7 @@ const char* suitName(char suit) {
 
 // Prints declarations and exchanges as they are shown on the table.
 class PrintingTable : public SilentTable {
-public:
+  public:
     const GameSession* session = nullptr;
     void showSay(Seat seat, const SayText& text) override {
         if (text.wordKey.empty())
@@ -52,7 +52,7 @@ public:
         (void)card;
     }
 
-private:
+  private:
     Seat m_exchangeTo = 0;
 };
 
@@ -89,13 +89,11 @@ int main(int argc, char** argv) {
             continue;
         printedTrick = session.TrickNo - 1;
         const Seat leader = session.TrickLeader;
-        std::printf("Trick %2d: %-6s leads %-3s  %-6s answers %-3s  -> %-6s  (%d : %d)\n",
-                    printedTrick, session.Name[leader].c_str(),
-                    describe(session.trickSlot(1).code).c_str(),
-                    session.Name[otherSeat(leader)].c_str(),
-                    describe(session.trickSlot(2).code).c_str(),
-                    session.Name[session.Leader].c_str(), session.DealPoints[1],
-                    session.DealPoints[2]);
+        std::printf(
+            "Trick %2d: %-6s leads %-3s  %-6s answers %-3s  -> %-6s  (%d : %d)\n", printedTrick,
+            session.Name[leader].c_str(), describe(session.trickSlot(1).code).c_str(),
+            session.Name[otherSeat(leader)].c_str(), describe(session.trickSlot(2).code).c_str(),
+            session.Name[session.Leader].c_str(), session.DealPoints[1], session.DealPoints[2]);
     }
     std::printf("\nDeal over: %s %d, %s %d (150 in cards and last trick, %d in combinations)\n",
                 session.Name[1].c_str(), session.DealPoints[1], session.Name[2].c_str(),

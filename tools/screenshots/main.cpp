@@ -81,8 +81,8 @@ bool lanScreens(const QString& folder) {
         QApplication::sendEvent(w, &press);
     }
     host.controller().lan().host(0, "Ann");
-    guest.controller().lan().join(QStringLiteral("127.0.0.1"), host.controller().lan().listeningPort(),
-                                  "Bob");
+    guest.controller().lan().join(QStringLiteral("127.0.0.1"),
+                                  host.controller().lan().listeningPort(), "Bob");
     QElapsedTimer clock;
     clock.start();
     while (guest.controller().lan().state() != LanSession::State::PeerConnected &&
@@ -96,7 +96,8 @@ bool lanScreens(const QString& folder) {
     host.controller().StartLanGame(QStringLiteral("Ann"));
     host.controller().sendChat(QStringLiteral("Good luck!"));
     for (int i = 0; i < 300; ++i) {
-        if (hostContext.session.Turn == TurnState::TrickComplete && hostContext.session.TrickNo == 4)
+        if (hostContext.session.Turn == TurnState::TrickComplete &&
+            hostContext.session.TrickNo == 4)
             break;
         step(host, hostContext.session);
         step(guest, guestContext.session);

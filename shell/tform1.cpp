@@ -8,6 +8,7 @@
 #include "lanstart.h"
 #include "localclockpicture.h"
 #include "tablewidget.h"
+#include "tformoptions.h"
 #include "tformpassword.h"
 #include "tqelcardsbutton.h"
 #include "welcomerules.h"
@@ -38,7 +39,7 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
       m_table(new TableWidget(context, context.pictures, this)),
       m_controller(new GameController(context, *m_table, this)), m_timer1(new QTimer(this)),
       m_newPlayer(new TQelCardsButton(this)), m_panel4(new QLabel(this)),
-      m_exit(new TQelCardsButton(this)), m_popup(new QMenu(this)) {
+      m_exit(new TQelCardsButton(this)), m_options(new TQelCardsButton(this)), m_popup(new QMenu(this)) {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(context.words.Word("ProgramTitle"));
     setWindowIcon(QIcon(QStringLiteral(":/res/AppIcon")));
@@ -58,14 +59,14 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     }
     m_newPlayer->setObjectName(QStringLiteral("Button6"));
     m_exit->setObjectName(QStringLiteral("Button11"));
-    m_newPlayer->setText(context.words.Word("NewPlayer"));
-    m_exit->setText(context.words.Word("Exit"));
+    m_options->setObjectName(QStringLiteral("Button10"));
+    connect(m_options, &QPushButton::clicked, this, &TForm1::OpenOptions);
     connect(m_newPlayer, &QPushButton::clicked, this, &TForm1::StartNewPlayerGame);
     connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
 
-    m_quit = m_popup->addAction(context.words.Word("ExitToMenu"), this, &TForm1::QuitClick);
-    m_generalScore = m_popup->addAction(context.words.Word("GeneralScore"));
-    m_speedMenu = m_popup->addMenu(context.words.Word("Speed"));
+    m_quit = m_popup->addAction(QString(), this, &TForm1::QuitClick);
+    m_generalScore = m_popup->addAction(QString());
+    m_speedMenu = m_popup->addMenu(QString());
     auto* speeds = new QActionGroup(this);
     for (int speed = 1; speed <= 6; ++speed) {
         QAction* a = m_speedMenu->addAction(QString::number(speed));
@@ -108,7 +109,9 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
         b->hide();
     m_newPlayer->hide();
     m_exit->hide();
+    m_options->hide();
     m_panel4->hide();
+    applyTexts();
 
     m_timer1->setInterval(20);
     connect(m_timer1, &QTimer::timeout, this, &TForm1::onTick);
@@ -174,10 +177,40 @@ void TForm1::layoutMenu() {
         place(m_profileButtons[k - 1], 180, 265 + (k - 1) * 30 * scale.s / scale.sy, 400);
     place(m_newPlayer, 280, (265 * scale.sy + 5 * h + scale.len(10)) / scale.sy, 200);
     place(m_exit, 330, 465, 100);
+    place(m_options, 620, 225, 100);
     m_panel4->setGeometry(qRound(180 * scale.sx), qRound(265 * scale.sy) - h - scale.len(10),
                           qRound(400 * scale.sx), h);
     m_panel4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_panel4->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+}
+
+void TForm1::applyTexts() {
+    const WordTable& w = m_context.words;
+    updateCaption();
+    m_newPlayer->setText(w.Word("NewPlayer"));
+    m_exit->setText(w.Word("Exit"));
+    m_options->setText(w.Word("Options"));
+    m_quit->setText(w.Word("ExitToMenu"));
+    m_generalScore->setText(w.Word("GeneralScore"));
+    m_speedMenu->setTitle(w.Word("Speed"));
+    if (m_screen == Screen::Menu)
+        FillProfileButtons();
+}
+
+void TForm1::OpenOptions() {
+    QSize screen(1024, 768);
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        screen = s->size();
+    TFormOptions options(m_context.options, m_context.words, screen, this);
+    connect(&options, &TFormOptions::languageChanged, this, &TForm1::applyTexts);
+    connect(&options, &TFormOptions::windowSizeChanged, this, [this] {
+        applyWindowSize();
+        update();
+    });
+    connect(&options, &TFormOptions::musicChanged, this,
+            [this](bool on) { m_context.music.PlayMelody(on); });
+    connect(&options, &TFormOptions::networkPlayChanged, this, &TForm1::FillProfileButtons);
+    options.exec();
 }
 
 void TForm1::FillProfileButtons() {
@@ -305,6 +338,7 @@ void TForm1::showMenuScreen() {
     m_panel4->show();
     m_newPlayer->show();
     m_exit->show();
+    m_options->show();
     setWindowTitle(m_context.words.Word("ProgramTitle"));
     m_context.music.PlayMelody(m_context.options.musicOn);
     update();
@@ -318,6 +352,7 @@ void TForm1::showTableScreen() {
     m_panel4->hide();
     m_newPlayer->hide();
     m_exit->hide();
+    m_options->hide();
     m_table->show();
     m_table->raise();
     m_quit->setEnabled(true);

@@ -34,6 +34,7 @@ class TForm1 : public QWidget {
     GameController& controller() { return *m_controller; }
     TableWidget& table() { return *m_table; }
     QPushButton* newPlayerButton() const { return m_newPlayer; }
+    QPushButton* optionsButton() const { return m_options; }
     QTimer* mainTick() const { return m_timer1; }
     // `Timer2`: restarts the background melody when it stopped by itself.
     QTimer* musicWatchdog() const { return m_timer2; }
@@ -63,6 +64,9 @@ class TForm1 : public QWidget {
     bool ask(const QString& question);
     void updateCaption();
     void FillProfileButtons();
+    // The texts of the window in the current language.
+    void applyTexts();
+    void OpenOptions();
 
     AppContext& m_context;
     Screen m_screen = Screen::Intro;
@@ -74,6 +78,7 @@ class TForm1 : public QWidget {
     QPushButton* m_newPlayer;
     QLabel* m_panel4;
     QPushButton* m_exit;
+    QPushButton* m_options;
     QMenu* m_popup;
     QAction* m_quit;
     QAction* m_generalScore;

@@ -9,12 +9,16 @@
 #include "scripteddriver.h"
 #include "tablewidget.h"
 #include "tform1.h"
+#include "tformoptions.h"
 #include "tformpassword.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -239,4 +243,27 @@ TEST(MainWindowClub, AProfileGameEndsInTheClubTheHistoryAndTheMenu) {
     EXPECT_EQ(games, 4);
     EXPECT_EQ(CheckVolume(QDir(folder.path()).filePath(QStringLiteral("History")), 1).games, 1);
     EXPECT_TRUE(profile->text().contains(QStringLiteral("Bob")));
+}
+
+TEST_F(MainWindow, OptionsTakeEffectAtOnce) {
+    QTest::mouseClick(window.get(), Qt::LeftButton);
+    ASSERT_EQ(window->screen(), TForm1::Screen::Menu);
+    QTimer::singleShot(0, [] {
+        auto* options = qobject_cast<TFormOptions*>(QApplication::activeModalWidget());
+        ASSERT_NE(options, nullptr);
+        options->languageList()->setCurrentRow(1); // Russian
+        options->multiplayer()->setChecked(true);
+        const int size3 = options->windowSizeList()->findData(3);
+        if (size3 >= 0)
+            options->windowSizeList()->setCurrentIndex(size3);
+        options->accept();
+    });
+    QTest::mouseClick(window->optionsButton(), Qt::LeftButton);
+    EXPECT_EQ(context.options.languageIndex, 1);
+    EXPECT_EQ(window->newPlayerButton()->text(), QStringLiteral("Новый игрок"));
+    EXPECT_TRUE(context.options.networkPlay);
+    if (context.options.windowSize == 3) {
+        EXPECT_EQ(window->size(), QSize(990, 650));
+    }
+    EXPECT_EQ(TFormOptions::OfferedWindowSizes(QSize(1400, 900)), (std::vector<int>{1, 2, 3, 4}));
 }

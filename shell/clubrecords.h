@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace varko {
 
@@ -24,6 +25,8 @@ class ClubRecords : public RecordsPort {
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
     // What the last finished game did to the club.
     const std::optional<GameBookkeeping>& lastGame() const { return m_last; }
+    // The last game's bookkeeping, once: the caller shows what it asks for.
+    std::optional<GameBookkeeping> takeLastGame() { return std::exchange(m_last, std::nullopt); }
 
     // A game left before its end costs the player the profile of its slot.
     void leaveGameEarly(GameSlot slot, bool lanClub);

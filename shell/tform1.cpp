@@ -9,6 +9,7 @@
 #include "localclockpicture.h"
 #include "tablewidget.h"
 #include "tformoptions.h"
+#include "tformtopten.h"
 #include "tformpassword.h"
 #include "tqelcardsbutton.h"
 #include "welcomerules.h"
@@ -39,7 +40,8 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
       m_table(new TableWidget(context, context.pictures, this)),
       m_controller(new GameController(context, *m_table, this)), m_timer1(new QTimer(this)),
       m_newPlayer(new TQelCardsButton(this)), m_panel4(new QLabel(this)),
-      m_exit(new TQelCardsButton(this)), m_options(new TQelCardsButton(this)), m_popup(new QMenu(this)) {
+      m_exit(new TQelCardsButton(this)), m_options(new TQelCardsButton(this)),
+      m_topTen(new TQelCardsButton(this)), m_popup(new QMenu(this)) {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(context.words.Word("ProgramTitle"));
     setWindowIcon(QIcon(QStringLiteral(":/res/AppIcon")));
@@ -60,6 +62,8 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     m_newPlayer->setObjectName(QStringLiteral("Button6"));
     m_exit->setObjectName(QStringLiteral("Button11"));
     m_options->setObjectName(QStringLiteral("Button10"));
+    m_topTen->setObjectName(QStringLiteral("Button9"));
+    connect(m_topTen, &QPushButton::clicked, this, &TForm1::OpenTopTen);
     connect(m_options, &QPushButton::clicked, this, &TForm1::OpenOptions);
     connect(m_newPlayer, &QPushButton::clicked, this, &TForm1::StartNewPlayerGame);
     connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
@@ -88,6 +92,8 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     };
     m_table->onCaption = [this](const QString& caption) { setWindowTitle(caption); };
     connect(m_controller, &GameController::leftTable, this, &TForm1::showMenuScreen);
+    connect(m_controller, &GameController::leftTable, this, &TForm1::showCycleEnd,
+            Qt::QueuedConnection);
     m_table->chat().onSend = [this](const QString& text) { m_controller->sendChat(text); };
     m_table->chat().onOpenCardsCode = [this] {
         m_context.options.openCards = !m_context.options.openCards;
@@ -110,6 +116,7 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     m_newPlayer->hide();
     m_exit->hide();
     m_options->hide();
+    m_topTen->hide();
     m_panel4->hide();
     applyTexts();
 
@@ -178,6 +185,7 @@ void TForm1::layoutMenu() {
     place(m_newPlayer, 280, (265 * scale.sy + 5 * h + scale.len(10)) / scale.sy, 200);
     place(m_exit, 330, 465, 100);
     place(m_options, 620, 225, 100);
+    place(m_topTen, 40, 225, 100);
     m_panel4->setGeometry(qRound(180 * scale.sx), qRound(265 * scale.sy) - h - scale.len(10),
                           qRound(400 * scale.sx), h);
     m_panel4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -190,6 +198,7 @@ void TForm1::applyTexts() {
     m_newPlayer->setText(w.Word("NewPlayer"));
     m_exit->setText(w.Word("Exit"));
     m_options->setText(w.Word("Options"));
+    m_topTen->setText(w.Word("TopTen"));
     m_quit->setText(w.Word("ExitToMenu"));
     m_generalScore->setText(w.Word("GeneralScore"));
     m_speedMenu->setTitle(w.Word("Speed"));
@@ -211,6 +220,29 @@ void TForm1::OpenOptions() {
             [this](bool on) { m_context.music.PlayMelody(on); });
     connect(&options, &TFormOptions::networkPlayChanged, this, &TForm1::FillProfileButtons);
     options.exec();
+}
+
+void TForm1::OpenTopTen() {
+    const bool lan = m_context.options.networkPlay;
+    const auto club = ReadClubFile(m_controller->records().clubPath(lan));
+    if (!club)
+        return;
+    m_context.sounds.PlaySoundEffect("WOpenFo", false, m_context.options.soundOn);
+    TFormTopTen window(*club, lan, m_context.words, m_context.pictures, this);
+    window.exec();
+}
+
+void TForm1::showCycleEnd() {
+    const auto game = m_controller->records().takeLastGame();
+    if (!game || !game->cycleEnd)
+        return;
+    m_context.sounds.PlaySoundEffect(TFormEndGame::SoundOf(game->place), false,
+                                     m_context.options.soundOn);
+    const auto title = m_context.session.LanGame ? TFormEndGame::Title::Bachelor
+                                                  : TFormEndGame::Title::Master;
+    TFormEndGame window(game->place, game->newStoredScore, title, m_context.words,
+                        m_context.pictures, this);
+    window.exec();
 }
 
 void TForm1::FillProfileButtons() {
@@ -339,6 +371,7 @@ void TForm1::showMenuScreen() {
     m_newPlayer->show();
     m_exit->show();
     m_options->show();
+    m_topTen->show();
     setWindowTitle(m_context.words.Word("ProgramTitle"));
     m_context.music.PlayMelody(m_context.options.musicOn);
     update();
@@ -353,6 +386,7 @@ void TForm1::showTableScreen() {
     m_newPlayer->hide();
     m_exit->hide();
     m_options->hide();
+    m_topTen->hide();
     m_table->show();
     m_table->raise();
     m_quit->setEnabled(true);

@@ -67,6 +67,9 @@ class TForm1 : public QWidget {
     // The texts of the window in the current language.
     void applyTexts();
     void OpenOptions();
+    void OpenTopTen();
+    // After a finished game: the end-of-cycle window every twentieth game.
+    void showCycleEnd();
 
     AppContext& m_context;
     Screen m_screen = Screen::Intro;
@@ -79,6 +82,7 @@ class TForm1 : public QWidget {
     QLabel* m_panel4;
     QPushButton* m_exit;
     QPushButton* m_options;
+    QPushButton* m_topTen;
     QMenu* m_popup;
     QAction* m_quit;
     QAction* m_generalScore;

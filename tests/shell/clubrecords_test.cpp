@@ -1,6 +1,9 @@
 #include "clubfile.h"
 #include "clubrecords.h"
 #include "historyfolder.h"
+#include "cardpicturestore.h"
+#include "tformtopten.h"
+#include "wordtable.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -78,4 +81,39 @@ TEST(ClubRecords, LeavingAGameEarlyCostsTheProfile) {
     records.leaveGameEarly(profileSlot(1), false);
     EXPECT_FALSE(ParseProfileLine(ProfileLineAt(*ReadClubFile(path), 1)));
     EXPECT_EQ(VerifyClubFile(path), ClubVerdict::Valid);
+}
+
+TEST(EndOfCycle, LinesAndSoundByPlace) {
+    const WordTable words = WordTable::builtIn();
+    CardPictureStore pictures;
+    struct Row {
+        int place;
+        TFormEndGame::Title title;
+        const char* sound;
+        QStringList lines;
+    };
+    const Row rows[] = {
+        {1, TFormEndGame::Title::Master, "WFiBest",
+         {"CONGRATULATIONS!!!", "Your result - the best!", "Result: 450",
+          "You become a Master of the Order!"}},
+        {1, TFormEndGame::Title::None, "WFiBest",
+         {"CONGRATULATIONS!!!", "Your result - the best!", "Result: 450"}},
+        {4, TFormEndGame::Title::Bachelor, "WFiGood",
+         {"CONGRATULATIONS!!!", "Good result!", "Result: 450",
+          "You have hitted in top ten players!"}},
+        {0, TFormEndGame::Title::Master, "WFiBads",
+         {"Our regrets...", "Your result keeps to wish best", "Result: 450",
+          "You have not hitted in ten best players..."}},
+    };
+    for (const Row& r : rows) {
+        TFormEndGame window(r.place, 450, r.title, words, pictures);
+        EXPECT_EQ(window.lines(), r.lines) << r.place;
+        EXPECT_STREQ(TFormEndGame::SoundOf(r.place), r.sound);
+    }
+    // The top ten paints the club's entries.
+    std::array<TopTenEntry, 10> topTen{};
+    for (int i = 0; i < 10; ++i)
+        topTen[std::size_t(i)] = {QStringLiteral("Player %1").arg(i), 1000 - 50 * i};
+    TFormTopTen top(NewClubFile(topTen), false, words, pictures);
+    EXPECT_FALSE(top.grab().isNull());
 }

@@ -77,7 +77,7 @@ TFormEndGame::TFormEndGame(int place, int total, Title title, const WordTable& w
     setObjectName(QStringLiteral("TFormEndGame"));
     setWindowTitle(words.Word("TheCompletionOfGame"));
     setFixedSize(450, 360);
-    const QString result = words.Word("Result") + QString::number(total);
+    const QString result = words.Word("ResultColon") + QString::number(total);
     if (place == 1) {
         m_lines = {words.Word("Congratulations"), words.Word("YourResultTheBest"), result};
         const char* titleKey = title == Title::Master         ? "YouBecomeMaster"

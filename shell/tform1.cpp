@@ -9,6 +9,7 @@
 #include "localclockpicture.h"
 #include "tablewidget.h"
 #include "tformoptions.h"
+#include "tfhistory.h"
 #include "tformtopten.h"
 #include "tformpassword.h"
 #include "tqelcardsbutton.h"
@@ -41,7 +42,7 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
       m_controller(new GameController(context, *m_table, this)), m_timer1(new QTimer(this)),
       m_newPlayer(new TQelCardsButton(this)), m_panel4(new QLabel(this)),
       m_exit(new TQelCardsButton(this)), m_options(new TQelCardsButton(this)),
-      m_topTen(new TQelCardsButton(this)), m_popup(new QMenu(this)) {
+      m_topTen(new TQelCardsButton(this)), m_history(new TQelCardsButton(this)), m_popup(new QMenu(this)) {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(context.words.Word("ProgramTitle"));
     setWindowIcon(QIcon(QStringLiteral(":/res/AppIcon")));
@@ -64,6 +65,8 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     m_options->setObjectName(QStringLiteral("Button10"));
     m_topTen->setObjectName(QStringLiteral("Button9"));
     connect(m_topTen, &QPushButton::clicked, this, &TForm1::OpenTopTen);
+    m_history->setObjectName(QStringLiteral("BHistory"));
+    connect(m_history, &QPushButton::clicked, this, &TForm1::OpenHistory);
     connect(m_options, &QPushButton::clicked, this, &TForm1::OpenOptions);
     connect(m_newPlayer, &QPushButton::clicked, this, &TForm1::StartNewPlayerGame);
     connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
@@ -117,6 +120,7 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     m_exit->hide();
     m_options->hide();
     m_topTen->hide();
+    m_history->hide();
     m_panel4->hide();
     applyTexts();
 
@@ -186,6 +190,7 @@ void TForm1::layoutMenu() {
     place(m_exit, 330, 465, 100);
     place(m_options, 620, 225, 100);
     place(m_topTen, 40, 225, 100);
+    place(m_history, 40, 255, 100);
     m_panel4->setGeometry(qRound(180 * scale.sx), qRound(265 * scale.sy) - h - scale.len(10),
                           qRound(400 * scale.sx), h);
     m_panel4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -199,6 +204,7 @@ void TForm1::applyTexts() {
     m_exit->setText(w.Word("Exit"));
     m_options->setText(w.Word("Options"));
     m_topTen->setText(w.Word("TopTen"));
+    m_history->setText(w.Word("History"));
     m_quit->setText(w.Word("ExitToMenu"));
     m_generalScore->setText(w.Word("GeneralScore"));
     m_speedMenu->setTitle(w.Word("Speed"));
@@ -229,6 +235,13 @@ void TForm1::OpenTopTen() {
         return;
     m_context.sounds.PlaySoundEffect("WOpenFo", false, m_context.options.soundOn);
     TFormTopTen window(*club, lan, m_context.words, m_context.pictures, this);
+    window.exec();
+}
+
+void TForm1::OpenHistory() {
+    m_context.sounds.PlaySoundEffect("WOpenFo", false, m_context.options.soundOn);
+    TFHistory window(QDir(m_context.programFolder).filePath(QStringLiteral("History")),
+                     m_context.words, m_context.pictures, this);
     window.exec();
 }
 
@@ -372,6 +385,7 @@ void TForm1::showMenuScreen() {
     m_exit->show();
     m_options->show();
     m_topTen->show();
+    m_history->show();
     setWindowTitle(m_context.words.Word("ProgramTitle"));
     m_context.music.PlayMelody(m_context.options.musicOn);
     update();
@@ -387,6 +401,7 @@ void TForm1::showTableScreen() {
     m_exit->hide();
     m_options->hide();
     m_topTen->hide();
+    m_history->hide();
     m_table->show();
     m_table->raise();
     m_quit->setEnabled(true);

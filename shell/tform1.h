@@ -68,6 +68,7 @@ class TForm1 : public QWidget {
     void applyTexts();
     void OpenOptions();
     void OpenTopTen();
+    void OpenHistory();
     // After a finished game: the end-of-cycle window every twentieth game.
     void showCycleEnd();
 
@@ -83,6 +84,7 @@ class TForm1 : public QWidget {
     QPushButton* m_exit;
     QPushButton* m_options;
     QPushButton* m_topTen;
+    QPushButton* m_history;
     QMenu* m_popup;
     QAction* m_quit;
     QAction* m_generalScore;

@@ -2,10 +2,13 @@
 #include "clubrecords.h"
 #include "historyfolder.h"
 #include "cardpicturestore.h"
+#include "tfhistory.h"
 #include "tformtopten.h"
 #include "wordtable.h"
 
 #include <QDir>
+#include <QListWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -60,6 +63,21 @@ TEST(ClubRecords, ANewPlayersGameEntersTheClubAndTheHistory) {
     const auto volume = CheckVolume(QDir(folder.path()).filePath("History"), 1);
     EXPECT_TRUE(volume.valid);
     EXPECT_EQ(volume.games, 1);
+
+    // The history window lists the volume and shows the game.
+    const WordTable words = WordTable::builtIn();
+    CardPictureStore pictures;
+    TFHistory history(QDir(folder.path()).filePath("History"), words, pictures);
+    ASSERT_EQ(history.volumes()->count(), 1);
+    EXPECT_TRUE(history.volumes()->item(0)->text().startsWith(QStringLiteral("File I0001")));
+    ASSERT_EQ(history.games()->rowCount(), 1);
+    EXPECT_EQ(history.games()->item(0, 2)->text(), QStringLiteral("Ann"));
+    EXPECT_EQ(history.games()->item(0, 4)->text(), QStringLiteral("120"));
+    EXPECT_EQ(history.games()->item(0, 6)->text(), QStringLiteral("Local"));
+
+    TFHistory empty(QDir(folder.path()).filePath("Nothing"), words, pictures);
+    EXPECT_EQ(empty.volumes()->item(0)->text(), QStringLiteral("No History Files"));
+    EXPECT_FALSE(empty.volumes()->isEnabled());
 }
 
 TEST(ClubRecords, NoFolderKeepsNothing) {

@@ -64,7 +64,8 @@ TFHistory::TFHistory(const QString& historyFolder, const WordTable& words,
     m_games->verticalHeader()->hide();
     m_games->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_games->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_games->setFont(pictures.Fonts().font(FontRole::Serif, pictures.FontSize(17, FontRole::Serif)));
+    m_games->setFont(
+        pictures.Fonts().font(FontRole::Serif, pictures.FontSize(17, FontRole::Serif)));
 
     // The volumes up to the first one missing or damaged.
     for (const VolumeInfo& v : ListVolumes(historyFolder)) {
@@ -107,9 +108,8 @@ void TFHistory::showVolume(int row) {
     const QColor normal = palette().color(QPalette::WindowText);
     for (int r = 0; r < int(rows.size()); ++r) {
         const HistoryRow& h = rows[std::size_t(r)];
-        const QString cells[] = {h.time,   h.date,   h.player.trimmed(),
-                                 h.games,  h.result, h.rating,
-                                 m_words.Word(typeKey(h.kind))};
+        const QString cells[] = {h.time,   h.date,   h.player.trimmed(),           h.games,
+                                 h.result, h.rating, m_words.Word(typeKey(h.kind))};
         for (int c = 0; c < 7; ++c) {
             auto* item = new QTableWidgetItem(cells[c].trimmed());
             item->setTextAlignment(c == 2 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);

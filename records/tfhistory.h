@@ -13,14 +13,14 @@ class WordTable;
 
 class TFHistory : public QDialog {
     Q_OBJECT
-public:
+  public:
     TFHistory(const QString& historyFolder, const WordTable& words,
               const CardPictureStore& pictures, QWidget* parent = nullptr);
 
     QListWidget* volumes() const { return m_volumes; }
     QTableWidget* games() const { return m_games; }
 
-private:
+  private:
     void showVolume(int row);
 
     QString m_folder;

@@ -80,7 +80,7 @@ TFormEndGame::TFormEndGame(int place, int total, Title title, const WordTable& w
     const QString result = words.Word("ResultColon") + QString::number(total);
     if (place == 1) {
         m_lines = {words.Word("Congratulations"), words.Word("YourResultTheBest"), result};
-        const char* titleKey = title == Title::Master         ? "YouBecomeMaster"
+        const char* titleKey = title == Title::Master          ? "YouBecomeMaster"
                                : title == Title::Bachelor      ? "YouBecomeBachelor"
                                : title == Title::VicePresident ? "YouBecomeVicePresident"
                                                                : nullptr;

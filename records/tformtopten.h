@@ -10,14 +10,14 @@ class WordTable;
 
 class TFormTopTen : public QDialog {
     Q_OBJECT
-public:
+  public:
     TFormTopTen(const QByteArray& club, bool lanClub, const WordTable& words,
                 const CardPictureStore& pictures, QWidget* parent = nullptr);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QByteArray m_club;
     bool m_lanClub;
     const WordTable& m_words;
@@ -28,7 +28,7 @@ private:
 // cycle's total, with its sound.
 class TFormEndGame : public QDialog {
     Q_OBJECT
-public:
+  public:
     enum class Title { Master, Bachelor, VicePresident, None };
     TFormEndGame(int place, int total, Title title, const WordTable& words,
                  const CardPictureStore& pictures, QWidget* parent = nullptr);
@@ -36,10 +36,10 @@ public:
     static const char* SoundOf(int place);
     QStringList lines() const { return m_lines; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QStringList m_lines;
     const CardPictureStore& m_pictures;
 };

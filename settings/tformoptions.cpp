@@ -18,11 +18,11 @@ namespace varko {
 
 namespace {
 // Native names of the languages, in the order of the language index.
-const char* const kLanguageNames[kLanguageCount] = {
-    "English", "Русский", "Deutsche", "Français", "Español", "中文", "Italiano", "Čeština", "日本",
-    "한국인"};
-const char* const kWindowSizeKeys[] = {"", "SmallWindow", "FullScreen", "AverageWindow1",
-                                       "AverageWindow2", "LargeWindow"};
+const char* const kLanguageNames[kLanguageCount] = {"English", "Русский", "Deutsche", "Français",
+                                                    "Español", "中文",    "Italiano", "Čeština",
+                                                    "日本",    "한국인"};
+const char* const kWindowSizeKeys[] = {
+    "", "SmallWindow", "FullScreen", "AverageWindow1", "AverageWindow2", "LargeWindow"};
 } // namespace
 
 int& TFormOptions::rememberedPage() {
@@ -67,7 +67,8 @@ QWidget* TFormOptions::generalPage() {
                                                           "Chi", "Ita", "Cze", "Jap", "Kor"};
         item->setIcon(QIcon(QStringLiteral(":/res/FlagO") + QLatin1String(codes[i])));
     }
-    m_languages->setCurrentRow(m_options.languageIndex < kLanguageCount ? m_options.languageIndex : 0);
+    m_languages->setCurrentRow(m_options.languageIndex < kLanguageCount ? m_options.languageIndex
+                                                                        : 0);
     connect(m_languages, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0)
             return;

@@ -19,7 +19,7 @@ class WordTable;
 
 class TFormOptions : public QDialog {
     Q_OBJECT
-public:
+  public:
     // screen: the screen's size, which decides the window sizes offered.
     TFormOptions(Options& options, WordTable& words, QSize screen, QWidget* parent = nullptr);
 
@@ -33,13 +33,13 @@ public:
     QCheckBox* multiplayer() const { return m_multiplayer; }
     QCheckBox* music() const { return m_music; }
 
-signals:
+  signals:
     void languageChanged();
     void windowSizeChanged();
     void musicChanged(bool on);
     void networkPlayChanged();
 
-private:
+  private:
     QWidget* generalPage();
     QWidget* gamePage();
     void applyTexts();

@@ -8,10 +8,10 @@
 #include "lanstart.h"
 #include "localclockpicture.h"
 #include "tablewidget.h"
-#include "tformoptions.h"
 #include "tfhistory.h"
-#include "tformtopten.h"
+#include "tformoptions.h"
 #include "tformpassword.h"
+#include "tformtopten.h"
 #include "tqelcardsbutton.h"
 #include "welcomerules.h"
 
@@ -42,7 +42,8 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
       m_controller(new GameController(context, *m_table, this)), m_timer1(new QTimer(this)),
       m_newPlayer(new TQelCardsButton(this)), m_panel4(new QLabel(this)),
       m_exit(new TQelCardsButton(this)), m_options(new TQelCardsButton(this)),
-      m_topTen(new TQelCardsButton(this)), m_history(new TQelCardsButton(this)), m_popup(new QMenu(this)) {
+      m_topTen(new TQelCardsButton(this)), m_history(new TQelCardsButton(this)),
+      m_mode(new TQelCardsButton(this)), m_popup(new QMenu(this)) {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(context.words.Word("ProgramTitle"));
     setWindowIcon(QIcon(QStringLiteral(":/res/AppIcon")));
@@ -67,6 +68,12 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     connect(m_topTen, &QPushButton::clicked, this, &TForm1::OpenTopTen);
     m_history->setObjectName(QStringLiteral("BHistory"));
     connect(m_history, &QPushButton::clicked, this, &TForm1::OpenHistory);
+    m_mode->setObjectName(QStringLiteral("BMode"));
+    connect(m_mode, &QPushButton::clicked, this, [this] {
+        // The list shows the current cycle (1) or the whole career (2).
+        m_context.options.playerListView = m_context.options.playerListView == 2 ? 1 : 2;
+        FillProfileButtons();
+    });
     connect(m_options, &QPushButton::clicked, this, &TForm1::OpenOptions);
     connect(m_newPlayer, &QPushButton::clicked, this, &TForm1::StartNewPlayerGame);
     connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
@@ -121,6 +128,7 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     m_options->hide();
     m_topTen->hide();
     m_history->hide();
+    m_mode->hide();
     m_panel4->hide();
     applyTexts();
 
@@ -191,6 +199,7 @@ void TForm1::layoutMenu() {
     place(m_options, 620, 225, 100);
     place(m_topTen, 40, 225, 100);
     place(m_history, 40, 255, 100);
+    place(m_mode, 620, 255, 100);
     m_panel4->setGeometry(qRound(180 * scale.sx), qRound(265 * scale.sy) - h - scale.len(10),
                           qRound(400 * scale.sx), h);
     m_panel4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -205,6 +214,7 @@ void TForm1::applyTexts() {
     m_options->setText(w.Word("Options"));
     m_topTen->setText(w.Word("TopTen"));
     m_history->setText(w.Word("History"));
+    m_mode->setText(w.Word("Mode"));
     m_quit->setText(w.Word("ExitToMenu"));
     m_generalScore->setText(w.Word("GeneralScore"));
     m_speedMenu->setTitle(w.Word("Speed"));
@@ -251,8 +261,8 @@ void TForm1::showCycleEnd() {
         return;
     m_context.sounds.PlaySoundEffect(TFormEndGame::SoundOf(game->place), false,
                                      m_context.options.soundOn);
-    const auto title = m_context.session.LanGame ? TFormEndGame::Title::Bachelor
-                                                  : TFormEndGame::Title::Master;
+    const auto title =
+        m_context.session.LanGame ? TFormEndGame::Title::Bachelor : TFormEndGame::Title::Master;
     TFormEndGame window(game->place, game->newStoredScore, title, m_context.words,
                         m_context.pictures, this);
     window.exec();
@@ -265,8 +275,9 @@ void TForm1::FillProfileButtons() {
         m_table->layout().scale.windowSize == kWindowSmall ? FontRole::Fixed : FontRole::Conew, 13);
     const QFontMetrics metrics(face);
     const auto width = [&metrics](const QString& text) { return metrics.horizontalAdvance(text); };
+    const int mode = m_context.options.playerListView == 2 ? 2 : 1;
     const auto texts =
-        club ? ProfileButtonTexts(*club, 1, width) : std::array<QString, kProfileSlots>{};
+        club ? ProfileButtonTexts(*club, mode, width) : std::array<QString, kProfileSlots>{};
     for (int k = 1; k <= 5; ++k) {
         QPushButton* b = m_profileButtons[k - 1];
         b->setFont(face);
@@ -274,7 +285,7 @@ void TForm1::FillProfileButtons() {
         b->setEnabled(club && ParseProfileLine(ProfileLineAt(*club, k)).has_value());
     }
     m_panel4->setFont(face);
-    m_panel4->setText(m_context.words.Word(ProfileHeaderKey(1)));
+    m_panel4->setText(m_context.words.Word(ProfileHeaderKey(mode)));
 }
 
 void TForm1::paintEvent(QPaintEvent*) {
@@ -386,6 +397,7 @@ void TForm1::showMenuScreen() {
     m_options->show();
     m_topTen->show();
     m_history->show();
+    m_mode->show();
     setWindowTitle(m_context.words.Word("ProgramTitle"));
     m_context.music.PlayMelody(m_context.options.musicOn);
     update();
@@ -402,6 +414,7 @@ void TForm1::showTableScreen() {
     m_options->hide();
     m_topTen->hide();
     m_history->hide();
+    m_mode->hide();
     m_table->show();
     m_table->raise();
     m_quit->setEnabled(true);

@@ -35,6 +35,7 @@ class TForm1 : public QWidget {
     TableWidget& table() { return *m_table; }
     QPushButton* newPlayerButton() const { return m_newPlayer; }
     QPushButton* optionsButton() const { return m_options; }
+    QPushButton* modeButton() const { return m_mode; }
     QTimer* mainTick() const { return m_timer1; }
     // `Timer2`: restarts the background melody when it stopped by itself.
     QTimer* musicWatchdog() const { return m_timer2; }
@@ -85,6 +86,7 @@ class TForm1 : public QWidget {
     QPushButton* m_options;
     QPushButton* m_topTen;
     QPushButton* m_history;
+    QPushButton* m_mode;
     QMenu* m_popup;
     QAction* m_quit;
     QAction* m_generalScore;

@@ -1,7 +1,7 @@
+#include "cardpicturestore.h"
 #include "clubfile.h"
 #include "clubrecords.h"
 #include "historyfolder.h"
-#include "cardpicturestore.h"
 #include "tfhistory.h"
 #include "tformtopten.h"
 #include "wordtable.h"
@@ -111,15 +111,23 @@ TEST(EndOfCycle, LinesAndSoundByPlace) {
         QStringList lines;
     };
     const Row rows[] = {
-        {1, TFormEndGame::Title::Master, "WFiBest",
+        {1,
+         TFormEndGame::Title::Master,
+         "WFiBest",
          {"CONGRATULATIONS!!!", "Your result - the best!", "Result: 450",
           "You become a Master of the Order!"}},
-        {1, TFormEndGame::Title::None, "WFiBest",
+        {1,
+         TFormEndGame::Title::None,
+         "WFiBest",
          {"CONGRATULATIONS!!!", "Your result - the best!", "Result: 450"}},
-        {4, TFormEndGame::Title::Bachelor, "WFiGood",
+        {4,
+         TFormEndGame::Title::Bachelor,
+         "WFiGood",
          {"CONGRATULATIONS!!!", "Good result!", "Result: 450",
           "You have hitted in top ten players!"}},
-        {0, TFormEndGame::Title::Master, "WFiBads",
+        {0,
+         TFormEndGame::Title::Master,
+         "WFiBads",
          {"Our regrets...", "Your result keeps to wish best", "Result: 450",
           "You have not hitted in ten best players..."}},
     };

@@ -13,12 +13,12 @@
 #include "tformpassword.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QCheckBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -243,6 +243,15 @@ TEST(MainWindowClub, AProfileGameEndsInTheClubTheHistoryAndTheMenu) {
     EXPECT_EQ(games, 4);
     EXPECT_EQ(CheckVolume(QDir(folder.path()).filePath(QStringLiteral("History")), 1).games, 1);
     EXPECT_TRUE(profile->text().contains(QStringLiteral("Bob")));
+
+    // The mode button switches the list between the cycle and the career.
+    const QString cycleText = profile->text();
+    QTest::mouseClick(window.modeButton(), Qt::LeftButton);
+    EXPECT_EQ(context.options.playerListView, 2);
+    EXPECT_NE(profile->text(), cycleText);
+    EXPECT_TRUE(profile->text().startsWith(QStringLiteral("Bob")));
+    QTest::mouseClick(window.modeButton(), Qt::LeftButton);
+    EXPECT_EQ(profile->text(), cycleText);
 }
 
 TEST_F(MainWindow, OptionsTakeEffectAtOnce) {

@@ -11,11 +11,11 @@
 #include "tfhistory.h"
 #include "tformoptions.h"
 #include "tformpassword.h"
+#include "tformspeed.h"
 #include "tformtopten.h"
 #include "tqelcardsbutton.h"
 #include "welcomerules.h"
 
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -80,16 +80,10 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
 
     m_quit = m_popup->addAction(QString(), this, &TForm1::QuitClick);
     m_generalScore = m_popup->addAction(QString());
-    m_speedMenu = m_popup->addMenu(QString());
-    auto* speeds = new QActionGroup(this);
-    for (int speed = 1; speed <= 6; ++speed) {
-        QAction* a = m_speedMenu->addAction(QString::number(speed));
-        a->setCheckable(true);
-        a->setChecked(speed == context.options.flightSpeed);
-        speeds->addAction(a);
-        connect(a, &QAction::triggered, this,
-                [this, speed] { m_context.options.flightSpeed = speed; });
-    }
+    m_speedAction = m_popup->addAction(QString(), this, [this] {
+        TFormSpeed speed(m_context.options.flightSpeed, m_context.words, m_context.pictures, this);
+        speed.exec();
+    });
     m_quit->setEnabled(false);
     m_generalScore->setEnabled(false);
 
@@ -217,7 +211,7 @@ void TForm1::applyTexts() {
     m_mode->setText(w.Word("Mode"));
     m_quit->setText(w.Word("ExitToMenu"));
     m_generalScore->setText(w.Word("GeneralScore"));
-    m_speedMenu->setTitle(w.Word("Speed"));
+    m_speedAction->setText(w.Word("Speed"));
     if (m_screen == Screen::Menu)
         FillProfileButtons();
 }

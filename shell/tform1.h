@@ -90,7 +90,7 @@ class TForm1 : public QWidget {
     QMenu* m_popup;
     QAction* m_quit;
     QAction* m_generalScore;
-    QMenu* m_speedMenu;
+    QAction* m_speedAction;
     int m_introFrame = 0;
     QImage m_introPicture; // the intro at the window's size
     std::unique_ptr<LocalClockPicture> m_clock;

@@ -1,9 +1,12 @@
+#include "cardpicturestore.h"
 #include "tformpassword.h"
+#include "tformspeed.h"
 #include "welcomerules.h"
 #include "wordtable.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -176,4 +179,22 @@ TEST(WelcomeWindow, AKnownProfileNeedsItsOwnPassword) {
     EXPECT_EQ(window.knownIdentity()->games, 7);
     EXPECT_EQ(window.knownIdentity()->cycleTotal, 320);
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST(SpeedWindow, TheTrackBarSetsTheSpeedAtOnceAndPacesTheAnimation) {
+    const WordTable words = WordTable::builtIn();
+    CardPictureStore pictures;
+    int speed = 4;
+    TFormSpeed window(speed, words, pictures);
+    EXPECT_EQ(window.trackBar()->value(), 4);
+    EXPECT_EQ(window.animationInterval(), 65);
+    struct Row {
+        int speed, interval;
+    };
+    for (Row r : {Row{1, 110}, Row{2, 95}, Row{3, 80}, Row{5, 40}, Row{6, 25}}) {
+        window.trackBar()->setValue(r.speed);
+        EXPECT_EQ(speed, r.speed);
+        EXPECT_EQ(window.animationInterval(), r.interval);
+    }
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Choice of speed"));
 }

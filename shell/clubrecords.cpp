@@ -44,7 +44,7 @@ void ClubRecords::leaveGameEarly(GameSlot slot, bool lanClub) {
         return;
     const QString path = clubPath(lanClub);
     if (const auto club = ReadClubFile(path))
-        WriteClubFile(path, LeaveGameEarly(*club, n));
+        m_writeFailed |= !WriteClubFile(path, LeaveGameEarly(*club, n));
 }
 
 void ClubRecords::storeResult(const GameSession& finished) {
@@ -67,7 +67,7 @@ void ClubRecords::storeResult(const GameSession& finished) {
     game.margin = finished.Total[kSeatUser];
     m_last = UpdateProfileAfterGame(*club, game);
     if (!m_readOnly)
-        WriteClubFile(path, m_last->club);
+        m_writeFailed |= !WriteClubFile(path, m_last->club);
 
     HistoryEntry entry;
     entry.player = HistoryPlayer(game.name, QString::fromStdString(finished.Name[kSeatOpponent]),
@@ -76,8 +76,9 @@ void ClubRecords::storeResult(const GameSession& finished) {
     entry.result = game.margin;
     entry.rating = static_cast<double>(m_last->ratingMicro) / 1e6;
     entry.kind = finished.LanGame ? HistoryKind::Net : HistoryKind::Local;
-    AppendHistory(QDir(m_folder).filePath(QStringLiteral("History")), entry,
-                  HistoryStamp::at(QDateTime::currentDateTime()));
+    const AppendResult saved = AppendHistory(QDir(m_folder).filePath(QStringLiteral("History")),
+                                             entry, HistoryStamp::at(QDateTime::currentDateTime()));
+    m_writeFailed |= !saved.saved;
 }
 
 } // namespace varko

@@ -25,6 +25,8 @@ class ClubRecords : public RecordsPort {
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
     // What the last finished game did to the club.
     const std::optional<GameBookkeeping>& lastGame() const { return m_last; }
+    // Whether the last write to the club or the history failed (once: the caller reports it).
+    bool takeWriteFailure() { return std::exchange(m_writeFailed, false); }
     // The last game's bookkeeping, once: the caller shows what it asks for.
     std::optional<GameBookkeeping> takeLastGame() { return std::exchange(m_last, std::nullopt); }
 
@@ -41,6 +43,7 @@ class ClubRecords : public RecordsPort {
     bool m_lanClub = false;
     bool m_readOnly = false;
     std::optional<GameBookkeeping> m_last;
+    bool m_writeFailed = false;
 };
 
 } // namespace varko

@@ -250,6 +250,9 @@ void TForm1::OpenHistory() {
 }
 
 void TForm1::showCycleEnd() {
+    if (m_controller->records().takeWriteFailure())
+        QMessageBox::critical(this, m_context.words.Word("ProgramTitle"),
+                              m_context.words.Word("ErrorOfDiskWriting"));
     const auto game = m_controller->records().takeLastGame();
     if (!game || !game->cycleEnd)
         return;

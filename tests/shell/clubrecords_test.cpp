@@ -7,6 +7,7 @@
 #include "wordtable.h"
 
 #include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -142,4 +143,19 @@ TEST(EndOfCycle, LinesAndSoundByPlace) {
         topTen[std::size_t(i)] = {QStringLiteral("Player %1").arg(i), 1000 - 50 * i};
     TFormTopTen top(NewClubFile(topTen), false, words, pictures);
     EXPECT_FALSE(top.grab().isNull());
+}
+
+TEST(ClubRecords, AFailedWriteIsReportedOnce) {
+    QTemporaryDir folder;
+    std::array<TopTenEntry, 10> topTen{};
+    ASSERT_TRUE(WriteClubFile(QDir(folder.path()).filePath("Varko.clb"), NewClubFile(topTen)));
+    // A file where the history folder should be: the history cannot be written.
+    QFile blocker(QDir(folder.path()).filePath("History"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ClubRecords records(folder.path());
+    records.setIdentity(NewPlayerIdentity(QStringLiteral("Ann"), QString()));
+    records.storeResult(finishedGame(GameSlot::NewPlayer, "Ann", 1, 30));
+    EXPECT_TRUE(records.takeWriteFailure());
+    EXPECT_FALSE(records.takeWriteFailure());
 }

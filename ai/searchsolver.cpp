@@ -140,8 +140,8 @@ int SearchSolver::afterAnswer(Cards mover, Cards leader, int table, int card, in
     return next - lead(leader, rest, next, next - beta, next - alpha);
 }
 
-int SearchSolver::lead(Cards mover, Cards other, int remaining, int alpha, int beta) {
-    const std::uint64_t key = mover | (std::uint64_t{other} << 32);
+template <typename After>
+int SearchSolver::bestMove(Cards moves, std::uint64_t key, int alpha, int beta, After after) {
     Entry& e = slot(key);
     int first = -1;
     if (e.key == key) {
@@ -154,25 +154,33 @@ int SearchSolver::lead(Cards mover, Cards other, int remaining, int alpha, int b
         first = e.move;
     }
     int best = -1;
-    int bestMove = -1;
+    int bestCard = -1;
     int a = alpha;
     const auto tryCard = [&](int card) {
-        const int v = afterLead(mover, other, card, remaining, a, beta);
+        const int v = after(card, a, beta);
         if (v > best) {
             best = v;
-            bestMove = card;
+            bestCard = card;
         }
         a = std::max(a, best);
         return best >= beta;
     };
-    bool cut = first >= 0 && (mover & bit(first)) && tryCard(first);
-    for (Cards c = mover; c && !cut; c &= c - 1) {
+    // The move that was best here before is tried first: it most often cuts the rest off.
+    bool cut = first >= 0 && (moves & bit(first)) && tryCard(first);
+    for (Cards c = moves; c && !cut; c &= c - 1) {
         const int card = std::countr_zero(c);
         if (card != first)
             cut = tryCard(card);
     }
-    store(slot(key), key, best, alpha, beta, bestMove);
+    store(slot(key), key, best, alpha, beta, bestCard);
     return best;
+}
+
+int SearchSolver::lead(Cards mover, Cards other, int remaining, int alpha, int beta) {
+    const std::uint64_t key = mover | (std::uint64_t{other} << 32);
+    return bestMove(mover, key, alpha, beta, [&](int card, int a, int b) {
+        return afterLead(mover, other, card, remaining, a, b);
+    });
 }
 
 int SearchSolver::answer(Cards mover, Cards leader, int table, int remaining, int alpha, int beta) {
@@ -180,37 +188,9 @@ int SearchSolver::answer(Cards mover, Cards leader, int table, int remaining, in
     if (std::has_single_bit(moves))
         return afterAnswer(mover, leader, table, std::countr_zero(moves), remaining, alpha, beta);
     const std::uint64_t key = (mover | bit(table)) | (std::uint64_t{leader | bit(table)} << 32);
-    Entry& e = slot(key);
-    int first = -1;
-    if (e.key == key) {
-        if (e.lower >= beta || e.lower == e.upper)
-            return e.lower;
-        if (e.upper <= alpha)
-            return e.upper;
-        alpha = std::max<int>(alpha, e.lower);
-        beta = std::min<int>(beta, e.upper);
-        first = e.move;
-    }
-    int best = -1;
-    int bestMove = -1;
-    int a = alpha;
-    const auto tryCard = [&](int card) {
-        const int v = afterAnswer(mover, leader, table, card, remaining, a, beta);
-        if (v > best) {
-            best = v;
-            bestMove = card;
-        }
-        a = std::max(a, best);
-        return best >= beta;
-    };
-    bool cut = first >= 0 && (moves & bit(first)) && tryCard(first);
-    for (Cards c = moves; c && !cut; c &= c - 1) {
-        const int card = std::countr_zero(c);
-        if (card != first)
-            cut = tryCard(card);
-    }
-    store(slot(key), key, best, alpha, beta, bestMove);
-    return best;
+    return bestMove(moves, key, alpha, beta, [&](int card, int a, int b) {
+        return afterAnswer(mover, leader, table, card, remaining, a, b);
+    });
 }
 
 } // namespace varko

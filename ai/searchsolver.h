@@ -45,6 +45,10 @@ class SearchSolver {
     int answer(Cards mover, Cards leader, int table, int remaining, int alpha, int beta);
     bool beats(int card, int table) const;
     Entry& slot(std::uint64_t key);
+    // The best value over the moves at a position of the table of results, probing and filling
+    // the table; after(card, alpha, beta) plays a move out.
+    template <typename After>
+    int bestMove(Cards moves, std::uint64_t key, int alpha, int beta, After after);
     static void store(Entry& e, std::uint64_t key, int value, int alpha, int beta, int move);
 
     Cards m_trumpCards;

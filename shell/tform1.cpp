@@ -115,15 +115,7 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
 
     applyWindowSize();
     m_table->hide();
-    for (QPushButton* b : m_profileButtons)
-        b->hide();
-    m_newPlayer->hide();
-    m_exit->hide();
-    m_options->hide();
-    m_topTen->hide();
-    m_history->hide();
-    m_mode->hide();
-    m_panel4->hide();
+    setMenuControlsVisible(false);
     applyTexts();
 
     m_timer1->setInterval(20);
@@ -386,32 +378,24 @@ void TForm1::showMenuScreen() {
     m_quit->setEnabled(false);
     m_generalScore->setEnabled(false);
     FillProfileButtons();
-    for (QPushButton* b : m_profileButtons)
-        b->show();
-    m_panel4->show();
-    m_newPlayer->show();
-    m_exit->show();
-    m_options->show();
-    m_topTen->show();
-    m_history->show();
-    m_mode->show();
+    setMenuControlsVisible(true);
     setWindowTitle(m_context.words.Word("ProgramTitle"));
     m_context.music.PlayMelody(m_context.options.musicOn);
     update();
 }
 
+void TForm1::setMenuControlsVisible(bool visible) {
+    for (QPushButton* b : m_profileButtons)
+        b->setVisible(visible);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_panel4, m_newPlayer, m_exit, m_options,
+                                                      m_topTen, m_history, m_mode})
+        w->setVisible(visible);
+}
+
 void TForm1::showTableScreen() {
     m_screen = Screen::Table;
     m_context.music.PlayMelody(false);
-    for (QPushButton* b : m_profileButtons)
-        b->hide();
-    m_panel4->hide();
-    m_newPlayer->hide();
-    m_exit->hide();
-    m_options->hide();
-    m_topTen->hide();
-    m_history->hide();
-    m_mode->hide();
+    setMenuControlsVisible(false);
     m_table->show();
     m_table->raise();
     m_quit->setEnabled(true);

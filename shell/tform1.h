@@ -60,6 +60,7 @@ class TForm1 : public QWidget {
     void leaveIntro();
     void showMenuScreen();
     void showTableScreen();
+    void setMenuControlsVisible(bool visible);
     void layoutMenu();
     void onTick();
     bool ask(const QString& question);

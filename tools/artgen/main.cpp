@@ -11,6 +11,7 @@
 #include "clockdigits.h"
 #include "cursors.h"
 #include "feltcloth.h"
+#include "flags.h"
 #include "intropictures.h"
 #include "pointinghand.h"
 #include "suitsymbols.h"
@@ -59,6 +60,7 @@ int main(int argc, char* argv[]) {
     addCursors(sheet);
     addIntroPictures(sheet);
     addButtonPieces(sheet);
+    addLanguageFlags(sheet);
 
     if (!sheet.write(args[1], QStringLiteral("varko_art.qrc")))
         return 1;

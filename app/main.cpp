@@ -6,10 +6,10 @@
 #include "gamecontroller.h"
 #include "optionsfile.h"
 #include "tform1.h"
+#include "wordmessagebox.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QMessageBox>
 #include <QStandardPaths>
 
 namespace {
@@ -27,17 +27,17 @@ bool CheckClubFiles(varko::AppContext& context, varko::GameController& controlle
         case varko::ClubVerdict::Valid:
             break;
         case varko::ClubVerdict::Missing:
-            QMessageBox::critical(nullptr, w.Word("ProgramTitle"),
-                                  w.Word("CantFindTheFile") + quoted(path));
+            varko::ShowMessage(nullptr, QMessageBox::Critical, w,
+                               w.Word("CantFindTheFile") + quoted(path));
             return false;
         case varko::ClubVerdict::Incorrect:
-            QMessageBox::critical(nullptr, w.Word("ProgramTitle"),
-                                  w.Word("TheIncorrectFile") + quoted(path));
+            varko::ShowMessage(nullptr, QMessageBox::Critical, w,
+                               w.Word("TheIncorrectFile") + quoted(path));
             return false;
         case varko::ClubVerdict::Protected:
-            QMessageBox::warning(nullptr, w.Word("ProgramTitle"),
-                                 w.Word("TheFile") + QDir::toNativeSeparators(path) +
-                                     w.Word("HasIncorrectAttributes"));
+            varko::ShowMessage(nullptr, QMessageBox::Warning, w,
+                               w.Word("TheFile") + QDir::toNativeSeparators(path) +
+                                   w.Word("HasIncorrectAttributes"));
             controller.records().setReadOnly(true);
             break;
         }
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     window.show();
     const int result = QApplication::exec();
     if (!varko::WriteOptionsFile(optionsPath, context.options))
-        QMessageBox::critical(nullptr, context.words.Word("ProgramTitle"),
-                              context.words.Word("CantSaveOptions"));
+        varko::ShowMessage(nullptr, QMessageBox::Critical, context.words,
+                           context.words.Word("CantSaveOptions"));
     return result;
 }

@@ -1,6 +1,7 @@
 #include "cardvoices.h"
 
 #include "audiologging.h"
+#include "languages.h"
 #include "picturenames.h"
 #include "resourcelibrary.h"
 #include "wavinfo.h"
@@ -14,13 +15,6 @@
 
 namespace varko {
 
-namespace {
-
-const char* const kLanguageCodes[] = {"Eng", "Rus", "Deu", "Fra", "Spa",
-                                      "Chi", "Ita", "Cze", "Jap", "Kor"};
-
-} // namespace
-
 CardVoices::CardVoices(QString programFolder) : m_folder(std::move(programFolder)) {}
 
 CardVoices::~CardVoices() {
@@ -28,17 +22,11 @@ CardVoices::~CardVoices() {
         m_sink->stop();
 }
 
-QString CardVoices::languageCode(int languageIndex) {
-    if (languageIndex < 0 || languageIndex >= int(std::size(kLanguageCodes)))
-        languageIndex = 0;
-    return QString::fromLatin1(kLanguageCodes[languageIndex]);
-}
-
 QString CardVoices::voiceName(CardCode card, int languageIndex) {
     const QString picture = FaceBaseName(card);
     if (picture.isEmpty())
         return {};
-    return picture + QStringLiteral("Voice") + languageCode(languageIndex);
+    return picture + QStringLiteral("Voice") + LanguageCode(languageIndex);
 }
 
 bool CardVoices::audible() {

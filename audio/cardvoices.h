@@ -27,8 +27,6 @@ class CardVoices {
 
     void setProgramFolder(const QString& folder) { m_folder = folder; }
 
-    // "Eng", "Rus", ... "Kor" for the language indexes 0..9; indexes out of range are English.
-    static QString languageCode(int languageIndex);
     // The voice resource of a card; empty for a code that names no card.
     static QString voiceName(CardCode card, int languageIndex);
 

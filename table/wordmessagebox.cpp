@@ -1,0 +1,33 @@
+#include "wordmessagebox.h"
+
+#include "wordtable.h"
+
+#include <QPushButton>
+
+namespace varko {
+
+QString DisplayedLines(QString text) {
+    text.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const WordTable& words,
+                 const QString& text) {
+    QMessageBox box(icon, words.Word("ProgramTitle"), DisplayedLines(text), QMessageBox::Ok,
+                    parent);
+    box.button(QMessageBox::Ok)->setText(words.Word("Ok"));
+    box.exec();
+}
+
+bool AskYesNo(QWidget* parent, const WordTable& words, const QString& title,
+              const QString& question) {
+    QMessageBox box(QMessageBox::Question, title, DisplayedLines(question),
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.button(QMessageBox::Yes)->setText(words.Word("Yes"));
+    box.button(QMessageBox::No)->setText(words.Word("No"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+} // namespace varko

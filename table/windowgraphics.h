@@ -1,0 +1,31 @@
+#pragma once
+// The pictures of the window-graphics library, loaded once and kept for the run: backdrops,
+// headings, icon strips and the click effect of the secondary windows.
+
+#include <QHash>
+#include <QImage>
+#include <QString>
+
+namespace varko {
+
+inline const QString kWindowGraphicsLibrary = QStringLiteral("QelCGraph1.dll");
+
+class WindowGraphics {
+  public:
+    explicit WindowGraphics(QString programFolder = {});
+
+    // Whether the library could be opened (checked once).
+    bool available() const;
+    // Null when the library or the name is missing.
+    const QImage& png(const QString& name) const;
+    const QImage& jpeg(const QString& name) const;
+
+  private:
+    const QImage& load(const QString& name, bool jpeg) const;
+
+    QString m_folder;
+    mutable int m_available = -1;
+    mutable QHash<QString, QImage> m_pictures;
+};
+
+} // namespace varko

@@ -1,0 +1,80 @@
+#pragma once
+// The common dress of the secondary windows: one of four designs with its window colour,
+// heading band, backdrop, button colours, the purple design's icon animation and the click
+// effect on the Ok button. A window is dressed by whoever opens it; the window itself only
+// keeps its contents below the band (bandHeight()).
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QDialog;
+class QPainter;
+class QTimer;
+
+namespace varko {
+
+class FontRoles;
+class WindowGraphics;
+
+enum class WindowDesign { Purple, GrayConcise, GrayAristocratic, GrayRibbons };
+
+// purple wins over the gray design (1 concise, 2 aristocratic, 3 ribbons; others aristocratic).
+WindowDesign ChooseWindowDesign(bool purple, int grayDesign);
+
+struct WindowLookSettings {
+    WindowDesign design = WindowDesign::GrayAristocratic;
+    bool newButtons = false;
+    bool saluteButtons = true; // the click effect on Ok
+    bool animations = true;
+    QString pictureSuffix = QStringLiteral("Eng"); // language of lettered headings
+};
+
+class WindowLook : public QObject {
+    Q_OBJECT
+  public:
+    // word names the window's pictures ("Opt", "Speed", ...); iconWord its icon strip ("Opt",
+    // "COunt", ... or empty for the plain strip); iconFrames the strip's frame count.
+    struct Window {
+        QString word;
+        QString iconWord;
+        int iconFrames = 10;
+    };
+
+    // Dresses the window at once: colours, buttons, the band, the rows moved down below it.
+    WindowLook(QDialog& window, const Window& names, const WindowLookSettings& settings,
+               const WindowGraphics& graphics, const FontRoles& fonts);
+
+    // The design actually shown: a purple or concise window whose pictures are missing is shown
+    // gray aristocratic instead.
+    WindowDesign design() const { return m_design; }
+    int bandHeight() const { return m_band; }
+    static int BandHeight(WindowDesign design);
+    // The band height of a dressed window, 0 for an undressed one.
+    static int BandHeightOf(const QDialog& window);
+
+    // "GCap" + width, "GLenta" + width x height: the names of the program's own heading pictures.
+    static QString CapPictureName(int width);
+    static QString RibbonPictureName(int width, int height);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void paintBand(QPainter& p) const;
+    void dressButtons();
+    void playClickEffect();
+
+    QDialog& m_window;
+    Window m_names;
+    WindowLookSettings m_settings;
+    const WindowGraphics& m_graphics;
+    const FontRoles& m_fonts;
+    WindowDesign m_design;
+    int m_band = 0;
+    QTimer* m_iconTimer = nullptr;
+    int m_iconFrame = 0;
+    bool m_clickPlayed = false;
+};
+
+} // namespace varko

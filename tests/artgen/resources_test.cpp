@@ -81,8 +81,14 @@ std::vector<Expected> expectedPictures() {
         {"GKnockNBg", 146, 198},    {"CURARROW", 32, 32},     {"CURHAND", 32, 32},
         {"CURWAIT", 32, 32},        {"CUREDIT", 32, 32},      {"Intro", 760, 500},
         {"IntroB", 1520, 1000},     {"PngMenu1", 200, 150},   {"PngMenu2", 200, 150},
-        {"AppIcon", 256, 256}};
+        {"AppIcon", 256, 256},      {"GCap300", 300, 64},     {"GSvitok", 315, 400},
+        {"Account48", 48, 48},      {"LampR24", 24, 24},      {"LampY24", 24, 24},
+        {"LampG24", 24, 24}};
     all.insert(all.end(), std::begin(fixed), std::end(fixed));
+    // Animations hold their frames side by side.
+    all.push_back({"GGenCount", 20 * 100, 90});
+    for (const char* emblem : {"GClubA", "GClubB", "GClubC", "GClubE", "GClubF", "GClubG"})
+        all.push_back({s(emblem), 12 * 60, 75});
     return all;
 }
 

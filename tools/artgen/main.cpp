@@ -16,6 +16,7 @@
 #include "pointinghand.h"
 #include "suitsymbols.h"
 #include "tablepieces.h"
+#include "windowart.h"
 
 #include <QGuiApplication>
 #include <QString>
@@ -61,6 +62,7 @@ int main(int argc, char* argv[]) {
     addIntroPictures(sheet);
     addButtonPieces(sheet);
     addLanguageFlags(sheet);
+    addWindowDecorations(sheet);
 
     if (!sheet.write(args[1], QStringLiteral("varko_art.qrc")))
         return 1;

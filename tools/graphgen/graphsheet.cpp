@@ -1,0 +1,88 @@
+#include "graphsheet.h"
+
+#include <QDir>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace varko::graph {
+
+void GraphSheet::add(const QString& name, const QImage& image, Stored format) {
+    if (image.isNull() || !m_pictures.emplace(name, Entry{image, format}).second) {
+        std::fprintf(stderr, "varko-graphgen: picture %s is empty or drawn twice\n",
+                     qPrintable(name));
+        std::abort();
+    }
+}
+
+bool GraphSheet::write(const QString& dir, const QString& qrcName) const {
+    if (!QDir().mkpath(dir)) {
+        std::fprintf(stderr, "varko-graphgen: cannot create %s\n", qPrintable(dir));
+        return false;
+    }
+    QString qrc =
+        QStringLiteral("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n");
+    for (const auto& [name, entry] : m_pictures) {
+        const bool jpeg = entry.format == Stored::Jpeg;
+        const QString file = name + (jpeg ? QStringLiteral(".jpg") : QStringLiteral(".png"));
+        QImageWriter writer(dir + QLatin1Char('/') + file, jpeg ? "jpeg" : "png");
+        // For JPEG a quality high enough that the fine grain of the velvet survives; for PNG
+        // fast zlib settings, since the resource compiler stores the bytes as they are.
+        writer.setQuality(jpeg ? 90 : 60);
+        const QImage image = jpeg ? entry.image.convertToFormat(QImage::Format_RGB32) : entry.image;
+        if (!writer.write(image)) {
+            std::fprintf(stderr, "varko-graphgen: cannot write %s: %s\n", qPrintable(file),
+                         qPrintable(writer.errorString()));
+            return false;
+        }
+        qrc += QStringLiteral("  <file alias=\"%1\">%2</file>\n").arg(name, file);
+    }
+    qrc += QStringLiteral("</qresource>\n</RCC>\n");
+
+    // Written last and atomically, so an interrupted run never leaves a collection naming
+    // missing files.
+    QSaveFile out(dir + QLatin1Char('/') + qrcName);
+    if (!out.open(QIODevice::WriteOnly) || out.write(qrc.toUtf8()) < 0 || !out.commit()) {
+        std::fprintf(stderr, "varko-graphgen: cannot write %s\n", qPrintable(qrcName));
+        return false;
+    }
+    return true;
+}
+
+QImage GraphSheet::contactSheet(int pageWidth) const {
+    const int cell = 260;
+    const int label = 14;
+    const int gap = 8;
+    const int perRow = std::max(1, pageWidth / (cell + gap));
+    const int rows = (static_cast<int>(m_pictures.size()) + perRow - 1) / perRow;
+    QImage page(pageWidth, rows * (cell + label + gap) + gap, QImage::Format_ARGB32_Premultiplied);
+    page.fill(QColor(96, 104, 112));
+    QPainter p(&page);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(10);
+    p.setFont(font);
+    int i = 0;
+    for (const auto& [name, entry] : m_pictures) {
+        const QImage& image = entry.image;
+        const int x = gap + (i % perRow) * (cell + gap);
+        const int y = gap + (i / perRow) * (cell + label + gap);
+        QSize shown = image.size();
+        if (shown.width() > cell || shown.height() > cell)
+            shown.scale(cell, cell, Qt::KeepAspectRatio);
+        p.drawImage(
+            QRect(QPoint(x + (cell - shown.width()) / 2, y + (cell - shown.height()) / 2), shown),
+            image);
+        p.setPen(Qt::white);
+        p.drawText(QRect(x, y + cell, cell, label), Qt::AlignCenter,
+                   QStringLiteral("%1 %2x%3").arg(name).arg(image.width()).arg(image.height()));
+        ++i;
+    }
+    return page;
+}
+
+} // namespace varko::graph

@@ -13,6 +13,7 @@
 #include "feltcloth.h"
 #include "flags.h"
 #include "intropictures.h"
+#include "menuart.h"
 #include "pointinghand.h"
 #include "suitsymbols.h"
 #include "tablepieces.h"
@@ -62,6 +63,7 @@ int main(int argc, char* argv[]) {
     addIntroPictures(sheet);
     addButtonPieces(sheet);
     addLanguageFlags(sheet);
+    addMenuArt(sheet);
     addWindowDecorations(sheet);
 
     if (!sheet.write(args[1], QStringLiteral("varko_art.qrc")))

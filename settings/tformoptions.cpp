@@ -1,14 +1,24 @@
 #include "tformoptions.h"
 
+#include "languages.h"
+#include "librarydownload.h"
+#include "libraryfiles.h"
+#include "optionsrules.h"
+#include "resourcelibrary.h"
+#include "wordmessagebox.h"
 #include "wordtable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -17,12 +27,11 @@
 namespace varko {
 
 namespace {
-// Native names of the languages, in the order of the language index.
-const char* const kLanguageNames[kLanguageCount] = {"English", "Русский", "Deutsche", "Français",
-                                                    "Español", "中文",    "Italiano", "Čeština",
-                                                    "日本",    "한국인"};
 const char* const kWindowSizeKeys[] = {
     "", "SmallWindow", "FullScreen", "AverageWindow1", "AverageWindow2", "LargeWindow"};
+// In the order of the pages.
+const char* const kPageKeys[] = {"General", "Cards",     "Decks", "Game",  "Fonts",
+                                 "Bg",      "SaveGames", "Dll",   "Design"};
 } // namespace
 
 int& TFormOptions::rememberedPage() {
@@ -41,31 +50,77 @@ std::vector<int> TFormOptions::OfferedWindowSizes(QSize screen) {
     return sizes;
 }
 
-TFormOptions::TFormOptions(Options& options, WordTable& words, QSize screen, QWidget* parent)
-    : QDialog(parent), m_options(options), m_words(words), m_screen(screen),
-      m_pages(new QTabWidget(this)) {
+TFormOptions::TFormOptions(Options& options, WordTable& words, const CardPictureStore& pictures,
+                           QSize screen, QString programFolder, QWidget* parent)
+    : QDialog(parent), m_options(options), m_words(words), m_pictures(pictures), m_screen(screen),
+      m_programFolder(std::move(programFolder)), m_downloadBase(DownloadBase()),
+      m_download(new LibraryDownload(this)), m_pages(new QTabWidget(this)) {
     setObjectName(QStringLiteral("TFormOptions"));
+    showMessage = [this](const QString& text) {
+        ShowMessage(this, QMessageBox::Warning, m_words, text);
+    };
+    // Nine pages share the width of a small window: every tab stays in sight, a long caption is
+    // shortened rather than scrolled away.
+    m_pages->setUsesScrollButtons(false);
+    m_pages->setElideMode(Qt::ElideRight);
+    m_pages->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 4px; }"));
     m_pages->addTab(generalPage(), QString());
+    m_pages->addTab(cardsPage(), QString());
+    m_pages->addTab(decksPage(), QString());
     m_pages->addTab(gamePage(), QString());
+    m_pages->addTab(fontsPage(), QString());
+    m_pages->addTab(backgroundPage(), QString());
+    m_pages->addTab(saveGamesPage(), QString());
+    m_pages->addTab(dllPage(), QString());
+    m_pages->addTab(designPage(), QString());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
     layout->addWidget(buttons);
-    setMinimumSize(500, 400);
+    resize(500, 400);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     m_pages->setCurrentIndex(qBound(0, rememberedPage(), m_pages->count() - 1));
     connect(m_pages, &QTabWidget::currentChanged, this, [](int page) { rememberedPage() = page; });
+    connect(m_download, &LibraryDownload::finished, this, [this](bool ok) {
+        QGuiApplication::restoreOverrideCursor();
+        emit soundRequested(ok ? QStringLiteral("WToMenK") : QStringLiteral("WWrongs"));
+        refreshDownloads();
+    });
+    loadPictureIcons();
+    syncPictureChoices();
+    syncGifControls();
+    syncDesigns();
     applyTexts();
+}
+
+TFormOptions::~TFormOptions() {
+    if (m_download->running())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void TFormOptions::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    m_passport->setEnabled(
+        isSignalConnected(QMetaMethod::fromSignal(&TFormOptions::passportRequested)));
+    if (DesignsNeedGraphicsLibrary(m_options) && !graphicsLibraryLoads()) {
+        ResetDesigns(m_options);
+        syncDesigns();
+        syncPictureChoices();
+        showMessage(m_words.Word("CantFind") + kWindowGraphicsLibrary);
+        emit picturesChanged();
+    }
+    refreshDownloads();
 }
 
 QWidget* TFormOptions::generalPage() {
     auto* page = new QWidget;
     m_languages = new QListWidget(page);
     for (int i = 0; i < kLanguageCount; ++i) {
-        auto* item = new QListWidgetItem(QString::fromUtf8(kLanguageNames[i]), m_languages);
-        static const char* const codes[kLanguageCount] = {"Eng", "Rus", "Deu", "Fra", "Spa",
-                                                          "Chi", "Ita", "Cze", "Jap", "Kor"};
-        item->setIcon(QIcon(QStringLiteral(":/res/FlagO") + QLatin1String(codes[i])));
+        auto* item = new QListWidgetItem(NativeLanguageName(i), m_languages);
+        item->setIcon(QIcon(OwnResourcePath(FlagPictureName(i))));
     }
     m_languages->setCurrentRow(m_options.languageIndex < kLanguageCount ? m_options.languageIndex
                                                                         : 0);
@@ -85,9 +140,12 @@ QWidget* TFormOptions::generalPage() {
     connect(m_windowSizes, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_options.windowSize = m_windowSizes->itemData(index).toInt();
         // Only the smallest window is recorded as GIF pictures.
-        if (m_options.windowSize != 1)
+        if (!GifSavingAvailable(m_options.windowSize))
             m_options.saveGifs = false;
         emit windowSizeChanged();
+        // The new size loaded the pictures again, which may have corrected deck and back.
+        syncPictureChoices();
+        syncGifControls();
     });
 
     m_multiplayer = new QCheckBox(page);
@@ -99,11 +157,13 @@ QWidget* TFormOptions::generalPage() {
 
     auto* multimedia = new QGroupBox(page);
     multimedia->setObjectName(QStringLiteral("Multimedia"));
-    auto* media = new QVBoxLayout(multimedia);
+    auto* media = new QGridLayout(multimedia);
+    int switches = 0;
     auto addSwitch = [&](QCheckBox*& box, bool& setting) {
         box = new QCheckBox(multimedia);
         box->setChecked(setting);
-        media->addWidget(box);
+        media->addWidget(box, switches % 3, switches / 3);
+        ++switches;
         connect(box, &QCheckBox::toggled, this, [&setting](bool on) { setting = on; });
     };
     addSwitch(m_sound, m_options.soundOn);
@@ -114,19 +174,26 @@ QWidget* TFormOptions::generalPage() {
     addSwitch(m_newButtons, m_options.newButtons);
     connect(m_music, &QCheckBox::toggled, this, &TFormOptions::musicChanged);
 
-    m_speed = new QComboBox(page);
-    for (int speed = 1; speed <= 6; ++speed)
-        m_speed->addItem(QString::number(speed), speed);
-    m_speed->setCurrentIndex(qBound(1, m_options.flightSpeed, 6) - 1);
-    connect(m_speed, &QComboBox::currentIndexChanged, this,
-            [this](int index) { m_options.flightSpeed = index + 1; });
+    m_speed = new QPushButton(page);
+    connect(m_speed, &QPushButton::clicked, this, [this] {
+        emit speedRequested();
+        applyTexts();
+    });
+    m_passport = new QPushButton(page);
+    m_passport->setEnabled(false);
+    connect(m_passport, &QPushButton::clicked, this, &TFormOptions::passportRequested);
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(m_speed);
+    commands->addWidget(m_passport);
+    commands->addStretch();
 
     auto* form = new QFormLayout(page);
+    form->setObjectName(QStringLiteral("GeneralForm"));
     form->addRow(m_languages);
     form->addRow(QStringLiteral(" "), m_windowSizes);
     form->addRow(m_multiplayer);
     form->addRow(multimedia);
-    form->addRow(QStringLiteral(" "), m_speed);
+    form->addRow(commands);
     return page;
 }
 
@@ -164,11 +231,65 @@ QWidget* TFormOptions::gamePage() {
     return page;
 }
 
+QPushButton* TFormOptions::downloadButton(const QString& library, QWidget* parent) {
+    auto* button = new QPushButton(parent);
+    m_downloadButtons.insert(library, button);
+    connect(button, &QPushButton::clicked, this, [this, library] { startDownload(library); });
+    return button;
+}
+
+QList<QPushButton*> TFormOptions::downloadButtons(const QString& library) const {
+    return m_downloadButtons.values(library);
+}
+
+bool TFormOptions::downloading() const {
+    return m_download->running();
+}
+
+void TFormOptions::refreshDownloads() {
+    const bool busy = m_download->running();
+    for (auto it = m_downloadButtons.cbegin(); it != m_downloadButtons.cend(); ++it)
+        it.value()->setEnabled(!busy && !LibraryInstalled(m_programFolder, it.key()));
+    // The click effects are pictures of the window graphics library.
+    const bool graphics = graphicsLibraryLoads();
+    if (!graphics) {
+        m_options.saluteButtons = false;
+        m_options.saluteCards = false;
+    }
+    const QSignalBlocker blockButtons(m_saluteButtons);
+    const QSignalBlocker blockCards(m_saluteCards);
+    m_saluteButtons->setChecked(m_options.saluteButtons);
+    m_saluteCards->setChecked(m_options.saluteCards);
+    m_saluteButtons->setEnabled(graphics);
+    m_saluteCards->setEnabled(graphics);
+}
+
+void TFormOptions::startDownload(const QString& library) {
+    if (LibraryInstalled(m_programFolder, library) ||
+        !m_download->start(DownloadUrl(m_downloadBase, library),
+                           DownloadTarget(m_programFolder, library)))
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    refreshDownloads();
+}
+
+bool TFormOptions::libraryAvailable(const QString& library) {
+    if (library.isEmpty() || LibraryInstalled(m_programFolder, library))
+        return true;
+    showMessage(m_words.Word("CantFind") + library);
+    return false;
+}
+
+bool TFormOptions::graphicsLibraryLoads() const {
+    return OpenLibrary(kWindowGraphicsLibrary, m_programFolder) != nullptr;
+}
+
 void TFormOptions::applyTexts() {
     const WordTable& w = m_words;
     setWindowTitle(w.Word("Options"));
-    m_pages->setTabText(0, w.Word("General"));
-    m_pages->setTabText(1, w.Word("Game"));
+    findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->setText(w.Word("Ok"));
+    for (int i = 0; i < m_pages->count(); ++i)
+        m_pages->setTabText(i, w.Word(kPageKeys[i]));
     for (int i = 0; i < m_windowSizes->count(); ++i)
         m_windowSizes->setItemText(i, w.Word(kWindowSizeKeys[m_windowSizes->itemData(i).toInt()]));
     m_multiplayer->setText(w.Word("Multiplayer"));
@@ -179,9 +300,9 @@ void TFormOptions::applyTexts() {
     m_fly->setText(w.Word("FlyCards"));
     m_cursor->setText(w.Word("RedMouseCursor"));
     m_newButtons->setText(w.Word("NewButtons"));
-    if (auto* form = findChild<QFormLayout*>()) {
-        if (auto* label = qobject_cast<QLabel*>(form->labelForField(m_speed)))
-            label->setText(w.Word("Speed"));
+    m_speed->setText(w.Word("Speed") + u'=' + QString::number(m_options.flightSpeed));
+    m_passport->setText(w.Word("Passport"));
+    if (auto* form = findChild<QFormLayout*>(QStringLiteral("GeneralForm"))) {
         if (auto* label = qobject_cast<QLabel*>(form->labelForField(m_windowSizes)))
             label->setText(w.Word("Mode"));
     }
@@ -191,6 +312,10 @@ void TFormOptions::applyTexts() {
     findChild<QGroupBox*>(QStringLiteral("YouWantToDial"))->setTitle(w.Word("YouWantToDial"));
     m_target501->setText(QStringLiteral("501 ") + w.Word("Points"));
     m_target1001->setText(QStringLiteral("1001 ") + w.Word("Points"));
+    for (auto it = m_downloadButtons.cbegin(); it != m_downloadButtons.cend(); ++it)
+        it.value()->setText(w.Word("Download") + u' ' + it.key());
+    applyPictureTexts();
+    applyMoreTexts();
 }
 
 } // namespace varko

@@ -3,6 +3,7 @@
 #include "appcontext.h"
 #include "clubfile.h"
 #include "clubgame.h"
+#include "fontsettings.h"
 #include "gamecontroller.h"
 #include "infocounterpicture.h"
 #include "lanstart.h"
@@ -212,7 +213,9 @@ void TForm1::OpenOptions() {
     QSize screen(1024, 768);
     if (const QScreen* s = QGuiApplication::primaryScreen())
         screen = s->size();
-    TFormOptions options(m_context.options, m_context.words, screen, this);
+    // Optional libraries are installed beside the program, wherever its data is kept.
+    TFormOptions options(m_context.options, m_context.words, m_context.pictures, screen,
+                         QCoreApplication::applicationDirPath(), this);
     connect(&options, &TFormOptions::languageChanged, this, &TForm1::applyTexts);
     connect(&options, &TFormOptions::windowSizeChanged, this, [this] {
         applyWindowSize();
@@ -221,7 +224,28 @@ void TForm1::OpenOptions() {
     connect(&options, &TFormOptions::musicChanged, this,
             [this](bool on) { m_context.music.PlayMelody(on); });
     connect(&options, &TFormOptions::networkPlayChanged, this, &TForm1::FillProfileButtons);
+    connect(&options, &TFormOptions::speedRequested, this, [this, &options] {
+        TFormSpeed speed(m_context.options.flightSpeed, m_context.words, m_context.pictures,
+                         &options);
+        speed.exec();
+    });
+    connect(&options, &TFormOptions::picturesChanged, this, &TForm1::reloadPictures);
+    connect(&options, &TFormOptions::fontsChanged, this, [this] {
+        reloadPictures();
+        FillProfileButtons();
+    });
+    connect(&options, &TFormOptions::soundRequested, this, [this](const QString& name) {
+        m_context.sounds.PlaySoundEffect(name.toStdString(), false, m_context.options.soundOn);
+    });
     options.exec();
+}
+
+void TForm1::reloadPictures() {
+    // The store takes its fonts from the settings; it corrects deck, back and background in the
+    // settings when a library they need is missing.
+    CopyFontSettings(m_context.options, m_context.pictures.Fonts());
+    m_table->setScale(m_table->layout().scale);
+    update();
 }
 
 void TForm1::OpenTopTen() {

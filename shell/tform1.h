@@ -69,6 +69,8 @@ class TForm1 : public QWidget {
     // The texts of the window in the current language.
     void applyTexts();
     void OpenOptions();
+    // Loads the pictures and fonts again after the options changed them.
+    void reloadPictures();
     void OpenTopTen();
     void OpenHistory();
     // After a finished game: the end-of-cycle window every twentieth game.

@@ -1,0 +1,11 @@
+#pragma once
+// The four fonts of the settings handed to the picture store, which draws every text with them.
+
+#include "fontroles.h"
+#include "options.h"
+
+namespace varko {
+
+void CopyFontSettings(const Options& options, FontRoles& fonts);
+
+} // namespace varko

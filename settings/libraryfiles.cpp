@@ -1,0 +1,54 @@
+#include "libraryfiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace varko {
+
+namespace {
+// No download host is known for a fresh installation; this name never resolves, so a download
+// fails plainly until VARKO_DOWNLOAD_BASE names a real one.
+constexpr auto kBuiltInDownloadBase = "https://downloads.varko.invalid/";
+} // namespace
+
+QStringList OptionalLibraries() {
+    return {kCardLibraryA,
+            kCardLibraryB,
+            kCardLibraryC,
+            kBackgroundsLibrary,
+            kWindowGraphicsLibrary,
+            QStringLiteral("QelCalendar01.dll"),
+            QStringLiteral("QelRadio.rad"),
+            QStringLiteral("QelRadio02.dll"),
+            QStringLiteral("QelCVoice3.dll")};
+}
+
+bool LibraryInstalled(const QString& programFolder, const QString& name) {
+    const QDir folder(programFolder);
+    return QFileInfo::exists(folder.filePath(name)) ||
+           QFileInfo::exists(folder.filePath(QStringLiteral("../") + name));
+}
+
+QString DownloadTarget(const QString& programFolder, const QString& name) {
+    return QDir::cleanPath(QDir(programFolder).absoluteFilePath(QStringLiteral("../") + name));
+}
+
+QString DownloadBase() {
+    const QString configured = qEnvironmentVariable("VARKO_DOWNLOAD_BASE");
+    return configured.isEmpty() ? QString::fromLatin1(kBuiltInDownloadBase) : configured;
+}
+
+QUrl DownloadUrl(const QString& base, const QString& name) {
+    QString root = base;
+    if (!root.endsWith(u'/'))
+        root += u'/';
+    return QUrl(root + QStringLiteral("downloads/progr/cards/") + name);
+}
+
+bool LooksLikeLibrary(const QString& name, const QByteArray& head) {
+    if (name.endsWith(QLatin1String(".dll"), Qt::CaseInsensitive))
+        return head.startsWith("qres");
+    return !head.isEmpty();
+}
+
+} // namespace varko

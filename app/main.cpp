@@ -3,6 +3,7 @@
 #include "appcontext.h"
 #include "clubfile.h"
 #include "datafolder.h"
+#include "fontsettings.h"
 #include "gamecontroller.h"
 #include "optionsfile.h"
 #include "tform1.h"
@@ -59,6 +60,10 @@ int main(int argc, char** argv) {
                                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     const QString optionsPath = QDir(context.programFolder).filePath(QStringLiteral("Varko.ini"));
     context.options = varko::ReadOptionsFile(optionsPath);
+    // The optional libraries lie beside the program (or one folder up), wherever its data is
+    // kept and whatever folder it was started from.
+    context.pictures.setProgramFolder(QCoreApplication::applicationDirPath());
+    varko::CopyFontSettings(context.options, context.pictures.Fonts());
     context.words = varko::WordTable::builtIn();
     context.words.SetLanguage(context.options.languageIndex);
     context.streams.init();

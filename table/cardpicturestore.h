@@ -48,6 +48,8 @@ class CardPictureStore {
     ~CardPictureStore();
 
     void setMissingLibraryHandler(MissingLibraryHandler handler);
+    // Libraries are looked for in this folder and its parent; empty means the current folder.
+    void setProgramFolder(QString folder) { m_programFolder = std::move(folder); }
     // Takes effect with the next loads.
     void setScale(const TableScale& scale);
     const TableScale& scale() const { return m_scale; }

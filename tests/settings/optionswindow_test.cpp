@@ -95,6 +95,26 @@ TEST_F(OptionsWindow, PagesInTheirOrderAndTextsFollowTheLanguage) {
     EXPECT_EQ(w.randomBacks()->text(), QStringLiteral("Случайно"));
 }
 
+TEST_F(OptionsWindow, SpeedCaptionFollowsTheSpeedWindowAndPassportNeedsAListener) {
+    m_window =
+        std::make_unique<TFormOptions>(m_options, m_words, m_pictures, QSize(800, 600), m_program);
+    TFormOptions& w = *m_window;
+    QObject::connect(&w, &TFormOptions::speedRequested, &w, [this] { m_options.flightSpeed = 2; });
+    w.show();
+    // Nothing opens a passport window yet, so its button offers nothing.
+    EXPECT_FALSE(w.passportButton()->isEnabled());
+    w.speedButton()->click();
+    EXPECT_EQ(w.speedButton()->text(), QStringLiteral("Speed=2"));
+
+    m_window =
+        std::make_unique<TFormOptions>(m_options, m_words, m_pictures, QSize(800, 600), m_program);
+    QSignalSpy passport(m_window.get(), &TFormOptions::passportRequested);
+    m_window->show();
+    ASSERT_TRUE(m_window->passportButton()->isEnabled());
+    m_window->passportButton()->click();
+    EXPECT_EQ(passport.count(), 1);
+}
+
 TEST_F(OptionsWindow, BacksWithTenPicturesForceRandomAndOthersUndoIt) {
     install(kCardLibraryB);
     TFormOptions& w = open();

@@ -47,6 +47,27 @@ void ClubRecords::leaveGameEarly(GameSlot slot, bool lanClub) {
         m_writeFailed |= !WriteClubFile(path, LeaveGameEarly(*club, n));
 }
 
+std::optional<GameSlot> ClubRecords::changeName(GameSlot slot, const QString& name,
+                                                const QString& password) {
+    const int n = static_cast<int>(slot);
+    if (!m_folder.isEmpty() && !m_readOnly && n >= 1 && n <= 5) {
+        const QString path = clubPath(m_lanClub);
+        if (const auto club = ReadClubFile(path)) {
+            const NameChange changed = ChangeProfileName(*club, n, PaddedName(name), password);
+            if (!WriteClubFile(path, changed.club)) {
+                m_writeFailed = true;
+                return std::nullopt;
+            }
+            if (changed.slot >= 1)
+                slot = profileSlot(changed.slot);
+        }
+    }
+    m_identity.name = PaddedName(name);
+    m_identity.password = PaddedPassword(password);
+    m_identity.storedPassword = EncodePassword(password);
+    return slot;
+}
+
 void ClubRecords::storeResult(const GameSession& finished) {
     m_last.reset();
     const int slot = static_cast<int>(finished.Slot);

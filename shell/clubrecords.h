@@ -32,6 +32,12 @@ class ClubRecords : public RecordsPort {
 
     // A game left before its end costs the player the profile of its slot.
     void leaveGameEarly(GameSlot slot, bool lanClub);
+    // The player of the running game takes a new name and password. A profile of the club is
+    // rewritten under them and may move to another slot, which the game goes on with. Nothing
+    // changes when the club cannot be written: the failure is kept for takeWriteFailure.
+    std::optional<GameSlot> changeName(GameSlot slot, const QString& name, const QString& password);
+    // The rating the running game's profile started from (0 for a new player).
+    std::int64_t startRatingMicro() const { return m_ratingMicro; }
 
     PlayerRecord loadPlayer(GameSlot slot, bool lanClub) override;
     void storeResult(const GameSession& finished) override;

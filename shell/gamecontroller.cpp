@@ -168,6 +168,24 @@ void GameController::toggleForecast() {
     m_computer.forecast = !m_computer.forecast;
 }
 
+void GameController::changePlayerName(const QString& name, const QString& password) {
+    m_queue.whenIdle([this, name, password] {
+        GameSession& s = m_context.session;
+        if (!s.TableActive || s.LanGame || s.Tournament)
+            return;
+        const auto slot = m_records.changeName(s.Slot, name, password);
+        if (!slot) {
+            emit nameChanged(false, name);
+            return;
+        }
+        // The end of the game and leaving it early find the profile at its new slot.
+        s.Slot = *slot;
+        s.Name[kSeatUser] = name.toStdString();
+        m_port.showSay(kSeatUser, SayText{{}, s.Name[kSeatUser], SayText::Colour::Yellow});
+        emit nameChanged(true, name);
+    });
+}
+
 void GameController::quitToMenu() {
     m_queue.clear();
     m_lan.close();

@@ -49,6 +49,9 @@ class GameController : public QObject {
     bool forecast() const { return m_computer.forecast; }
     // Leaves the game for the menu (the user confirmed).
     void quitToMenu();
+    // The user of the running game takes a new name and password (a game against the computer
+    // only); nameChanged tells whether it was done.
+    void changePlayerName(const QString& name, const QString& password);
 
   signals:
     void leftTable();
@@ -56,6 +59,8 @@ class GameController : public QObject {
     void peerInterrupted(bool wasHost);
     // A chat line to show: sent or received, on a LAN in the colour of this side's role.
     void chatLine(int colourIndex, const QString& text);
+    // After changePlayerName: false when the club could not be written and nothing changed.
+    void nameChanged(bool changed, const QString& name);
 
   private:
     // The session's settings for a new game of the user named ownName.

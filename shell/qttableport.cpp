@@ -58,10 +58,8 @@ void QtTablePort::drawScoreBoard(Seat seat, const ScoreBoardView& board) {
     m_queue.pushInstant([this, seat, board] { m_surface.showScoreBoard(seat, board); });
 }
 
-void QtTablePort::drawDealCounter(int dealNo, int kon, int gamesInCycle) {
-    const QString hint =
-        m_words.Word("Game") + QStringLiteral(": %1 / %2").arg(kon).arg(gamesInCycle);
-    m_queue.pushInstant([this, dealNo, hint] { m_surface.showDealCounter(dealNo, hint); });
+void QtTablePort::drawDealCounter(int dealNo, int, int) {
+    m_queue.pushInstant([this, dealNo] { m_surface.showDealCounter(dealNo); });
 }
 
 void QtTablePort::showChatLine(bool clear) {

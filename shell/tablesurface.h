@@ -23,7 +23,7 @@ class TableSurface {
     virtual void showTable(const TableView& table) = 0;
     virtual void showSay(Seat seat, const QString& text, char colour) = 0;
     virtual void showScoreBoard(Seat seat, const ScoreBoardView& board) = 0;
-    virtual void showDealCounter(int dealNo, const QString& hint) = 0;
+    virtual void showDealCounter(int dealNo) = 0;
     virtual void showWaitingText(const QString& text) = 0;
     virtual void showCaption(const QString& caption) = 0;
     // The chat line of network play: shown (its box emptied on the first deal), or disabled.

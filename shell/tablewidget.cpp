@@ -90,6 +90,7 @@ void TableWidget::HideTable() {
     m_counts = {};
     m_waitingText.clear();
     m_chat->hide();
+    setOverDealCounter(false);
     placePictures();
 }
 
@@ -104,6 +105,8 @@ void TableWidget::prepareTable(const TableSetup&) {
 
 void TableWidget::setMenuCommands(const MenuCommands& commands) {
     m_menu = commands;
+    if (onMenuCommands)
+        onMenuCommands(commands);
 }
 
 void TableWidget::showButton(TableButton which, const QString& caption, bool enabled,
@@ -145,9 +148,8 @@ void TableWidget::showScoreBoard(Seat seat, const ScoreBoardView& view) {
     update(m_layout.scoreBoard[seat]);
 }
 
-void TableWidget::showDealCounter(int dealNo, const QString& hint) {
+void TableWidget::showDealCounter(int dealNo) {
     m_dealCounter.draw(m_pictures, dealNo);
-    m_dealHint = hint;
     update(m_layout.dealCounter);
 }
 
@@ -265,7 +267,20 @@ void TableWidget::mouseMoveEvent(QMouseEvent* event) {
     const CardCode card = cardAt(event->position().toPoint());
     const bool accepts = !card.isEmpty() && acceptsCard && acceptsCard(card);
     setCursor(accepts ? m_handCursor : m_arrowCursor);
-    setToolTip(m_layout.dealCounter.contains(event->position().toPoint()) ? m_dealHint : QString());
+    setOverDealCounter(m_layout.dealCounter.contains(event->position().toPoint()));
+}
+
+void TableWidget::leaveEvent(QEvent* event) {
+    setOverDealCounter(false);
+    QWidget::leaveEvent(event);
+}
+
+void TableWidget::setOverDealCounter(bool over) {
+    if (over == m_overDealCounter)
+        return;
+    m_overDealCounter = over;
+    if (onDealCounterHover)
+        onDealCounterHover(over);
 }
 
 void TableWidget::contextMenuEvent(QContextMenuEvent* event) {

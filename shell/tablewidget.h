@@ -55,6 +55,10 @@ class TableWidget : public QWidget, public TableSurface {
     std::function<void(const QString&)> onCaption;
     // A right click on the visible part of the turned-up trump card under the talon.
     std::function<void(CardCode card)> onTrumpRightClick;
+    // The mouse entered (true) or left (false) the deal counter.
+    std::function<void(bool inside)> onDealCounterHover;
+    // The popup menu's commands that the game allows, each time they change.
+    std::function<void(const MenuCommands&)> onMenuCommands;
     // Where the turned-up trump shows from under the talon's backs; empty when it is gone.
     QRegion trumpVisibleRegion() const;
 
@@ -68,7 +72,7 @@ class TableWidget : public QWidget, public TableSurface {
     void showTable(const TableView& table) override;
     void showSay(Seat seat, const QString& text, char colour) override;
     void showScoreBoard(Seat seat, const ScoreBoardView& board) override;
-    void showDealCounter(int dealNo, const QString& hint) override;
+    void showDealCounter(int dealNo) override;
     void showWaitingText(const QString& text) override;
     void showCaption(const QString& caption) override;
     void showChat(bool clear) override;
@@ -84,6 +88,7 @@ class TableWidget : public QWidget, public TableSurface {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
   private:
     struct Flight {
@@ -99,6 +104,7 @@ class TableWidget : public QWidget, public TableSurface {
     void placePictures();
     SeatHandOffsets handOffsets() const;
     CardCode cardAt(QPoint pos) const;
+    void setOverDealCounter(bool over);
 
     AppContext& m_context;
     CardPictureStore& m_pictures;
@@ -113,7 +119,7 @@ class TableWidget : public QWidget, public TableSurface {
     std::array<ScoreBoardPicture, 3> m_boards;
     DealCounterPicture m_dealCounter;
     QString m_waitingText;
-    QString m_dealHint; // "Game: 3 / 20", shown as the deal counter's hint
+    bool m_overDealCounter = false;
     MenuCommands m_menu;
     std::array<QPushButton*, 2> m_buttons{};
     std::optional<Flight> m_flight;

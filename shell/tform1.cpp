@@ -4,6 +4,7 @@
 #include "clubfile.h"
 #include "clubgame.h"
 #include "fontsettings.h"
+#include "gamecommands.h"
 #include "gamecontroller.h"
 #include "infocounterpicture.h"
 #include "lanstart.h"
@@ -44,7 +45,8 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
       m_newPlayer(new TQelCardsButton(this)), m_panel4(new QLabel(this)),
       m_exit(new TQelCardsButton(this)), m_options(new TQelCardsButton(this)),
       m_topTen(new TQelCardsButton(this)), m_history(new TQelCardsButton(this)),
-      m_mode(new TQelCardsButton(this)), m_popup(new QMenu(this)) {
+      m_mode(new TQelCardsButton(this)), m_popup(new QMenu(this)),
+      m_commands(new GameCommands(context, *m_controller, *m_table, this)) {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(context.words.Word("ProgramTitle"));
     setWindowIcon(QIcon(QStringLiteral(":/res/AppIcon")));
@@ -79,14 +81,14 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     connect(m_newPlayer, &QPushButton::clicked, this, &TForm1::StartNewPlayerGame);
     connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
 
+    m_generalScore = m_popup->addAction(QString(), m_commands, &GameCommands::ShowGeneralCount);
     m_quit = m_popup->addAction(QString(), this, &TForm1::QuitClick);
-    m_generalScore = m_popup->addAction(QString());
+    m_changeName = m_popup->addAction(QString(), m_commands, &GameCommands::ChangeName);
     m_speedAction = m_popup->addAction(QString(), this, [this] {
         TFormSpeed speed(m_context.options.flightSpeed, m_context.words, m_context.pictures, this);
         speed.exec();
     });
-    m_quit->setEnabled(false);
-    m_generalScore->setEnabled(false);
+    updateGameCommands();
 
     m_table->onHandClick = [this](bool right, CardCode card) {
         m_controller->handClicked(right, card);
@@ -96,6 +98,8 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
         b == TableButton::First ? m_controller->firstButton() : m_controller->secondButton();
     };
     m_table->onCaption = [this](const QString& caption) { setWindowTitle(caption); };
+    m_table->onMenuCommands = [this](const MenuCommands&) { updateGameCommands(); };
+    m_table->onDealCounterHover = [this](bool inside) { m_commands->dealCounterHover(inside); };
     connect(m_controller, &GameController::leftTable, this, &TForm1::showMenuScreen);
     connect(m_controller, &GameController::leftTable, this, &TForm1::showCycleEnd,
             Qt::QueuedConnection);
@@ -204,6 +208,7 @@ void TForm1::applyTexts() {
     m_mode->setText(w.Word("Mode"));
     m_quit->setText(w.Word("ExitToMenu"));
     m_generalScore->setText(w.Word("GeneralScore"));
+    m_changeName->setText(w.Word("ToChangeAName"));
     m_speedAction->setText(w.Word("Speed"));
     if (m_screen == Screen::Menu)
         FillProfileButtons();
@@ -399,8 +404,7 @@ void TForm1::showMenuScreen() {
     m_screen = Screen::Menu;
     m_table->HideTable();
     m_table->hide();
-    m_quit->setEnabled(false);
-    m_generalScore->setEnabled(false);
+    updateGameCommands();
     FillProfileButtons();
     setMenuControlsVisible(true);
     setWindowTitle(m_context.words.Word("ProgramTitle"));
@@ -422,7 +426,15 @@ void TForm1::showTableScreen() {
     setMenuControlsVisible(false);
     m_table->show();
     m_table->raise();
-    m_quit->setEnabled(true);
+    updateGameCommands();
+}
+
+void TForm1::updateGameCommands() {
+    const bool table = m_screen == Screen::Table;
+    const MenuCommands allowed = m_table->menuCommands();
+    m_quit->setEnabled(table && allowed.exitToMenu);
+    m_generalScore->setEnabled(table && m_commands->generalCountAvailable());
+    m_changeName->setEnabled(table && m_commands->changeNameAvailable());
 }
 
 void TForm1::StartNewPlayerGame() {
@@ -496,7 +508,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {
-    m_quit->setEnabled(m_screen == Screen::Table && m_table->menuCommands().exitToMenu);
+    updateGameCommands();
     m_popup->popup(event->globalPos());
 }
 

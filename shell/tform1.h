@@ -19,6 +19,7 @@ namespace varko {
 class InfoCounterPicture;
 class LocalClockPicture;
 struct AppContext;
+class GameCommands;
 class GameController;
 class TableWidget;
 
@@ -37,6 +38,10 @@ class TForm1 : public QWidget {
     QPushButton* optionsButton() const { return m_options; }
     QPushButton* modeButton() const { return m_mode; }
     QTimer* mainTick() const { return m_timer1; }
+    // The popup menu's commands about the running game.
+    GameCommands& gameCommands() { return *m_commands; }
+    QAction* generalScoreAction() const { return m_generalScore; }
+    QAction* changeNameAction() const { return m_changeName; }
     // `Timer2`: restarts the background melody when it stopped by itself.
     QTimer* musicWatchdog() const { return m_timer2; }
     // Opens the Welcome window for a new player and starts the game when it is accepted.
@@ -61,6 +66,8 @@ class TForm1 : public QWidget {
     void showMenuScreen();
     void showTableScreen();
     void setMenuControlsVisible(bool visible);
+    // The popup commands that need a game follow the screen and what the game allows.
+    void updateGameCommands();
     void layoutMenu();
     void onTick();
     bool ask(const QString& question);
@@ -93,7 +100,9 @@ class TForm1 : public QWidget {
     QMenu* m_popup;
     QAction* m_quit;
     QAction* m_generalScore;
+    QAction* m_changeName;
     QAction* m_speedAction;
+    GameCommands* m_commands;
     int m_introFrame = 0;
     QImage m_introPicture; // the intro at the window's size
     std::unique_ptr<LocalClockPicture> m_clock;

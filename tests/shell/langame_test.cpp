@@ -28,7 +28,7 @@ class NullSurface : public TableSurface {
     void showTable(const TableView&) override {}
     void showSay(Seat, const QString&, char) override {}
     void showScoreBoard(Seat, const ScoreBoardView&) override {}
-    void showDealCounter(int, const QString&) override {}
+    void showDealCounter(int) override {}
     void showWaitingText(const QString&) override {}
     void showCaption(const QString&) override {}
     void showChat(bool) override {}

@@ -2,12 +2,16 @@
 // given on the command line, written as PNG files into the folder given first.
 
 #include "appcontext.h"
+#include "balloonhint.h"
+#include "gamecommands.h"
 #include "gamecontroller.h"
 #include "lansession.h"
 #include "tablewidget.h"
 #include "tform1.h"
+#include "tformcount.h"
 #include "tformpassword.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -113,6 +117,58 @@ bool lanScreens(const QString& folder) {
     return ok;
 }
 
+// The general count window of a game in progress, and the deal counter's balloon.
+bool countScreens(const QString& folder) {
+    AppContext context;
+    context.words = WordTable::builtIn();
+    context.options.flightSpeed = 6;
+    TForm1 window(context);
+    window.move(0, 0);
+    window.show();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &press);
+    QTimer::singleShot(100, [] {
+        if (auto* welcome = qobject_cast<TFormPassword*>(QApplication::activeModalWidget())) {
+            welcome->nameField()->setText(QStringLiteral("Ann"));
+            welcome->okButton()->click();
+        }
+    });
+    window.newPlayerButton()->click();
+    const GameSession& s = context.session;
+    for (int i = 0; i < 200 && !(s.Turn == TurnState::TrickComplete && s.TrickNo == 5); ++i)
+        step(window, s);
+    settle(window);
+
+    bool ok = false;
+    QTimer::singleShot(400, [&ok, folder] {
+        if (auto* count = qobject_cast<TFormCount*>(QApplication::activeModalWidget())) {
+            const QString path = folder + QStringLiteral("/count-aristocratic.png");
+            ok = count->grab().save(path);
+            std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
+            count->accept();
+        }
+    });
+    window.generalScoreAction()->trigger();
+
+    // The balloon as the mouse rests on the deal counter, in the window's corner.
+    TableWidget& table = window.table();
+    QMouseEvent move(QEvent::MouseMove, QPointF(table.layout().dealCounter.center()),
+                     QPointF(table.mapToGlobal(table.layout().dealCounter.center())), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&table, &move);
+    settle(window);
+    if (BalloonHint* balloon = window.gameCommands().balloon()) {
+        const QString path = folder + QStringLiteral("/count-balloon.png");
+        const bool saved = balloon->grab().save(path);
+        std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+        ok &= saved;
+    }
+    window.confirm = [](const QString&) { return true; };
+    window.close();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -127,6 +183,10 @@ int main(int argc, char** argv) {
     for (int a = 2; a < argc; ++a) {
         if (QByteArray(argv[a]) == "lan") {
             ok &= lanScreens(folder);
+            continue;
+        }
+        if (QByteArray(argv[a]) == "count") {
+            ok &= countScreens(folder);
             continue;
         }
         const int size = std::atoi(argv[a]);

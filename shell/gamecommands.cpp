@@ -1,0 +1,140 @@
+#include "gamecommands.h"
+
+#include "appcontext.h"
+#include "balloonhint.h"
+#include "gamecontroller.h"
+#include "tablewidget.h"
+#include "tformpassword.h"
+#include "welcomerules.h"
+#include "wordmessagebox.h"
+
+#include <algorithm>
+
+namespace varko {
+
+namespace {
+
+int accountStateOf(const AppContext& context) {
+    return context.engineSettings.onlineAccountLoggedIn ? 2 : 1;
+}
+
+} // namespace
+
+CountGame CountGameOf(const GameSession& session, int accountState) {
+    if (session.Tournament)
+        return CountGame::Tournament;
+    if (session.LanGame)
+        return CountGame::Lan;
+    return accountState == 3 ? CountGame::RatedOnline : CountGame::Computer;
+}
+
+TCount GeneralCountOf(const GameSession& session, std::int64_t ratingMicro, int accountState) {
+    // A guest that waits for its first deal has not set this game's margin yet.
+    const int margin = session.ClientAwaitingFirstDeal ? 0 : session.Margin;
+    if (session.Tournament)
+        return TournamentCount(session.Kon, margin, session.StoredScore, session.StoredRating);
+    CountInputs in;
+    in.kon = session.Kon;
+    in.accountState = accountState;
+    in.margin = margin;
+    in.storedScore = session.StoredScore;
+    if (!session.LanGame) {
+        in.ratingMicro = ratingMicro;
+        in.storedGames = std::max(0, session.Kon - 1);
+    }
+    return FillGeneralCount(in);
+}
+
+GameCommands::GameCommands(AppContext& context, GameController& controller, TableWidget& table,
+                           QWidget* window)
+    : QObject(window), m_context(context), m_controller(controller), m_table(table),
+      m_window(window) {
+    // Shown once the game's queue has applied the change, outside of it.
+    connect(&controller, &GameController::nameChanged, this, &GameCommands::nameChanged,
+            Qt::QueuedConnection);
+}
+
+bool GameCommands::generalCountAvailable() const {
+    return m_context.session.TableActive && m_table.isVisible() &&
+           m_table.menuCommands().generalScore;
+}
+
+bool GameCommands::changeNameAvailable() const {
+    const GameSession& s = m_context.session;
+    return s.TableActive && m_table.isVisible() && m_table.menuCommands().changeName &&
+           !s.LanGame && !s.Tournament;
+}
+
+void GameCommands::ShowGeneralCount() {
+    if (!generalCountAvailable())
+        return;
+    const GameSession& s = m_context.session;
+    const int state = accountStateOf(m_context);
+    const TCount count = GeneralCountOf(s, m_controller.records().startRatingMicro(), state);
+    m_context.sounds.PlaySoundEffect("WOpenFo", false, m_context.options.soundOn);
+    CountWindowSetup setup;
+    setup.playerName = QString::fromStdString(s.Name[kSeatUser]);
+    setup.game = CountGameOf(s, state);
+    setup.accountState = state;
+    setup.animate = m_context.options.gifAnimation;
+    TFormCount window(count, setup, m_context.words, m_context.pictures, m_window);
+    window.exec();
+}
+
+void GameCommands::dealCounterHover(bool inside) {
+    if (inside)
+        ShowGameCounterBalloon();
+    else if (m_balloon)
+        m_balloon->hide();
+}
+
+void GameCommands::ShowGameCounterBalloon() {
+    const GameSession& s = m_context.session;
+    if (!s.TableActive || (s.LanGame && s.ClientAwaitingFirstDeal))
+        return;
+    // No online account keeps a cycle of its own yet: its game number within it is 0.
+    const QString text = GameCounterBalloonText(
+        m_context.words, CountGameOf(s, accountStateOf(m_context)), s.Kon, 0);
+    if (!m_balloon) {
+        // The balloon face: the "decor" role at 9 points.
+        const FontRoles& fonts = m_context.pictures.Fonts();
+        m_balloon = new BalloonHint(
+            fonts.font(FontRole::Decor, fonts.FontSize(12, FontRole::Decor)), m_window);
+    }
+    const QPoint tip = m_table.mapToGlobal(m_table.layout().dealCounter.topLeft() + QPoint(10, 0));
+    m_balloon->showAt(tip, m_context.words.Word("CurrentGame"), text);
+}
+
+void GameCommands::ChangeName() {
+    if (!changeNameAvailable())
+        return;
+    const QString offered =
+        DefaultNewPlayerName(QString::fromStdString(m_context.session.Name[kSeatUser]),
+                             m_context.options.lastTypedName, false);
+    TFormPassword welcome(m_context.words, offered, false, m_window);
+    if (welcome.exec() != QDialog::Accepted)
+        return;
+    const TFormPassword::Result entry = welcome.result();
+    m_context.options.lastTypedName = entry.name;
+    m_controller.changePlayerName(entry.name, entry.password);
+}
+
+void GameCommands::nameChanged(bool changed, const QString& name) {
+    if (!changed) {
+        m_controller.records().takeWriteFailure();
+        message(true, m_context.words.Word("ErrorOfDiskWriting"));
+        return;
+    }
+    message(false, m_context.words.Word("YourNameChanged") + name);
+}
+
+void GameCommands::message(bool error, const QString& text) {
+    if (onMessage) {
+        onMessage(DisplayedLines(text));
+        return;
+    }
+    ShowMessage(m_window, error ? QMessageBox::Critical : QMessageBox::Information, m_context.words,
+                text);
+}
+
+} // namespace varko

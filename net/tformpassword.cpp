@@ -3,6 +3,7 @@
 #include "ownaddresses.h"
 #include "tqelcardsbutton.h"
 #include "welcomerules.h"
+#include "wordmessagebox.h"
 #include "wordtable.h"
 
 #include <QDesktopServices>
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -116,8 +116,9 @@ TFormPassword::TFormPassword(const WordTable& words, const QString& offeredName,
     connect(m_ok, &QPushButton::clicked, this, &TFormPassword::onOk);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     // Enter in any field presses the default button, Ok; Esc rejects.
-    connect(this, &TFormPassword::refused, this,
-            [this](const QString& message) { QMessageBox::warning(this, windowTitle(), message); });
+    connect(this, &TFormPassword::refused, this, [this](const QString& message) {
+        ShowMessage(this, QMessageBox::Warning, m_words, message);
+    });
     m_name->setFocus();
 }
 

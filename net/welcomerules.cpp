@@ -17,12 +17,12 @@ int MaxNameLength(bool networkPlay) {
 }
 
 QString DefaultNewPlayerName(const QString& currentPlayerName, const QString& lastTypedName,
-                             bool networkPlay) {
+                             bool networkPlay, const QString& anonymous) {
     QString name = trimmedRight(currentPlayerName);
     if (name.isEmpty() && lastTypedName.size() <= MaxNameLength(networkPlay))
         name = lastTypedName;
     if (name.trimmed().isEmpty())
-        name = QStringLiteral("Mr.X");
+        name = anonymous;
     return name.trimmed();
 }
 

@@ -8,8 +8,9 @@
 namespace varko {
 
 // The name the Welcome window offers a new player.
+// anonymous: the name offered when there is nothing better (the word table's "Mr.X").
 QString DefaultNewPlayerName(const QString& currentPlayerName, const QString& lastTypedName,
-                             bool networkPlay);
+                             bool networkPlay, const QString& anonymous);
 int MaxNameLength(bool networkPlay);
 
 struct NewPlayerEntry {

@@ -3,9 +3,9 @@
 #include "cardpicturestore.h"
 #include "history.h"
 #include "historyfolder.h"
+#include "tqelcardsbutton.h"
 #include "wordtable.h"
 
-#include <QDialogButtonBox>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -83,14 +83,19 @@ TFHistory::TFHistory(const QString& historyFolder, const WordTable& words,
     m_volumes->setFixedWidth(170);
     connect(m_volumes, &QListWidget::currentRowChanged, this, &TFHistory::showVolume);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* ok = new TQelCardsButton(words.Word("Ok"), this);
+    ok->setObjectName(QStringLiteral("Ok"));
+    ok->setDefault(true);
+    ok->setFixedSize(200, 30);
+    ok->setFont(pictures.Fonts().font(FontRole::Decor,
+                                      pictures.Fonts().FontSize(20, FontRole::Decor), true));
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* row = new QHBoxLayout;
     row->addWidget(m_volumes);
     row->addWidget(m_games, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
-    layout->addWidget(buttons);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
     resize(860, 480);
     if (!m_numbers.empty())
         m_volumes->setCurrentRow(int(m_numbers.size()) - 1);

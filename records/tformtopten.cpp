@@ -2,9 +2,10 @@
 
 #include "cardpicturestore.h"
 #include "clubfile.h"
+#include "tqelcardsbutton.h"
+#include "windowlook.h"
 #include "wordtable.h"
 
-#include <QDialogButtonBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -13,25 +14,23 @@ namespace varko {
 
 namespace {
 
-QDialogButtonBox* okButton(QDialog* dialog) {
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+// The Ok button at the bottom; the window's rows are painted above it.
+void addOkButton(QDialog* dialog, const WordTable& words, const FontRoles& fonts) {
+    auto* ok = new TQelCardsButton(words.Word("Ok"), dialog);
+    ok->setObjectName(QStringLiteral("Ok"));
+    ok->setDefault(true);
+    ok->setFixedSize(200, 30);
+    ok->setFont(fonts.font(FontRole::Decor, fonts.FontSize(20, FontRole::Decor), true));
+    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
     auto* layout = new QVBoxLayout(dialog);
     layout->addStretch();
-    layout->addWidget(buttons);
-    return buttons;
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
 }
 
-void paintCloth(QPainter& p, const QRect& rect, const CardPictureStore& pictures) {
-    const QImage& cloth = pictures.Decorations().scaled(QStringLiteral("FonG"), rect.size());
-    if (cloth.isNull())
-        p.fillRect(rect, QColor(0, 110, 50));
-    else
-        p.drawImage(rect.topLeft(), cloth);
-    // A light sheet for the text, so that it reads on the cloth.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 250, 235, 235));
-    p.drawRoundedRect(rect.adjusted(20, 20, -20, -60), 12, 12);
+// Dark ink on the gray windows, light ink on the dark purple one.
+QColor ink(const QWidget& window) {
+    return window.palette().color(QPalette::Window).lightness() < 80 ? QColor(255, 255, 160)
+                                                                     : QColor(0, 0, 128);
 }
 
 } // namespace
@@ -41,17 +40,18 @@ TFormTopTen::TFormTopTen(const QByteArray& club, bool lanClub, const WordTable& 
     : QDialog(parent), m_club(club), m_lanClub(lanClub), m_words(words), m_pictures(pictures) {
     setObjectName(QStringLiteral("TFormTopTen"));
     setWindowTitle(words.Word("TopTen"));
-    setFixedSize(450, 560);
-    okButton(this);
+    setFixedSize(450, 500);
+    addOkButton(this, words, pictures.Fonts());
 }
 
 void TFormTopTen::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    paintCloth(p, rect(), m_pictures);
+    // The rows lie below the heading band of the window's design.
+    p.translate(0, WindowLook::BandHeightOf(*this) - 30);
     const FontRoles& fonts = m_pictures.Fonts();
     const int size = fonts.FontSize(20, FontRole::Serif);
     p.setFont(fonts.font(FontRole::Serif, size, true));
-    p.setPen(QColor(0, 0, 128));
+    p.setPen(ink(*this));
     p.drawText(QRect(0, 40, 450, 30), Qt::AlignCenter,
                m_words.Word(m_lanClub ? "WindowsNetGames" : "WindowsLocalGamesWithPc"));
     p.setFont(fonts.font(FontRole::Serif, size));
@@ -61,7 +61,7 @@ void TFormTopTen::paintEvent(QPaintEvent*) {
     for (int k = 1; k <= 10 && k <= int(top.size()); ++k) {
         const int y = 110 + 33 * (k - 1);
         // The first three places in red, the others in navy.
-        p.setPen(k <= 3 ? QColor(255, 0, 0) : QColor(0, 0, 128));
+        p.setPen(k <= 3 ? QColor(230, 0, 0) : ink(*this));
         p.drawText(QRect(70, y, 25, 30), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("%1.").arg(k));
         p.drawText(QRect(95, y, 200, 30), Qt::AlignLeft | Qt::AlignVCenter,
@@ -76,7 +76,7 @@ TFormEndGame::TFormEndGame(int place, int total, Title title, const WordTable& w
     : QDialog(parent), m_pictures(pictures) {
     setObjectName(QStringLiteral("TFormEndGame"));
     setWindowTitle(words.Word("TheCompletionOfGame"));
-    setFixedSize(450, 360);
+    setFixedSize(450, 330);
     const QString result = words.Word("ResultColon") + QString::number(total);
     if (place == 1) {
         m_lines = {words.Word("Congratulations"), words.Word("YourResultTheBest"), result};
@@ -93,7 +93,7 @@ TFormEndGame::TFormEndGame(int place, int total, Title title, const WordTable& w
         m_lines = {words.Word("OurRegrets"), words.Word("YourResultKeepsToWishBest"), result,
                    words.Word("YouHaveNotHittedInTopTen")};
     }
-    okButton(this);
+    addOkButton(this, words, pictures.Fonts());
 }
 
 const char* TFormEndGame::SoundOf(int place) {
@@ -104,13 +104,12 @@ const char* TFormEndGame::SoundOf(int place) {
 
 void TFormEndGame::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    paintCloth(p, rect(), m_pictures);
     const FontRoles& fonts = m_pictures.Fonts();
-    int y = 50;
+    int y = WindowLook::BandHeightOf(*this) + 16;
     for (int i = 0; i < m_lines.size(); ++i) {
         const int height = i == 0 ? 32 : 20;
         p.setFont(fonts.font(FontRole::Serif, fonts.FontSize(height, FontRole::Serif), i == 0));
-        p.setPen(i == 0 ? QColor(200, 0, 0) : QColor(0, 0, 128));
+        p.setPen(i == 0 ? QColor(220, 0, 0) : ink(*this));
         p.drawText(QRect(50, y, 350, height + 16), Qt::AlignCenter | Qt::TextWordWrap, m_lines[i]);
         y += height + 30;
     }

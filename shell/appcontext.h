@@ -9,6 +9,7 @@
 #include "music.h"
 #include "options.h"
 #include "soundeffects.h"
+#include "windowgraphics.h"
 #include "wordtable.h"
 
 #include <QString>
@@ -26,6 +27,7 @@ struct AppContext {
     Music music;
     AudioStreams streams;
     CardPictureStore pictures;
+    WindowGraphics graphics;
 };
 
 } // namespace varko

@@ -110,7 +110,7 @@ void GameCommands::ChangeName() {
         return;
     const QString offered =
         DefaultNewPlayerName(QString::fromStdString(m_context.session.Name[kSeatUser]),
-                             m_context.options.lastTypedName, false);
+                             m_context.options.lastTypedName, false, m_context.words.Word("MrX"));
     TFormPassword welcome(m_context.words, offered, false, m_window);
     if (welcome.exec() != QDialog::Accepted)
         return;

@@ -3,24 +3,31 @@
 #include "appcontext.h"
 #include "clubfile.h"
 #include "clubgame.h"
+#include "dresswindow.h"
 #include "fontsettings.h"
 #include "gamecommands.h"
 #include "gamecontroller.h"
-#include "infocounterpicture.h"
 #include "lanstart.h"
-#include "localclockpicture.h"
+#include "menuicons.h"
+#include "menuscreen.h"
 #include "tablewidget.h"
 #include "tfhistory.h"
+#include "tformabout.h"
+#include "tformadv.h"
 #include "tformoptions.h"
 #include "tformpassword.h"
 #include "tformspeed.h"
+#include "tformthank.h"
 #include "tformtopten.h"
 #include "tqelcardsbutton.h"
+#include "version.h"
 #include "welcomerules.h"
+#include "wordmessagebox.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -31,12 +38,9 @@
 #include <QScreen>
 #include <QTime>
 #include <QTimer>
+#include <QUrl>
 
 namespace varko {
-
-namespace {
-constexpr auto kVersion = "V 5.7f";
-} // namespace
 
 TForm1::TForm1(AppContext& context, QWidget* parent)
     : QWidget(parent), m_context(context),
@@ -48,12 +52,16 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
       m_mode(new TQelCardsButton(this)), m_popup(new QMenu(this)),
       m_commands(new GameCommands(context, *m_controller, *m_table, this)) {
     setObjectName(QStringLiteral("TForm1"));
+    // Under every button of the menu.
+    m_menu = new MenuScreen(context, this);
+    m_menu->lower();
+    connect(m_menu, &MenuScreen::iconClicked, this, &TForm1::openMenuIcon);
     setWindowTitle(context.words.Word("ProgramTitle"));
     setWindowIcon(QIcon(QStringLiteral(":/res/AppIcon")));
     setFocusPolicy(Qt::StrongFocus);
     context.pictures.setMissingLibraryHandler([this](const QString& library) {
-        QMessageBox::warning(this, m_context.words.Word("ProgramTitle"),
-                             m_context.words.Word("CantFind") + library);
+        ShowMessage(this, QMessageBox::Warning, m_context.words,
+                    m_context.words.Word("CantFind") + library);
     });
 
     for (int k = 1; k <= 5; ++k) {
@@ -86,7 +94,25 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     m_changeName = m_popup->addAction(QString(), m_commands, &GameCommands::ChangeName);
     m_speedAction = m_popup->addAction(QString(), this, [this] {
         TFormSpeed speed(m_context.options.flightSpeed, m_context.words, m_context.pictures, this);
+        DressWindow(m_context, speed, {QStringLiteral("Speed"), QStringLiteral("Speed")});
         speed.exec();
+    });
+    m_helpAction = m_popup->addAction(QString(), this, &TForm1::OpenHelp);
+    m_aboutAction = m_popup->addAction(QString(), this, [this] {
+        TFormAbout window(m_context.words, m_context.pictures.Fonts(), m_context.programFolder,
+                          this);
+        DressWindow(m_context, window, {QStringLiteral("About"), QString()});
+        window.exec();
+    });
+    // The radio and the chat are services of their own that this program cannot reach.
+    m_radioAction = m_popup->addAction(QString(), this, [this] {
+        ShowMessage(this, QMessageBox::Information, m_context.words,
+                    m_context.words.Word("Radio") + u' ' +
+                        m_context.words.Word("IsTemporarilyUnavailable"));
+    });
+    m_chatAction = m_popup->addAction(QString(), this, [this] {
+        ShowMessage(this, QMessageBox::Information, m_context.words,
+                    m_context.words.Word("ChatUnavailable"));
     });
     updateGameCommands();
 
@@ -113,9 +139,9 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
             [this](int colour, const QString& text) { m_table->chat().addLine(colour, text); });
     connect(m_controller, &GameController::peerInterrupted, this, [this](bool wasHost) {
         const WordTable& w = m_context.words;
-        QMessageBox::critical(this, w.Word("ProgramTitle"),
-                              w.Word(wasHost ? "Client" : "Server") + u' ' +
-                                  w.Word("HasInterruptedGame") + u'\n' + w.Word("PressOkForExit"));
+        ShowMessage(this, QMessageBox::Critical, m_context.words,
+                    w.Word(wasHost ? "Client" : "Server") + u' ' + w.Word("HasInterruptedGame") +
+                        u'\n' + w.Word("PressOkForExit"));
     });
 
     applyWindowSize();
@@ -133,8 +159,8 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     m_controller->port().setVoices(&context.voices);
     m_table->onTrumpRightClick = [this](CardCode card) { m_controller->port().speakCard(card); };
     if (!context.music.PrepareMelody(QDir::tempPath()))
-        QMessageBox::warning(this, context.words.Word("ProgramTitle"),
-                             context.words.Word("CantCreateMusicFile"));
+        ShowMessage(this, QMessageBox::Warning, context.words,
+                    context.words.Word("CantCreateMusicFile"));
     m_timer2 = new QTimer(this);
     m_timer2->setInterval(1000);
     connect(m_timer2, &QTimer::timeout, this, [this] {
@@ -156,24 +182,7 @@ void TForm1::applyWindowSize() {
     m_table->setGeometry(rect());
     m_table->setScale(scale);
     layoutMenu();
-    // Large windows show the local clock on the menu screen, under the right scroll.
-    // Large windows show the local clock and the information counter on the menu screen, under
-    // the scrolls; the counter shows "00" until the online statistics are known.
-    m_clock.reset();
-    m_counter.reset();
-    if (ShowsMenuClocks(scale)) {
-        auto below = [&](int scrollLeft) {
-            const QRect scroll = PlaceRect(scale, scrollLeft, 30, 100, 200);
-            return QRect(scroll.left() - 7,
-                         scroll.bottom() + (height() - scroll.bottom() - kLocalClockHeight) / 2,
-                         kLocalClockWidth, kLocalClockHeight);
-        };
-        m_clock = std::make_unique<LocalClockPicture>();
-        m_clock->place(below(600), m_context.pictures);
-        m_counter = std::make_unique<InfoCounterPicture>();
-        m_counter->place(below(60), m_context.pictures);
-        m_counter->draw(m_context.pictures, 1, std::nullopt, QStringLiteral("Account48"));
-    }
+    m_menu->setScale(scale);
 }
 
 void TForm1::layoutMenu() {
@@ -210,8 +219,43 @@ void TForm1::applyTexts() {
     m_generalScore->setText(w.Word("GeneralScore"));
     m_changeName->setText(w.Word("ToChangeAName"));
     m_speedAction->setText(w.Word("Speed"));
+    m_helpAction->setText(w.Word("Help"));
+    m_aboutAction->setText(w.Word("About"));
+    m_radioAction->setText(w.Word("Radio"));
+    m_chatAction->setText(w.Word("Chat"));
+    m_menu->refresh();
     if (m_screen == Screen::Menu)
         FillProfileButtons();
+}
+
+void TForm1::OpenHelp() {
+    QDesktopServices::openUrl(QUrl(HelpPageAddress(QCoreApplication::applicationDirPath())));
+}
+
+void TForm1::openMenuIcon(MenuScreen::Icon icon) {
+    m_context.sounds.PlaySoundEffect("WOpenFo", false, m_context.options.soundOn);
+    const QString helpFolder = QCoreApplication::applicationDirPath();
+    switch (icon) {
+    case MenuScreen::Icon::Home:
+        QDesktopServices::openUrl(QUrl(HomePageAddress(helpFolder)));
+        return;
+    case MenuScreen::Icon::Games: {
+        TFormAdv window(m_context.words, m_context.pictures.Fonts(), HomePageAddress(helpFolder),
+                        this);
+        DressWindow(m_context, window, {QStringLiteral("Adv"), QStringLiteral("Adv")});
+        window.exec();
+        return;
+    }
+    case MenuScreen::Icon::Support: {
+        TFormThank window(m_context.words, m_context.pictures.Fonts(), this);
+        DressWindow(m_context, window, {QStringLiteral("Thank"), QStringLiteral("Thank")});
+        window.exec();
+        return;
+    }
+    default:
+        ShowMessage(this, QMessageBox::Information, m_context.words,
+                    MenuIconMessage(icon, m_context.words));
+    }
 }
 
 void TForm1::OpenOptions() {
@@ -232,6 +276,7 @@ void TForm1::OpenOptions() {
     connect(&options, &TFormOptions::speedRequested, this, [this, &options] {
         TFormSpeed speed(m_context.options.flightSpeed, m_context.words, m_context.pictures,
                          &options);
+        DressWindow(m_context, speed, {QStringLiteral("Speed"), QStringLiteral("Speed")});
         speed.exec();
     });
     connect(&options, &TFormOptions::picturesChanged, this, &TForm1::reloadPictures);
@@ -242,6 +287,7 @@ void TForm1::OpenOptions() {
     connect(&options, &TFormOptions::soundRequested, this, [this](const QString& name) {
         m_context.sounds.PlaySoundEffect(name.toStdString(), false, m_context.options.soundOn);
     });
+    DressWindow(m_context, options, {QStringLiteral("Opt"), QStringLiteral("Opt")});
     options.exec();
 }
 
@@ -260,6 +306,7 @@ void TForm1::OpenTopTen() {
         return;
     m_context.sounds.PlaySoundEffect("WOpenFo", false, m_context.options.soundOn);
     TFormTopTen window(*club, lan, m_context.words, m_context.pictures, this);
+    DressWindow(m_context, window, {QStringLiteral("TopTen"), QStringLiteral("WT")});
     window.exec();
 }
 
@@ -267,13 +314,14 @@ void TForm1::OpenHistory() {
     m_context.sounds.PlaySoundEffect("WOpenFo", false, m_context.options.soundOn);
     TFHistory window(QDir(m_context.programFolder).filePath(QStringLiteral("History")),
                      m_context.words, m_context.pictures, this);
+    DressWindow(m_context, window, {QStringLiteral("History"), QStringLiteral("History")});
     window.exec();
 }
 
 void TForm1::showCycleEnd() {
     if (m_controller->records().takeWriteFailure())
-        QMessageBox::critical(this, m_context.words.Word("ProgramTitle"),
-                              m_context.words.Word("ErrorOfDiskWriting"));
+        ShowMessage(this, QMessageBox::Critical, m_context.words,
+                    m_context.words.Word("ErrorOfDiskWriting"));
     const auto game = m_controller->records().takeLastGame();
     if (!game || !game->cycleEnd)
         return;
@@ -283,6 +331,7 @@ void TForm1::showCycleEnd() {
         m_context.session.LanGame ? TFormEndGame::Title::Bachelor : TFormEndGame::Title::Master;
     TFormEndGame window(game->place, game->newStoredScore, title, m_context.words,
                         m_context.pictures, this);
+    DressWindow(m_context, window, {QStringLiteral("EndG"), QStringLiteral("EndG"), 20});
     window.exec();
 }
 
@@ -302,17 +351,19 @@ void TForm1::FillProfileButtons() {
         b->setText(texts[std::size_t(k - 1)]);
         b->setEnabled(club && ParseProfileLine(ProfileLineAt(*club, k)).has_value());
     }
+    m_menu->setNetworkClub(m_context.options.networkPlay);
     m_panel4->setFont(face);
     m_panel4->setText(m_context.words.Word(ProfileHeaderKey(mode)));
 }
 
 void TForm1::paintEvent(QPaintEvent*) {
-    if (m_screen == Screen::Table)
+    // The menu screen and the table paint themselves.
+    if (m_screen != Screen::Intro)
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const bool large = width() > 760;
-    if (m_screen == Screen::Intro) {
+    {
         if (m_introPicture.size() != size()) {
             const QImage intro(large ? QStringLiteral(":/res/IntroB")
                                      : QStringLiteral(":/res/Intro"));
@@ -339,33 +390,6 @@ void TForm1::paintEvent(QPaintEvent*) {
         p.drawText(rect().adjusted(0, 0, -m_table->layout().scale.len(12),
                                    -m_table->layout().scale.len(8)),
                    Qt::AlignRight | Qt::AlignBottom, QString::fromLatin1(kVersion));
-        return;
-    }
-    QImage cloth(large ? QStringLiteral(":/res/FonGB") : QStringLiteral(":/res/FonG"));
-    if (cloth.isNull())
-        p.fillRect(rect(), QColor(0, 128, 0));
-    else
-        p.drawImage(rect(), cloth);
-    const TableScale& scale = m_table->layout().scale;
-    QFont title(QStringLiteral("Comic Neue"));
-    title.setPixelSize(scale.len(64));
-    title.setBold(true);
-    p.setFont(title);
-    const QRect caption = PlaceRect(scale, 180, 30, 400, 100);
-    p.setPen(QColor(0, 0, 0, 90));
-    p.drawText(caption.translated(scale.len(3), scale.len(3)), Qt::AlignCenter,
-               m_context.words.Word("ProgramTitle"));
-    p.setPen(QColor(200, 30, 30));
-    p.drawText(caption, Qt::AlignCenter, m_context.words.Word("ProgramTitle"));
-    if (m_clock) {
-        m_clock->draw(m_context.pictures, QTime::currentTime());
-        m_clock->blit(p);
-        m_counter->blit(p);
-    }
-    for (const auto& [name, left] : {std::pair{"PngMenu1", 20}, std::pair{"PngMenu2", 540}}) {
-        const QImage picture(QStringLiteral(":/res/") + QLatin1String(name));
-        if (!picture.isNull())
-            p.drawImage(PlaceRect(scale, left, 40, 200, 150), picture);
     }
 }
 
@@ -413,6 +437,7 @@ void TForm1::showMenuScreen() {
 }
 
 void TForm1::setMenuControlsVisible(bool visible) {
+    m_menu->setVisible(visible);
     for (QPushButton* b : m_profileButtons)
         b->setVisible(visible);
     for (QWidget* w : std::initializer_list<QWidget*>{m_panel4, m_newPlayer, m_exit, m_options,
@@ -441,7 +466,7 @@ void TForm1::StartNewPlayerGame() {
     const bool network = m_context.options.networkPlay;
     const QString offered = DefaultNewPlayerName(
         QString::fromStdString(m_context.session.TableActive ? m_context.session.Name[2] : ""),
-        m_context.options.lastTypedName, network);
+        m_context.options.lastTypedName, network, m_context.words.Word("MrX"));
     TFormPassword welcome(m_context.words, offered, network, this);
     if (network) {
         welcome.setRemembered(m_context.options.serverAddress, m_context.options.serverPort);
@@ -449,6 +474,7 @@ void TForm1::StartNewPlayerGame() {
             return ConnectForNetworkPlay(this, m_context, *m_controller, entry);
         };
     }
+    DressWindow(m_context, welcome, {QStringLiteral("Pass"), QStringLiteral("Pass")});
     if (welcome.exec() != QDialog::Accepted)
         return;
     const TFormPassword::Result entry = welcome.result();
@@ -467,6 +493,7 @@ void TForm1::StartProfileGame(int slot) {
         return;
     TFormPassword welcome(m_context.words, QString(), false, this);
     welcome.setKnownProfile(ProfileLineAt(*club, slot));
+    DressWindow(m_context, welcome, {QStringLiteral("Pass"), QStringLiteral("Pass")});
     if (welcome.exec() != QDialog::Accepted || !welcome.knownIdentity())
         return;
     m_controller->records().setIdentity(*welcome.knownIdentity());
@@ -477,7 +504,7 @@ void TForm1::StartProfileGame(int slot) {
 bool TForm1::ask(const QString& question) {
     if (confirm)
         return confirm(question);
-    return QMessageBox::question(this, windowTitle(), question) == QMessageBox::Yes;
+    return AskYesNo(this, m_context.words, windowTitle(), question);
 }
 
 void TForm1::QuitClick() {
@@ -520,8 +547,8 @@ void TForm1::onTick() {
     }
     if (m_screen == Screen::Table)
         m_controller->tick();
-    else if (m_clock && ++m_introFrame % 25 == 0)
-        update(m_clock->rect()); // the colon blinks once a second
+    else
+        m_menu->tick();
 }
 
 } // namespace varko

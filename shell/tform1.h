@@ -2,6 +2,8 @@
 // The main window: the intro, the menu screen and the table, one after the other, and the 20 ms
 // main tick.
 
+#include "menuscreen.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -16,8 +18,6 @@ class QTimer;
 
 namespace varko {
 
-class InfoCounterPicture;
-class LocalClockPicture;
 struct AppContext;
 class GameCommands;
 class GameController;
@@ -78,6 +78,10 @@ class TForm1 : public QWidget {
     void OpenOptions();
     // Loads the pictures and fonts again after the options changed them.
     void reloadPictures();
+    // An icon of the menu screen: its window, the web page, or why it cannot open.
+    void openMenuIcon(MenuScreen::Icon icon);
+    // The program's help page in the system's browser.
+    void OpenHelp();
     void OpenTopTen();
     void OpenHistory();
     // After a finished game: the end-of-cycle window every twentieth game.
@@ -102,11 +106,14 @@ class TForm1 : public QWidget {
     QAction* m_generalScore;
     QAction* m_changeName;
     QAction* m_speedAction;
+    QAction* m_helpAction;
+    QAction* m_aboutAction;
+    QAction* m_radioAction;
+    QAction* m_chatAction;
     GameCommands* m_commands;
     int m_introFrame = 0;
     QImage m_introPicture; // the intro at the window's size
-    std::unique_ptr<LocalClockPicture> m_clock;
-    std::unique_ptr<InfoCounterPicture> m_counter;
+    MenuScreen* m_menu = nullptr;
 };
 
 } // namespace varko

@@ -65,6 +65,24 @@ QColor TQelCardsButton::currentTextColour() const {
     return m_textColour;
 }
 
+QFont TQelCardsButton::displayFont() const {
+    // A caption longer than the button (a long word in some language) is set a little smaller
+    // rather than cut at the rounded ends.
+    QFont shown = font();
+    const int room =
+        width() - 2 * ButtonEndWidth(height()) - (icon().isNull() ? 0 : iconSize().width());
+    const bool pixels = shown.pixelSize() > 0;
+    const double full = pixels ? shown.pixelSize() : shown.pointSizeF();
+    for (int step = 1; step <= 6 && QFontMetrics(shown).horizontalAdvance(text()) > room; ++step) {
+        const double size = full * (1.0 - 0.05 * step);
+        if (pixels)
+            shown.setPixelSize(qMax(1, qRound(size)));
+        else
+            shown.setPointSizeF(size);
+    }
+    return shown;
+}
+
 void TQelCardsButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const int w = width(), h = height();
@@ -102,7 +120,7 @@ void TQelCardsButton::paintEvent(QPaintEvent*) {
             textRect.setLeft(glyph.width() + (exact ? (h == 30 ? 25 : h == 45 ? 28 : 30) : e + 10));
     }
     p.setPen(currentTextColour());
-    p.setFont(font());
+    p.setFont(displayFont());
     p.drawText(textRect, (m_margin == -1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter,
                text());
 

@@ -60,6 +60,9 @@ class TQelCardsButton : public QPushButton {
         update();
     }
     bool mouseInPos() const { return m_mouseInPos; }
+    // The font the caption is drawn in: the button's font, made up to 30 % smaller when the
+    // caption would not fit between the ends.
+    QFont displayFont() const;
 
     // The colour the text is drawn in now.
     QColor currentTextColour() const;

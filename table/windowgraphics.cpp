@@ -2,6 +2,7 @@
 
 #include "resourcelibrary.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace varko {
@@ -9,6 +10,9 @@ namespace varko {
 WindowGraphics::WindowGraphics(QString programFolder) : m_folder(std::move(programFolder)) {}
 
 bool WindowGraphics::available() const {
+    // The library is installed beside the program unless a test says otherwise.
+    if (m_folder.isEmpty())
+        m_folder = QCoreApplication::applicationDirPath();
     if (m_available < 0)
         m_available = OpenLibrary(kWindowGraphicsLibrary, m_folder) ? 1 : 0;
     return m_available == 1;

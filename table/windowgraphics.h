@@ -12,6 +12,7 @@ inline const QString kWindowGraphicsLibrary = QStringLiteral("QelCGraph1.dll");
 
 class WindowGraphics {
   public:
+    // An empty folder means the executable's folder.
     explicit WindowGraphics(QString programFolder = {});
 
     // Whether the library could be opened (checked once).
@@ -23,7 +24,7 @@ class WindowGraphics {
   private:
     const QImage& load(const QString& name, bool jpeg) const;
 
-    QString m_folder;
+    mutable QString m_folder;
     mutable int m_available = -1;
     mutable QHash<QString, QImage> m_pictures;
 };

@@ -28,7 +28,8 @@ TEST(WelcomeRules, OfferedNameForANewPlayer) {
         {"", "", false, "Mr.X"},
     };
     for (const Row& r : rows)
-        EXPECT_EQ(DefaultNewPlayerName(r.current, r.lastTyped, r.network), r.offered)
+        EXPECT_EQ(DefaultNewPlayerName(r.current, r.lastTyped, r.network, QStringLiteral("Mr.X")),
+                  r.offered)
             << r.current << "|" << r.lastTyped;
 }
 

@@ -14,6 +14,7 @@
 #include "flags.h"
 #include "intropictures.h"
 #include "menuart.h"
+#include "menucaptions.h"
 #include "pointinghand.h"
 #include "suitsymbols.h"
 #include "tablepieces.h"
@@ -63,6 +64,7 @@ int main(int argc, char* argv[]) {
     addIntroPictures(sheet);
     addButtonPieces(sheet);
     addLanguageFlags(sheet);
+    addMenuCaptions(sheet);
     addMenuArt(sheet);
     addWindowDecorations(sheet);
 

@@ -1,0 +1,18 @@
+#pragma once
+// Every secondary window is dressed the same way before it shows: the design the options ask
+// for, the button style, the click effect and the language of lettered headings.
+
+#include "windowlook.h"
+
+class QDialog;
+class QWidget;
+
+namespace varko {
+
+struct AppContext;
+
+// When the purple or concise design cannot be shown for want of the window-graphics library,
+// the message names the library once and the options fall back to gray aristocratic.
+WindowLook* DressWindow(AppContext& context, QDialog& window, const WindowLook::Window& names);
+
+} // namespace varko

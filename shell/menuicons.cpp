@@ -1,0 +1,81 @@
+#include "menuicons.h"
+
+#include "wordtable.h"
+
+#include <QDir>
+#include <QUrl>
+
+namespace varko {
+
+namespace {
+
+QString unavailable(const WordTable& words, const char* name) {
+    return words.Word(name) + u' ' + words.Word("IsTemporarilyUnavailable");
+}
+
+} // namespace
+
+QString HelpPageAddress(const QString& programFolder) {
+    return QUrl::fromLocalFile(QDir(programFolder).filePath(QStringLiteral("help/Varko.html")))
+        .toString();
+}
+
+QString HomePageAddress(const QString& programFolder) {
+    const QString configured = qEnvironmentVariable("VARKO_HOME_PAGE");
+    return configured.isEmpty() ? HelpPageAddress(programFolder) : configured;
+}
+
+IconHint MenuIconHint(MenuScreen::Icon icon, int accountState, const WordTable& words) {
+    using Icon = MenuScreen::Icon;
+    switch (icon) {
+    case Icon::Account: {
+        static const char* const lamps[] = {"YouAreNotLoggedIn", "YouAreLoggedIn",
+                                            "ThereIsAGameOnTheRating"};
+        return {words.Word("MyAccount"), words.Word(lamps[qBound(1, accountState, 3) - 1])};
+    }
+    case Icon::WorldTop:
+        return {words.Word("TopTen"), words.Word("Top10BestRatedPlayers")};
+    case Icon::Statistics:
+        return {words.Word("Statistics"), unavailable(words, "Statistics")};
+    case Icon::Tournament:
+        return {words.Word("OnlineTournament"), words.Word("WorldTopTenTournamentUnavailable")};
+    case Icon::News:
+        return {words.Word("QelGamesChat"), words.Word("ChatUnavailable")};
+    case Icon::Chat:
+        return {words.Word("Chat"), words.Word("ChatUnavailable")};
+    case Icon::Radio:
+        return {words.Word("QelInternetRadio"), unavailable(words, "Radio")};
+    case Icon::Home:
+        return {words.Word("ProgramTitle"), words.Word("Help")};
+    case Icon::Games:
+        return {words.Word("PlayOurOtherGames"), words.Word("MoreGames")};
+    case Icon::Support:
+        return {words.Word("SupportUs"), words.Word("ThankYouForYourSupport")};
+    case Icon::Download:
+        return {words.Word("Download"), unavailable(words, "Download")};
+    case Icon::Link:
+        return {words.Word("Advertising"), unavailable(words, "Advertising")};
+    }
+    return {};
+}
+
+QString MenuIconMessage(MenuScreen::Icon icon, const WordTable& words) {
+    using Icon = MenuScreen::Icon;
+    switch (icon) {
+    case Icon::Home:
+    case Icon::Games:
+    case Icon::Support:
+        return {};
+    case Icon::Account:
+        return unavailable(words, "MyAccount");
+    case Icon::WorldTop:
+        return unavailable(words, "TopTen");
+    // The tournament is for signed-in players, and no one can sign in.
+    case Icon::Tournament:
+        return words.Word("LogInToYourAccount");
+    default:
+        return MenuIconHint(icon, 1, words).text;
+    }
+}
+
+} // namespace varko

@@ -1,0 +1,316 @@
+#include "menuscreen.h"
+
+#include "appcontext.h"
+#include "balloonhint.h"
+#include "infocounterpicture.h"
+#include "languages.h"
+#include "localclockpicture.h"
+#include "menuicons.h"
+#include "scrolllights.h"
+#include "tablelayout.h"
+#include "titlecolours.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTime>
+
+namespace varko {
+
+namespace {
+
+constexpr int kTick = 20;            // ms
+constexpr int kLightTicks = 10;      // the lights change every 200 ms
+constexpr int kAnimationTicks = 5;   // 100 ms a frame
+constexpr int kClockTicks = 25;      // the clock's colon blinks once a second
+constexpr int kCounterSeconds = 10;  // the counter shows its next kind every ten seconds
+constexpr int kAnimationWidth = 160; // base size of one animation frame
+constexpr int kIconBase = 32;
+constexpr int kLightBase = 3; // radius of a light at the base size
+
+const char* const kIconPictures[MenuScreen::kIconCount] = {
+    "Account48", "IconWorldTop", "IconStatistics", "IconTournament", "IconNews",     "IconChat",
+    "IconRadio", "IconHome",     "IconGames",      "IconSupport",    "IconDownload", "IconLink"};
+
+const char* const kLamps[] = {"LampR24", "LampY24", "LampG24"};
+
+} // namespace
+
+MenuScreen::MenuScreen(AppContext& context, QWidget* parent) : QWidget(parent), m_context(context) {
+    setObjectName(QStringLiteral("MenuScreen"));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+MenuScreen::~MenuScreen() = default;
+
+void MenuScreen::setScale(const TableScale& scale) {
+    m_scale = scale;
+    setGeometry(QRect(QPoint(0, 0), scale.table));
+    m_caption = PlaceRect(scale, 180, 12, 400, 70);
+    m_elite = PlaceRect(scale, 205, 183, 350, 40);
+    const int h = scale.len(30);
+    m_title = PlaceRect(scale, 230, 90, 300, 90);
+    m_title = QRect(m_title.left(), m_title.top() - scale.len(5), m_title.width(), 3 * h);
+    m_scrollLeft = PlaceRect(scale, 60, 30, 100, 200);
+    m_scrollRight = PlaceRect(scale, 600, 30, 100, 200);
+    m_animLeft = PlaceRect(scale, 7, 290, kAnimationWidth, 200);
+    m_animRight = PlaceRect(scale, 592, 290, kAnimationWidth, 200);
+    // Two columns of icons at the window's edges, beside the scrolls.
+    for (int i = 0; i < kIconCount; ++i) {
+        const int column = i / 6, row = i % 6;
+        m_icons[std::size_t(i)] = PlaceRect(scale, column == 0 ? 6 : 760 - 6 - kIconBase,
+                                            30 + row * 34, kIconBase, kIconBase);
+    }
+
+    m_clock.reset();
+    m_counter.reset();
+    if (ShowsMenuClocks(scale)) {
+        // Under the scrolls, in the middle of the room left below them.
+        auto below = [&](const QRect& scroll) {
+            return QRect(scroll.left() - 7,
+                         scroll.bottom() + (height() - scroll.bottom() - kLocalClockHeight) / 2,
+                         kLocalClockWidth, kLocalClockHeight);
+        };
+        m_clock = std::make_unique<LocalClockPicture>();
+        m_clock->place(below(m_scrollRight), m_context.pictures);
+        m_counter = std::make_unique<InfoCounterPicture>();
+        m_counter->place(below(m_scrollLeft), m_context.pictures);
+    }
+    refresh();
+}
+
+void MenuScreen::setNetworkClub(bool network) {
+    if (m_network == network)
+        return;
+    m_network = network;
+    refresh();
+}
+
+void MenuScreen::setAccountState(int state) {
+    m_accountState = qBound(1, state, 3);
+    update(m_icons[std::size_t(Icon::Account)]);
+}
+
+QImage MenuScreen::scaledOwn(const QString& name, QSize size) const {
+    const QImage& picture = m_context.pictures.Decorations().picture(name);
+    if (picture.isNull() || size.isEmpty())
+        return {};
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage MenuScreen::recoloured(const QString& name, QSize size) const {
+    return RecolourTitle(scaledOwn(name, size), m_context.options.titleColour);
+}
+
+void MenuScreen::refresh() {
+    const QString suffix = WindowPictureSuffix(m_context.options.languageIndex);
+    m_captionPicture = recoloured(QStringLiteral("Cap") + suffix, m_caption.size());
+    m_elitePicture = recoloured(
+        (m_network ? QStringLiteral("Net__") : QStringLiteral("Elite")) + suffix, m_elite.size());
+    m_titlePicture = recoloured(QStringLiteral("MenuTitle"), m_title.size());
+    m_scrollLeftPicture = scaledOwn(QStringLiteral("SvLeft"), m_scrollLeft.size());
+    m_scrollRightPicture = scaledOwn(QStringLiteral("SvRight"), m_scrollRight.size());
+    placeAnimations();
+    for (int i = 0; i < kIconCount; ++i)
+        m_iconPictures[std::size_t(i)] =
+            scaledOwn(QLatin1String(kIconPictures[i]), m_icons[std::size_t(i)].size());
+    if (m_counter)
+        m_counter->draw(m_context.pictures, m_counterKind + 1, std::nullopt,
+                        QStringLiteral("Account48"));
+    update();
+}
+
+void MenuScreen::placeAnimations() {
+    const bool running = m_context.options.gifAnimation;
+    for (int side = 0; side < 2; ++side) {
+        const QString name = side == 0 ? QStringLiteral("GifMenu1") : QStringLiteral("GifMenu2");
+        const QSize size = (side == 0 ? m_animLeft : m_animRight).size();
+        std::vector<QImage>& frames = m_animationFrames[std::size_t(side)];
+        frames.clear();
+        const QImage& strip = m_context.pictures.Decorations().picture(name);
+        if (running && !strip.isNull()) {
+            // Every frame scaled once, so that a tick only copies.
+            for (int x = 0; x + kAnimationWidth <= strip.width(); x += kAnimationWidth)
+                frames.push_back(
+                    strip.copy(x, 0, kAnimationWidth, strip.height())
+                        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        } else {
+            const QImage still = scaledOwn(name + QStringLiteral("Still"), size);
+            if (!still.isNull())
+                frames.push_back(still);
+        }
+    }
+    m_animationFrame = 0;
+}
+
+void MenuScreen::tick() {
+    ++m_ticks;
+    if (m_ticks % kLightTicks == 0) {
+        m_lightPhase = (m_lightPhase + 1) % int(kScrollLights.size());
+        update(lightsArea(m_scrollLeft));
+        update(lightsArea(m_scrollRight));
+    }
+    if (m_ticks % kAnimationTicks == 0 && m_animationFrames[0].size() > 1) {
+        m_animationFrame = (m_animationFrame + 1) % 1000000;
+        update(m_animLeft);
+        update(m_animRight);
+    }
+    if (m_clock && m_ticks % kClockTicks == 0) {
+        m_clock->draw(m_context.pictures, QTime::currentTime());
+        update(m_clock->rect());
+        const int kind = (QTime::currentTime().second() / kCounterSeconds) % 7;
+        if (kind != m_counterKind) {
+            m_counterKind = kind;
+            m_counter->draw(m_context.pictures, kind + 1, std::nullopt,
+                            QStringLiteral("Account48"));
+            update(m_counter->rect());
+        }
+    }
+}
+
+QRect MenuScreen::lightsArea(const QRect& scroll) const {
+    const int r = m_scale.len(kLightBase) + 2;
+    return scroll.adjusted(-r, -r, r, r);
+}
+
+void MenuScreen::paintLights(QPainter& p, const QRect& scroll, bool mirrored) const {
+    const double sx = scroll.width() / 100.0, sy = scroll.height() / 200.0;
+    const double radius = kLightBase * std::min(sx, sy);
+    for (std::size_t i = 0; i < kScrollLights.size(); ++i) {
+        // Every third light is lit, and the phase runs the chain round the scroll.
+        const bool lit = (int(i) + int(kScrollLights.size()) - m_lightPhase) % 3 == 0;
+        const double x = mirrored ? 100 - kScrollLights[i].x() : kScrollLights[i].x();
+        const QPointF centre(scroll.left() + x * sx, scroll.top() + kScrollLights[i].y() * sy);
+        QRadialGradient glow(centre, radius * 2);
+        const QColor core = lit ? QColor(255, 250, 180) : QColor(120, 90, 40);
+        glow.setColorAt(0, core);
+        glow.setColorAt(0.45, lit ? QColor(255, 200, 40, 220) : QColor(90, 60, 20, 200));
+        glow.setColorAt(1, QColor(255, 200, 40, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(glow);
+        p.drawEllipse(centre, radius * 2, radius * 2);
+    }
+}
+
+void MenuScreen::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    const QImage& cloth = m_context.pictures.Background();
+    for (const QRect& r : event->region()) {
+        if (cloth.isNull())
+            p.fillRect(r, m_context.pictures.MainWindowColour());
+        else
+            p.drawImage(r, cloth, r);
+    }
+    const auto draw = [&](const QRect& where, const QImage& picture) {
+        if (!picture.isNull() && event->region().intersects(where))
+            p.drawImage(where.topLeft(), picture);
+    };
+    draw(m_scrollLeft, m_scrollLeftPicture);
+    draw(m_scrollRight, m_scrollRightPicture);
+    if (event->region().intersects(lightsArea(m_scrollLeft)))
+        paintLights(p, m_scrollLeft, false);
+    if (event->region().intersects(lightsArea(m_scrollRight)))
+        paintLights(p, m_scrollRight, true);
+    draw(m_caption, m_captionPicture);
+    draw(m_title, m_titlePicture);
+    draw(m_elite, m_elitePicture);
+    for (int side = 0; side < 2; ++side) {
+        const auto& frames = m_animationFrames[std::size_t(side)];
+        if (!frames.empty())
+            draw(side == 0 ? m_animLeft : m_animRight,
+                 frames[std::size_t(m_animationFrame) % frames.size()]);
+    }
+    for (int i = 0; i < kIconCount; ++i) {
+        const QRect& r = m_icons[std::size_t(i)];
+        if (!event->region().intersects(r))
+            continue;
+        draw(r, m_iconPictures[std::size_t(i)]);
+        if (i == int(Icon::Account)) {
+            // The lamp sits at the picture's right half, as on a 48-pixel picture at x 24.
+            const QImage& lamp =
+                m_context.pictures.Decorations().picture(QLatin1String(kLamps[m_accountState - 1]));
+            if (!lamp.isNull())
+                p.drawImage(QRect(r.left() + r.width() / 2, r.top(), r.width() / 2, r.height() / 2),
+                            lamp);
+        }
+        if (i == m_hoveredIcon) {
+            p.setPen(QPen(QColor(255, 255, 0, 200), 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(QRectF(r).adjusted(1, 1, -1, -1), 6, 6);
+        }
+    }
+    if (m_clock) {
+        m_clock->blit(p);
+        m_counter->blit(p);
+    }
+}
+
+int MenuScreen::iconAt(QPoint pos) const {
+    for (int i = 0; i < kIconCount; ++i)
+        if (m_icons[std::size_t(i)].contains(pos))
+            return i;
+    return -1;
+}
+
+void MenuScreen::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const QPoint pos = event->position().toPoint();
+    if (m_caption.contains(pos)) {
+        m_context.options.titleColour = NextTitleColour(m_context.options.titleColour);
+        m_captionPicture =
+            recoloured(QStringLiteral("Cap") + WindowPictureSuffix(m_context.options.languageIndex),
+                       m_caption.size());
+        refresh();
+        return;
+    }
+    if (const int icon = iconAt(pos); icon >= 0) {
+        if (m_hint)
+            m_hint->hide();
+        emit iconClicked(Icon(icon));
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void MenuScreen::mouseMoveEvent(QMouseEvent* event) {
+    const int icon = iconAt(event->position().toPoint());
+    if (icon == m_hoveredIcon)
+        return;
+    if (m_hoveredIcon >= 0)
+        update(m_icons[std::size_t(m_hoveredIcon)]);
+    m_hoveredIcon = icon;
+    setCursor(icon >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (icon < 0) {
+        if (m_hint)
+            m_hint->hide();
+        return;
+    }
+    update(m_icons[std::size_t(icon)]);
+    showHint(icon);
+}
+
+void MenuScreen::leaveEvent(QEvent* event) {
+    if (m_hoveredIcon >= 0)
+        update(m_icons[std::size_t(m_hoveredIcon)]);
+    m_hoveredIcon = -1;
+    if (m_hint)
+        m_hint->hide();
+    QWidget::leaveEvent(event);
+}
+
+void MenuScreen::showHint(int icon) {
+    if (!m_hint) {
+        const FontRoles& fonts = m_context.pictures.Fonts();
+        m_hint =
+            new BalloonHint(fonts.font(FontRole::Decor, fonts.FontSize(9, FontRole::Decor)), this);
+    }
+    const auto [title, text] = MenuIconHint(Icon(icon), m_accountState, m_context.words);
+    const QRect& r = m_icons[std::size_t(icon)];
+    m_hint->showAt(mapToGlobal(QPoint(r.center().x(), r.top())), title, text);
+}
+
+} // namespace varko

@@ -1,0 +1,106 @@
+#pragma once
+// The decorated part of the menu screen: the caption and club-name pictures in the title colour,
+// the title picture, the scrolls with their blinking lights, the two animations, the account
+// picture, the icons of the online parts with their balloon hints, and on large windows the
+// local clock and the information counter. The buttons of the menu lie above it in the main
+// window.
+
+#include "tablescale.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+namespace varko {
+
+struct AppContext;
+class BalloonHint;
+class InfoCounterPicture;
+class LocalClockPicture;
+
+class MenuScreen : public QWidget {
+    Q_OBJECT
+  public:
+    enum class Icon {
+        Account,
+        WorldTop,
+        Statistics,
+        Tournament,
+        News,
+        Chat,
+        Radio,
+        Home,
+        Games,
+        Support,
+        Download,
+        Link
+    };
+    static constexpr int kIconCount = 12;
+
+    MenuScreen(AppContext& context, QWidget* parent);
+    ~MenuScreen() override;
+
+    // Places everything for the window's size.
+    void setScale(const TableScale& scale);
+    // The club shown: the local club or the network club.
+    void setNetworkClub(bool network);
+    // 1 not logged in, 2 logged in, 3 a rated game: the lamp of the account picture.
+    void setAccountState(int state);
+    // Pictures that depend on the language, the title colour, the animation switch or the
+    // background are taken again.
+    void refresh();
+    // `UpdateMenuScreen`: one 20 ms tick of the menu screen.
+    void tick();
+
+    // Where things are, in the window's coordinates.
+    QRect captionRect() const { return m_caption; }
+    QRect iconRect(Icon icon) const { return m_icons[std::size_t(icon)]; }
+    bool showsClocks() const { return m_clock != nullptr; }
+    // The lights of the scrolls that are lit now.
+    int lightPhase() const { return m_lightPhase; }
+    int animationFrame() const { return m_animationFrame; }
+
+  signals:
+    void iconClicked(MenuScreen::Icon icon);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+  private:
+    void paintLights(QPainter& p, const QRect& scroll, bool mirrored) const;
+    QImage scaledOwn(const QString& name, QSize size) const;
+    QImage recoloured(const QString& name, QSize size) const;
+    void placeAnimations();
+    int iconAt(QPoint pos) const;
+    void showHint(int icon);
+    QRect lightsArea(const QRect& scroll) const;
+
+    AppContext& m_context;
+    TableScale m_scale;
+    bool m_network = false;
+    int m_accountState = 1;
+
+    QRect m_caption, m_elite, m_title, m_scrollLeft, m_scrollRight, m_animLeft, m_animRight;
+    std::array<QRect, kIconCount> m_icons{};
+    QImage m_captionPicture, m_elitePicture, m_titlePicture, m_scrollLeftPicture,
+        m_scrollRightPicture;
+    std::array<std::vector<QImage>, 2> m_animationFrames;
+    std::array<QImage, kIconCount> m_iconPictures;
+
+    std::unique_ptr<LocalClockPicture> m_clock;
+    std::unique_ptr<InfoCounterPicture> m_counter;
+    int m_counterKind = 0;
+
+    int m_ticks = 0;
+    int m_lightPhase = 0;
+    int m_animationFrame = 0;
+    int m_hoveredIcon = -1;
+    BalloonHint* m_hint = nullptr;
+};
+
+} // namespace varko

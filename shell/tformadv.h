@@ -1,0 +1,16 @@
+#pragma once
+// Our other games, and the way to them.
+
+#include "infowindow.h"
+
+namespace varko {
+
+class TFormAdv : public InfoWindow {
+    Q_OBJECT
+  public:
+    // gamesPage: where "More games!" leads.
+    TFormAdv(const WordTable& words, const FontRoles& fonts, const QString& gamesPage,
+             QWidget* parent = nullptr);
+};
+
+} // namespace varko

@@ -1,0 +1,243 @@
+// Every window in every language: nothing without a caption, no text wider than its control at
+// the smallest window size.
+
+#include "../records/clubfixture.h"
+#include "appcontext.h"
+#include "gamecontroller.h"
+#include "lansession.h"
+#include "tablewidget.h"
+#include "tfhistory.h"
+#include "tform1.h"
+#include "tformoptions.h"
+#include "tformpassword.h"
+#include "tformspeed.h"
+#include "tformtopten.h"
+#include "tformwait.h"
+#include "tqelcardsbutton.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace varko;
+
+namespace {
+
+// The widest line of a text as the widget's font draws it.
+int textWidth(const QWidget* w, const QString& text) {
+    int widest = 0;
+    for (const QString& line : QString(text).replace(u'\r', QString()).split(u'\n'))
+        widest = qMax(widest, w->fontMetrics().horizontalAdvance(line));
+    return widest;
+}
+
+// A card-style button sets a long caption a little smaller; it must then fit between the ends.
+bool captionFits(const QAbstractButton* button) {
+    if (const auto* cards = qobject_cast<const TQelCardsButton*>(button))
+        return QFontMetrics(cards->displayFont()).horizontalAdvance(cards->text()) <=
+               cards->width() - 2 * ButtonEndWidth(cards->height());
+    // Room for the frame and a little air on both sides.
+    return textWidth(button, button->text()) + 8 <= button->width();
+}
+
+// What a person would see cut off or missing in one window.
+QStringList problemsOf(QWidget* window) {
+    QStringList problems;
+    const auto where = [](const QWidget* w) {
+        return w->metaObject()->className() + QStringLiteral(" ") + w->objectName();
+    };
+    if (window->windowTitle().trimmed().isEmpty())
+        problems << QStringLiteral("no title: ") + where(window);
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window))
+            continue;
+        if (auto* check = qobject_cast<QAbstractButton*>(w);
+            check && (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))) {
+            if (check->text().trimmed().isEmpty())
+                problems << QStringLiteral("empty: ") + where(w);
+            else if (check->sizeHint().width() > check->width())
+                problems << QStringLiteral("cut: ") + check->text();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            if (button->text().trimmed().isEmpty() && button->icon().isNull())
+                problems << QStringLiteral("empty: ") + where(w);
+            else if (!captionFits(button))
+                problems << QStringLiteral("cut: ") + button->text();
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (label->text().isEmpty() || label->textFormat() == Qt::RichText)
+                continue;
+            const bool fits =
+                label->wordWrap()
+                    ? label->heightForWidth(label->width()) <= label->height()
+                    : textWidth(label, label->text()) <= label->contentsRect().width();
+            if (!fits)
+                problems << QStringLiteral("cut: ") + label->text();
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            if (!group->title().isEmpty() && textWidth(group, group->title()) + 16 > group->width())
+                problems << QStringLiteral("cut: ") + group->title();
+        } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->tabText(i).trimmed().isEmpty())
+                    problems << QStringLiteral("empty tab %1").arg(i);
+            // Scroll arrows would hide pages behind them.
+            if (tabs->tabBar()->sizeHint().width() > tabs->width())
+                problems << QStringLiteral("tabs wider than the window");
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            for (int i = 0; i < combo->count(); ++i)
+                if (combo->itemText(i).trimmed().isEmpty() && combo->itemIcon(i).isNull())
+                    problems << QStringLiteral("empty item: ") + where(w);
+            if (textWidth(combo, combo->currentText()) + 30 > combo->width())
+                problems << QStringLiteral("cut: ") + combo->currentText();
+        } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+            for (int i = 0; i < list->count(); ++i) {
+                const QString text = list->item(i)->text();
+                if (text.trimmed().isEmpty() && list->item(i)->icon().isNull())
+                    problems << QStringLiteral("empty item: ") + where(w);
+                else if (textWidth(list, text) + list->iconSize().width() + 12 >
+                         list->viewport()->width())
+                    problems << QStringLiteral("cut: ") + text;
+            }
+        }
+    }
+    return problems;
+}
+
+class EveryLanguage : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        context.words = WordTable::builtIn();
+        context.programFolder = folder.path();
+        context.options.windowSize = 1;
+        const QByteArray club =
+            test::clubOf({test::line("Anna", 1500000, 3, 120),
+                          test::line("Bartholomew Longname", -250000, 41, -30)});
+        for (const char* name : {"Varko.clb", "Varko.net"}) {
+            QFile file(folder.filePath(QLatin1String(name)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(club);
+        }
+    }
+
+    // Opens the window in each language in turn and collects what does not fit.
+    void checkInEveryLanguage(const std::function<std::unique_ptr<QWidget>()>& open,
+                              const std::function<void(QWidget&)>& visit = {}) {
+        for (int language = 0; language < kLanguageCount; ++language) {
+            context.options.languageIndex = language;
+            context.words.SetLanguage(language);
+            std::unique_ptr<QWidget> window = open();
+            window->show();
+            QApplication::processEvents();
+            const auto report = [&] {
+                const QStringList problems = problemsOf(window.get());
+                EXPECT_TRUE(problems.isEmpty())
+                    << "language " << language << ": " << problems.join(u" | ").toStdString();
+            };
+            report();
+            if (visit) {
+                visit(*window);
+                QApplication::processEvents();
+                report();
+            }
+            window->close();
+        }
+    }
+
+    QTemporaryDir folder;
+    AppContext context;
+};
+
+TEST_F(EveryLanguage, MenuScreenAndTableButtons) {
+    checkInEveryLanguage(
+        [&] {
+            auto window = std::make_unique<TForm1>(context);
+            window->show();
+            QTest::mouseClick(window.get(), Qt::LeftButton); // past the intro
+            return window;
+        },
+        [&](QWidget& w) {
+            // Every caption the table's two buttons take during a deal.
+            auto& window = static_cast<TForm1&>(w);
+            QPushButton* first = window.table().button(TableButton::First);
+            QPushButton* second = window.table().button(TableButton::Second);
+            for (const char* key : {"ToBegin", "NextRound", "ToSumUpOfGame", "ExhibitCombinations",
+                                    "Declare", "Ok", "ReplaceTheSeven"}) {
+                for (QPushButton* b : {first, second}) {
+                    b->setText(context.words.Word(key));
+                    EXPECT_TRUE(captionFits(b))
+                        << key << " in language " << int(context.words.language());
+                }
+            }
+        });
+}
+
+TEST_F(EveryLanguage, OptionsWindowEveryPage) {
+    checkInEveryLanguage(
+        [&] {
+            return std::make_unique<TFormOptions>(context.options, context.words, context.pictures,
+                                                  QSize(1920, 1080), folder.path());
+        },
+        [&](QWidget& w) {
+            auto* tabs = w.findChild<QTabWidget*>();
+            ASSERT_NE(tabs, nullptr);
+            for (int page = 0; page < tabs->count(); ++page) {
+                tabs->setCurrentIndex(page);
+                QApplication::processEvents();
+                const QStringList problems = problemsOf(&w);
+                EXPECT_TRUE(problems.isEmpty())
+                    << "page " << page << ": " << problems.join(u" | ").toStdString();
+            }
+            tabs->setCurrentIndex(0);
+        });
+}
+
+TEST_F(EveryLanguage, WelcomeWaitAndSpeedWindows) {
+    checkInEveryLanguage([&] {
+        return std::make_unique<TFormPassword>(context.words, QStringLiteral("Anna"), false);
+    });
+    checkInEveryLanguage([&] {
+        auto welcome = std::make_unique<TFormPassword>(context.words, QStringLiteral("Anna"), true);
+        welcome->setRemembered(QStringLiteral("127.0.0.1"), QStringLiteral("25666"));
+        return welcome;
+    });
+    checkInEveryLanguage([&] {
+        auto welcome = std::make_unique<TFormPassword>(context.words, QString(), false);
+        welcome->setKnownProfile(test::line("Anna", 0));
+        return welcome;
+    });
+    LanSession session;
+    checkInEveryLanguage([&] { return std::make_unique<TFormWait>(context.words, session); });
+    int speed = 4;
+    checkInEveryLanguage(
+        [&] { return std::make_unique<TFormSpeed>(speed, context.words, context.pictures); });
+}
+
+TEST_F(EveryLanguage, RecordsWindows) {
+    const QByteArray club = test::clubOf({test::line("Anna", 1500000, 3, 120)});
+    checkInEveryLanguage([&] {
+        return std::make_unique<TFormTopTen>(club, false, context.words, context.pictures);
+    });
+    checkInEveryLanguage([&] {
+        return std::make_unique<TFormEndGame>(1, 900, TFormEndGame::Title::Master, context.words,
+                                              context.pictures);
+    });
+    checkInEveryLanguage([&] {
+        return std::make_unique<TFHistory>(folder.filePath(QStringLiteral("History")),
+                                           context.words, context.pictures);
+    });
+}
+
+} // namespace

@@ -2,6 +2,8 @@
 
 #include "tformoptions.h"
 
+#include "tqelcardsbutton.h"
+
 #include "libraryfiles.h"
 #include "optionsrules.h"
 #include "wordmessagebox.h"
@@ -37,7 +39,7 @@ QWidget* TFormOptions::fontsPage() {
     m_fontFaces->addItems(QFontDatabase::families());
     m_fontScale = new QSpinBox(page);
     m_fontScale->setRange(50, 150);
-    m_fontDefault = new QPushButton(page);
+    m_fontDefault = new TQelCardsButton(page);
     m_fontWarning = new QLabel(page);
     m_fontWarning->setWordWrap(true);
     m_fontWarning->setStyleSheet(QStringLiteral("color: red;"));

@@ -1,5 +1,7 @@
 #include "tformoptions.h"
 
+#include "tqelcardsbutton.h"
+
 #include "languages.h"
 #include "librarydownload.h"
 #include "libraryfiles.h"
@@ -10,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -73,12 +74,15 @@ TFormOptions::TFormOptions(Options& options, WordTable& words, const CardPicture
     m_pages->addTab(saveGamesPage(), QString());
     m_pages->addTab(dllPage(), QString());
     m_pages->addTab(designPage(), QString());
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    m_ok = new TQelCardsButton(this);
+    m_ok->setObjectName(QStringLiteral("Ok"));
+    m_ok->setDefault(true);
+    m_ok->setFixedWidth(160);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
-    layout->addWidget(buttons);
+    layout->addWidget(m_ok, 0, Qt::AlignRight);
     resize(500, 400);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     m_pages->setCurrentIndex(qBound(0, rememberedPage(), m_pages->count() - 1));
     connect(m_pages, &QTabWidget::currentChanged, this, [](int page) { rememberedPage() = page; });
     connect(m_download, &LibraryDownload::finished, this, [this](bool ok) {
@@ -174,12 +178,14 @@ QWidget* TFormOptions::generalPage() {
     addSwitch(m_newButtons, m_options.newButtons);
     connect(m_music, &QCheckBox::toggled, this, &TFormOptions::musicChanged);
 
-    m_speed = new QPushButton(page);
+    m_speed = new TQelCardsButton(page);
+    m_speed->setMinimumWidth(110);
     connect(m_speed, &QPushButton::clicked, this, [this] {
         emit speedRequested();
         applyTexts();
     });
-    m_passport = new QPushButton(page);
+    m_passport = new TQelCardsButton(page);
+    m_passport->setMinimumWidth(110);
     m_passport->setEnabled(false);
     connect(m_passport, &QPushButton::clicked, this, &TFormOptions::passportRequested);
     auto* commands = new QHBoxLayout;
@@ -232,7 +238,8 @@ QWidget* TFormOptions::gamePage() {
 }
 
 QPushButton* TFormOptions::downloadButton(const QString& library, QWidget* parent) {
-    auto* button = new QPushButton(parent);
+    auto* button = new TQelCardsButton(parent);
+    button->setMinimumWidth(120);
     m_downloadButtons.insert(library, button);
     connect(button, &QPushButton::clicked, this, [this, library] { startDownload(library); });
     return button;
@@ -287,7 +294,7 @@ bool TFormOptions::graphicsLibraryLoads() const {
 void TFormOptions::applyTexts() {
     const WordTable& w = m_words;
     setWindowTitle(w.Word("Options"));
-    findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->setText(w.Word("Ok"));
+    m_ok->setText(w.Word("Ok"));
     for (int i = 0; i < m_pages->count(); ++i)
         m_pages->setTabText(i, w.Word(kPageKeys[i]));
     for (int i = 0; i < m_windowSizes->count(); ++i)

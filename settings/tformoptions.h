@@ -148,6 +148,7 @@ class TFormOptions : public QDialog {
     QCheckBox* m_cursor = nullptr;
     QCheckBox* m_newButtons = nullptr;
     QPushButton* m_speed = nullptr;
+    QPushButton* m_ok = nullptr;
     QPushButton* m_passport = nullptr;
     QCheckBox* m_changeSeven = nullptr;
     QCheckBox* m_overtrump = nullptr;

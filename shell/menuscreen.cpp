@@ -66,16 +66,27 @@ void MenuScreen::setScale(const TableScale& scale) {
     m_clock.reset();
     m_counter.reset();
     if (ShowsMenuClocks(scale)) {
-        // Under the scrolls, in the middle of the room left below them.
-        auto below = [&](const QRect& scroll) {
-            return QRect(scroll.left() - 7,
-                         scroll.bottom() + (height() - scroll.bottom() - kLocalClockHeight) / 2,
-                         kLocalClockWidth, kLocalClockHeight);
+        // Below the scrolls the buttons beside the profile list come first; the clocks go
+        // under them and the animations make room below the clocks.
+        const int buttonsBottom = PlaceRect(scale, 40, 255, 100, 30).bottom();
+        const int top = buttonsBottom + scale.len(8);
+        auto below = [&](const QRect& scroll, QRect& animation) {
+            const QRect clock(scroll.left() - 7, top, kLocalClockWidth, kLocalClockHeight);
+            const int animationTop = clock.bottom() + scale.len(8);
+            const int room = height() - scale.len(6) - animationTop;
+            if (animation.top() < animationTop && room > 0) {
+                const QSize size = animation.size().scaled(animation.width(), room,
+                                                           Qt::KeepAspectRatio);
+                animation = QRect(animation.center().x() - size.width() / 2, animationTop,
+                                  size.width(), size.height());
+            }
+            return clock;
         };
         m_clock = std::make_unique<LocalClockPicture>();
-        m_clock->place(below(m_scrollRight), m_context.pictures);
+        m_clock->place(below(m_scrollRight, m_animRight), m_context.pictures);
+        m_clock->draw(m_context.pictures, QTime::currentTime());
         m_counter = std::make_unique<InfoCounterPicture>();
-        m_counter->place(below(m_scrollLeft), m_context.pictures);
+        m_counter->place(below(m_scrollLeft, m_animLeft), m_context.pictures);
     }
     refresh();
 }

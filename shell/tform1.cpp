@@ -46,7 +46,7 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     : QWidget(parent), m_context(context),
       m_table(new TableWidget(context, context.pictures, this)),
       m_controller(new GameController(context, *m_table, this)), m_timer1(new QTimer(this)),
-      m_newPlayer(new TQelCardsButton(this)), m_panel4(new QLabel(this)),
+      m_newPlayer(new TQelCardsButton(this)), m_panel4(new TQelCardsButton(this)),
       m_exit(new TQelCardsButton(this)), m_options(new TQelCardsButton(this)),
       m_topTen(new TQelCardsButton(this)), m_history(new TQelCardsButton(this)),
       m_mode(new TQelCardsButton(this)), m_popup(new QMenu(this)),
@@ -72,6 +72,9 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
         connect(button, &QPushButton::clicked, this, [this, k] { StartProfileGame(k); });
         m_profileButtons.append(button);
     }
+    m_panel4->setObjectName(QStringLiteral("Panel4"));
+    m_panel4->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_panel4->setFocusPolicy(Qt::NoFocus);
     m_newPlayer->setObjectName(QStringLiteral("Button6"));
     m_exit->setObjectName(QStringLiteral("Button11"));
     m_options->setObjectName(QStringLiteral("Button10"));
@@ -182,6 +185,8 @@ void TForm1::applyWindowSize() {
     m_table->setGeometry(rect());
     m_table->setScale(scale);
     layoutMenu();
+    if (m_screen != Screen::Table)
+        loadBackground(true);
     m_menu->setScale(scale);
 }
 
@@ -202,8 +207,50 @@ void TForm1::layoutMenu() {
     place(m_mode, 620, 255, 100);
     m_panel4->setGeometry(qRound(180 * scale.sx), qRound(265 * scale.sy) - h - scale.len(10),
                           qRound(400 * scale.sx), h);
-    m_panel4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_panel4->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    // The buttons beside the list and below it speak in the decorative face, a little smaller
+    // on the larger windows.
+    const FontRoles& fonts = m_context.pictures.Fonts();
+    const double k = scale.windowSize == kWindowSmall ? 1.0 : 0.9;
+    const QFont decor = fonts.font(FontRole::Decor,
+                                   qRound(fonts.FontSize(20, FontRole::Decor) * scale.s * k), true);
+    for (QPushButton* b :
+         {static_cast<QPushButton*>(m_newPlayer), m_exit, m_options, m_topTen, m_history, m_mode})
+        b->setFont(decor);
+    applyMenuDesign();
+}
+
+void TForm1::applyMenuDesign() {
+    const bool picture = m_context.options.menuPictureDesign;
+    const QColor pictureText(200, 175, 50);
+    for (QPushButton* b : m_profileButtons) {
+        auto* button = static_cast<TQelCardsButton*>(b);
+        button->setColorSB(picture ? TColorSB::DCards : TColorSB::DNavy);
+        button->setTextColour(picture ? pictureText : QColor(0, 255, 255));
+    }
+    for (QPushButton* b :
+         {static_cast<QPushButton*>(m_newPlayer), m_exit, m_options, m_topTen, m_history, m_mode}) {
+        auto* button = static_cast<TQelCardsButton*>(b);
+        button->setColorSB(picture ? TColorSB::DCards : TColorSB::DRed);
+        button->setTextColour(picture ? pictureText : QColor(Qt::white));
+    }
+    m_panel4->setColorSB(picture ? TColorSB::DCards : TColorSB::DBlue);
+    m_panel4->setTextColour(picture ? QColor(128, 50, 50) : QColor(Qt::white));
+    m_panel4->setKLightSB(picture ? 50 : 0);
+    for (auto* button : findChildren<TQelCardsButton*>())
+        button->setColorMouse(Qt::yellow);
+}
+
+void TForm1::loadBackground(bool forMenu) {
+    Options& o = m_context.options;
+    bool& design = forMenu ? o.menuPictureDesign : o.pictureDesign;
+    PictureSettings settings{o.deckStyle, o.backStyle, o.backgroundPattern, o.backgroundColour,
+                             design};
+    m_context.pictures.LoadBackground(settings);
+    o.backgroundPattern = settings.backgroundPattern;
+    o.backgroundColour = settings.backgroundColour;
+    design = settings.pictureDesign;
+    if (forMenu)
+        m_menu->update();
 }
 
 void TForm1::applyTexts() {
@@ -296,6 +343,10 @@ void TForm1::reloadPictures() {
     // settings when a library they need is missing.
     CopyFontSettings(m_context.options, m_context.pictures.Fonts());
     m_table->setScale(m_table->layout().scale);
+    if (m_screen != Screen::Table)
+        loadBackground(true);
+    applyMenuDesign();
+    m_menu->refresh();
     update();
 }
 
@@ -428,6 +479,8 @@ void TForm1::showMenuScreen() {
     m_screen = Screen::Menu;
     m_table->HideTable();
     m_table->hide();
+    if (m_context.options.menuPictureDesign != m_context.options.pictureDesign)
+        loadBackground(true);
     updateGameCommands();
     FillProfileButtons();
     setMenuControlsVisible(true);
@@ -447,6 +500,8 @@ void TForm1::setMenuControlsVisible(bool visible) {
 
 void TForm1::showTableScreen() {
     m_screen = Screen::Table;
+    if (m_context.options.menuPictureDesign != m_context.options.pictureDesign)
+        loadBackground(false);
     m_context.music.PlayMelody(false);
     setMenuControlsVisible(false);
     m_table->show();

@@ -22,6 +22,7 @@ struct AppContext;
 class GameCommands;
 class GameController;
 class TableWidget;
+class TQelCardsButton;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -68,6 +69,10 @@ class TForm1 : public QWidget {
     void setMenuControlsVisible(bool visible);
     // The popup commands that need a game follow the screen and what the game allows.
     void updateGameCommands();
+    // The classic or the picture look of the menu's buttons and background.
+    void applyMenuDesign();
+    // The store keeps one background: the menu's or the table's design, whichever shows.
+    void loadBackground(bool forMenu);
     void layoutMenu();
     void onTick();
     bool ask(const QString& question);
@@ -95,7 +100,7 @@ class TForm1 : public QWidget {
     QTimer* m_timer2 = nullptr;
     QList<QPushButton*> m_profileButtons;
     QPushButton* m_newPlayer;
-    QLabel* m_panel4;
+    TQelCardsButton* m_panel4; // the profile list's header, a plate that takes no clicks
     QPushButton* m_exit;
     QPushButton* m_options;
     QPushButton* m_topTen;

@@ -2,6 +2,7 @@
 
 #include "cardpicturestore.h"
 #include "tqelcardsbutton.h"
+#include "windowlook.h"
 #include "wordtable.h"
 
 #include <QGridLayout>
@@ -61,7 +62,7 @@ TFormSpeed::TFormSpeed(int& flightSpeed, const WordTable& words, const CardPictu
     });
     connect(m_animation, &QTimer::timeout, this, [this] {
         m_frame = (m_frame + 1) % kFrames;
-        update(kCardLane);
+        update(lane());
     });
     m_animation->start(AnimationInterval(m_track->value()));
 }
@@ -78,10 +79,16 @@ void TFormSpeed::paintEvent(QPaintEvent* event) {
     const QImage& card = m_pictures.CellPicture(kBackCode);
     if (card.isNull())
         return;
-    const QSize size = card.size().scaled(kCardLane.size(), Qt::KeepAspectRatio);
-    const int travel = kCardLane.width() - size.width();
-    const int x = kCardLane.left() + travel * m_frame / (kFrames - 1);
-    p.drawImage(QRect(QPoint(x, kCardLane.top()), size), card);
+    const QRect lane = this->lane();
+    const QSize size = card.size().scaled(lane.size(), Qt::KeepAspectRatio);
+    const int travel = lane.width() - size.width();
+    const int x = lane.left() + travel * m_frame / (kFrames - 1);
+    p.drawImage(QRect(QPoint(x, lane.top()), size), card);
+}
+
+QRect TFormSpeed::lane() const {
+    // Below the heading band of the window's design.
+    return kCardLane.translated(0, WindowLook::BandHeightOf(*this));
 }
 
 } // namespace varko

@@ -27,6 +27,8 @@ class TFormSpeed : public QDialog {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    QRect lane() const;
+
     int& m_speed;
     const CardPictureStore& m_pictures;
     QSlider* m_track;

@@ -16,6 +16,7 @@
 #include "menuart.h"
 #include "menucaptions.h"
 #include "pointinghand.h"
+#include "ribbons.h"
 #include "suitsymbols.h"
 #include "tablepieces.h"
 #include "windowart.h"
@@ -65,6 +66,7 @@ int main(int argc, char* argv[]) {
     addButtonPieces(sheet);
     addLanguageFlags(sheet);
     addMenuCaptions(sheet);
+    addWindowRibbons(sheet);
     addMenuArt(sheet);
     addWindowDecorations(sheet);
 

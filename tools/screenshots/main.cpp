@@ -6,6 +6,7 @@
 #include "gamecommands.h"
 #include "gamecontroller.h"
 #include "lansession.h"
+#include "shots.h"
 #include "tablewidget.h"
 #include "tform1.h"
 #include "tformcount.h"
@@ -18,26 +19,29 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
 
-using namespace varko;
+namespace varko {
 
-namespace {
-
-void settle(TForm1& window, int ms = 150) {
+void settle(TForm1& window, int ms) {
     QElapsedTimer clock;
     clock.start();
     while ((window.controller().queue().busy() || clock.elapsed() < ms) && clock.elapsed() < 8000)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-bool save(TForm1& window, const QString& path) {
-    settle(window);
-    const bool ok = window.grab().save(path);
+bool saveWidget(QWidget& widget, const QString& path) {
+    const bool ok = widget.grab().save(path);
     std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
     return ok;
+}
+
+bool save(TForm1& window, const QString& path) {
+    settle(window);
+    return saveWidget(window, path);
 }
 
 // One move as a person would make it: the first legal card, an enabled button, or the
@@ -57,6 +61,25 @@ void step(TForm1& window, const GameSession& s) {
         first->click();
     }
 }
+
+void playToFourthTrick(TForm1& window, AppContext& context) {
+    QTimer::singleShot(100, [] {
+        if (auto* welcome = qobject_cast<TFormPassword*>(QApplication::activeModalWidget())) {
+            welcome->nameField()->setText(QStringLiteral("Ann"));
+            welcome->okButton()->click();
+        }
+    });
+    window.newPlayerButton()->click();
+    const GameSession& s = context.session;
+    for (int i = 0; i < 200; ++i) {
+        settle(window, 0);
+        if (s.Turn == TurnState::TrickComplete && s.TrickNo == 5)
+            break;
+        step(window, s);
+    }
+}
+
+namespace {
 
 // A LAN game between two windows of this process over loopback, with a few chat lines, and the
 // Welcome window's network layout.
@@ -170,6 +193,9 @@ bool countScreens(const QString& folder) {
 }
 
 } // namespace
+} // namespace varko
+
+using namespace varko;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -185,6 +211,14 @@ int main(int argc, char** argv) {
             ok &= lanScreens(folder);
             continue;
         }
+        if (QByteArray(argv[a]) == "designs") {
+            ok &= designScreens(folder);
+            continue;
+        }
+        if (QByteArray(argv[a]) == "languages") {
+            ok &= languageScreens(folder);
+            continue;
+        }
         if (QByteArray(argv[a]) == "count") {
             ok &= countScreens(folder);
             continue;
@@ -192,6 +226,8 @@ int main(int argc, char** argv) {
         const int size = std::atoi(argv[a]);
         AppContext context;
         context.words = WordTable::builtIn();
+        QTemporaryDir data;
+        useSampleClub(context, data.path());
         context.options.windowSize = size;
         context.options.flightSpeed = 6;
         TForm1 window(context);
@@ -205,21 +241,7 @@ int main(int argc, char** argv) {
         QApplication::sendEvent(&window, &press);
         ok &= save(window, QStringLiteral("%1/menu-size%2.png").arg(folder).arg(size));
 
-        QTimer::singleShot(100, [] {
-            if (auto* welcome = qobject_cast<TFormPassword*>(QApplication::activeModalWidget())) {
-                welcome->nameField()->setText(QStringLiteral("Ann"));
-                welcome->okButton()->click();
-            }
-        });
-        window.newPlayerButton()->click();
-        // Play on until the fourth trick lies on the table.
-        const GameSession& s = context.session;
-        for (int i = 0; i < 200; ++i) {
-            settle(window, 0);
-            if (s.Turn == TurnState::TrickComplete && s.TrickNo == 5)
-                break;
-            step(window, s);
-        }
+        playToFourthTrick(window, context);
         ok &= save(window, QStringLiteral("%1/game-size%2.png").arg(folder).arg(size));
         window.confirm = [](const QString&) { return true; };
         window.close();

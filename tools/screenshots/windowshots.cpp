@@ -1,0 +1,170 @@
+// Screenshots of the looks: the menu's picture design, the secondary windows in their four
+// designs, and the program in other languages.
+
+#include "shots.h"
+
+#include "appcontext.h"
+#include "clubfile.h"
+#include "dresswindow.h"
+#include "gamecontroller.h"
+#include "languages.h"
+#include "profileline.h"
+#include "tablewidget.h"
+#include "tform1.h"
+#include "tformoptions.h"
+#include "tformspeed.h"
+#include "tformtopten.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace varko {
+
+namespace {
+
+QString libraryFolder() {
+    // The tool is built beside the program's folder, where the libraries are laid out.
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../app"));
+}
+
+void prepare(AppContext& context) {
+    context.words = WordTable::builtIn();
+    context.options.flightSpeed = 6;
+    context.graphics = WindowGraphics(libraryFolder());
+    context.pictures.setProgramFolder(libraryFolder());
+}
+
+void leaveIntro(TForm1& window) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &press);
+}
+
+bool saveDialog(QDialog& dialog, const QString& path) {
+    dialog.show();
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    const bool ok = saveWidget(dialog, path);
+    dialog.close();
+    return ok;
+}
+
+} // namespace
+
+void useSampleClub(AppContext& context, const QString& folder) {
+    QByteArray club = NewClubFile({{{QStringLiteral("Grand Master"), 2400},
+                                    {QStringLiteral("Old Fox"), 2100},
+                                    {QStringLiteral("Lucky Seven"), 1800},
+                                    {QStringLiteral("Trump Keeper"), 1500},
+                                    {QStringLiteral("Card Shark"), 1200},
+                                    {QStringLiteral("Night Owl"), 1000},
+                                    {QStringLiteral("Quiet Player"), 800},
+                                    {QStringLiteral("Newcomer"), 600},
+                                    {QStringLiteral("Student"), 400},
+                                    {QStringLiteral("Beginner"), 200}}});
+    const struct {
+        const char* name;
+        std::int64_t rating;
+        int games, total;
+    } players[] = {{"Anna", 12500000, 37, 640},
+                   {"Boris", 4750000, 12, 215},
+                   {"Clara", -1250000, 25, -80},
+                   {"Dmitri", -8000000, 6, -310}};
+    for (const auto& p : players)
+        club = InsertProfile(club,
+                             MakeProfileLine(QString::fromLatin1(p.name), p.rating, p.games,
+                                             p.total, EncodePassword(QStringLiteral("pw"))),
+                             false)
+                   .club;
+    for (const char* name : {"Varko.clb", "Varko.net"})
+        WriteClubFile(QDir(folder).filePath(QLatin1String(name)), club);
+    context.programFolder = folder;
+}
+
+bool designScreens(const QString& folder) {
+    bool ok = true;
+    QTemporaryDir data;
+    for (const int size : {1, 4}) {
+        AppContext context;
+        prepare(context);
+        useSampleClub(context, data.path());
+        context.options.windowSize = size;
+        context.options.menuPictureDesign = true;
+        context.options.pictureDesign = true;
+        TForm1 window(context);
+        window.move(0, 0);
+        window.show();
+        leaveIntro(window);
+        ok &= save(window, QStringLiteral("%1/menu-picture-size%2.png").arg(folder).arg(size));
+        window.close();
+    }
+
+    const struct {
+        bool purple;
+        int gray;
+        const char* name;
+    } designs[] = {{true, 2, "purple"},
+                   {false, 1, "concise"},
+                   {false, 2, "aristocratic"},
+                   {false, 3, "ribbons"}};
+    for (const auto& design : designs) {
+        AppContext context;
+        prepare(context);
+        useSampleClub(context, data.path());
+        context.options.purpleWindows = design.purple;
+        context.options.windowDesign = design.gray;
+        const QString prefix = QStringLiteral("%1/window-%2-").arg(folder, design.name);
+
+        TFormOptions options(context.options, context.words, context.pictures, QSize(1920, 1080),
+                             libraryFolder());
+        DressWindow(context, options, {QStringLiteral("Opt"), QStringLiteral("Opt")});
+        ok &= saveDialog(options, prefix + QStringLiteral("options.png"));
+
+        TFormTopTen topTen(*ReadClubFile(data.filePath(QStringLiteral("Varko.clb"))), false,
+                           context.words, context.pictures);
+        DressWindow(context, topTen, {QStringLiteral("TopTen"), QStringLiteral("WT")});
+        ok &= saveDialog(topTen, prefix + QStringLiteral("topten.png"));
+
+        int speed = 4;
+        TFormSpeed speedWindow(speed, context.words, context.pictures);
+        DressWindow(context, speedWindow, {QStringLiteral("Speed"), QStringLiteral("Speed")});
+        ok &= saveDialog(speedWindow, prefix + QStringLiteral("speed.png"));
+    }
+    return ok;
+}
+
+bool languageScreens(const QString& folder) {
+    bool ok = true;
+    QTemporaryDir data;
+    for (const int language : {1, 2, 8}) {
+        AppContext context;
+        prepare(context);
+        useSampleClub(context, data.path());
+        context.options.languageIndex = language;
+        context.words.SetLanguage(language);
+        const QString code = LanguageCode(language).toLower();
+
+        TFormOptions options(context.options, context.words, context.pictures, QSize(1920, 1080),
+                             libraryFolder());
+        DressWindow(context, options, {QStringLiteral("Opt"), QStringLiteral("Opt")});
+        ok &= saveDialog(options, QStringLiteral("%1/options-%2.png").arg(folder, code));
+
+        TForm1 window(context);
+        window.move(0, 0);
+        window.show();
+        leaveIntro(window);
+        ok &= save(window, QStringLiteral("%1/menu-%2.png").arg(folder, code));
+        playToFourthTrick(window, context);
+        ok &= save(window, QStringLiteral("%1/table-%2.png").arg(folder, code));
+        window.confirm = [](const QString&) { return true; };
+        window.close();
+    }
+    return ok;
+}
+
+} // namespace varko

@@ -80,6 +80,8 @@ class TFormOptions : public QDialog {
     void languageChanged();
     void windowSizeChanged();
     void musicChanged(bool on);
+    // The card-style buttons of every open window take the other picture set.
+    void newButtonsChanged(bool on);
     void networkPlayChanged();
     // The flight speed window should open; the caption follows the speed afterwards.
     void speedRequested();

@@ -2,6 +2,7 @@
 
 #include "appcontext.h"
 #include "balloonhint.h"
+#include "dresswindow.h"
 #include "gamecontroller.h"
 #include "tablewidget.h"
 #include "tformpassword.h"
@@ -112,6 +113,7 @@ void GameCommands::ChangeName() {
         DefaultNewPlayerName(QString::fromStdString(m_context.session.Name[kSeatUser]),
                              m_context.options.lastTypedName, false, m_context.words.Word("MrX"));
     TFormPassword welcome(m_context.words, offered, false, m_window);
+    DressWindow(m_context, welcome, {QStringLiteral("Pass"), QStringLiteral("Pass")});
     if (welcome.exec() != QDialog::Accepted)
         return;
     const TFormPassword::Result entry = welcome.result();

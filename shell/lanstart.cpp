@@ -2,6 +2,7 @@
 
 #include "appcontext.h"
 #include "cp1251.h"
+#include "dresswindow.h"
 #include "gamecontroller.h"
 #include "tformwait.h"
 
@@ -20,6 +21,7 @@ bool ConnectForNetworkPlay(QWidget* parent, AppContext& context, GameController&
     }
     context.options.serverPort = entry.port;
     TFormWait wait(context.words, lan, parent);
+    DressWindow(context, wait, {QStringLiteral("Wait"), QString()});
     if (wait.exec() != QDialog::Accepted || lan.state() < LanSession::State::PeerConnected) {
         lan.close();
         return false;

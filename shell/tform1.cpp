@@ -24,6 +24,7 @@
 #include "welcomerules.h"
 #include "wordmessagebox.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -100,7 +101,7 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
         DressWindow(m_context, speed, {QStringLiteral("Speed"), QStringLiteral("Speed")});
         speed.exec();
     });
-    m_helpAction = m_popup->addAction(QString(), this, &TForm1::OpenHelp);
+    m_helpAction = m_popup->addAction(QString(), this, [this] { OpenHelp(); });
     m_aboutAction = m_popup->addAction(QString(), this, [this] {
         TFormAbout window(m_context.words, m_context.pictures.Fonts(), m_context.programFolder,
                           this);
@@ -117,6 +118,11 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
         ShowMessage(this, QMessageBox::Information, m_context.words,
                     m_context.words.Word("ChatUnavailable"));
     });
+    // The comment explains the table, the convention is the rules the game is played by.
+    m_popup2 = new QMenu(this);
+    m_comment = m_popup2->addAction(QString(), this, [this] { OpenHelp(QStringLiteral("table")); });
+    m_convention =
+        m_popup2->addAction(QString(), this, [this] { OpenHelp(QStringLiteral("rules")); });
     updateGameCommands();
 
     m_table->onHandClick = [this](bool right, CardCode card) {
@@ -270,13 +276,18 @@ void TForm1::applyTexts() {
     m_aboutAction->setText(w.Word("About"));
     m_radioAction->setText(w.Word("Radio"));
     m_chatAction->setText(w.Word("Chat"));
+    m_comment->setText(w.Word("Comment"));
+    m_convention->setText(w.Word("Convention"));
     m_menu->refresh();
     if (m_screen == Screen::Menu)
         FillProfileButtons();
 }
 
-void TForm1::OpenHelp() {
-    QDesktopServices::openUrl(QUrl(HelpPageAddress(QCoreApplication::applicationDirPath())));
+void TForm1::OpenHelp(const QString& section) {
+    QUrl page(HelpPageAddress(QCoreApplication::applicationDirPath()));
+    if (!section.isEmpty())
+        page.setFragment(section);
+    QDesktopServices::openUrl(page);
 }
 
 void TForm1::openMenuIcon(MenuScreen::Icon icon) {
@@ -316,6 +327,11 @@ void TForm1::OpenOptions() {
     connect(&options, &TFormOptions::windowSizeChanged, this, [this] {
         applyWindowSize();
         update();
+    });
+    connect(&options, &TFormOptions::newButtonsChanged, this, [](bool on) {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* button = qobject_cast<TQelCardsButton*>(widget))
+                button->setNata(on);
     });
     connect(&options, &TFormOptions::musicChanged, this,
             [this](bool on) { m_context.music.PlayMelody(on); });
@@ -591,6 +607,13 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {
     updateGameCommands();
+    // The deal counter has a menu of its own about the game being played.
+    if (m_screen == Screen::Table && m_table->layout().dealCounter.contains(event->pos())) {
+        m_comment->setEnabled(!m_context.session.LanGame);
+        m_convention->setEnabled(m_context.session.TableActive);
+        m_popup2->popup(event->globalPos());
+        return;
+    }
     m_popup->popup(event->globalPos());
 }
 

@@ -85,8 +85,8 @@ class TForm1 : public QWidget {
     void reloadPictures();
     // An icon of the menu screen: its window, the web page, or why it cannot open.
     void openMenuIcon(MenuScreen::Icon icon);
-    // The program's help page in the system's browser.
-    void OpenHelp();
+    // The program's help page in the system's browser, at a section when one is named.
+    void OpenHelp(const QString& section = {});
     void OpenTopTen();
     void OpenHistory();
     // After a finished game: the end-of-cycle window every twentieth game.
@@ -115,6 +115,9 @@ class TForm1 : public QWidget {
     QAction* m_aboutAction;
     QAction* m_radioAction;
     QAction* m_chatAction;
+    QMenu* m_popup2; // over the deal counter
+    QAction* m_comment;
+    QAction* m_convention;
     GameCommands* m_commands;
     int m_introFrame = 0;
     QImage m_introPicture; // the intro at the window's size

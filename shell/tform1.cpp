@@ -7,6 +7,7 @@
 #include "fontsettings.h"
 #include "gamecommands.h"
 #include "gamecontroller.h"
+#include "languages.h"
 #include "lanstart.h"
 #include "menuicons.h"
 #include "menuscreen.h"
@@ -350,7 +351,11 @@ void TForm1::OpenOptions() {
     connect(&options, &TFormOptions::soundRequested, this, [this](const QString& name) {
         m_context.sounds.PlaySoundEffect(name.toStdString(), false, m_context.options.soundOn);
     });
-    DressWindow(m_context, options, {QStringLiteral("Opt"), QStringLiteral("Opt")});
+    WindowLook* look =
+        DressWindow(m_context, options, {QStringLiteral("Opt"), QStringLiteral("Opt")});
+    connect(&options, &TFormOptions::languageChanged, look, [this, look] {
+        look->setPictureSuffix(WindowPictureSuffix(m_context.options.languageIndex));
+    });
     options.exec();
 }
 

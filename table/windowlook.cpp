@@ -154,6 +154,11 @@ WindowLook::WindowLook(QDialog& window, const Window& names, const WindowLookSet
     }
 }
 
+void WindowLook::setPictureSuffix(const QString& suffix) {
+    m_settings.pictureSuffix = suffix;
+    m_window.update(0, 0, m_window.width(), m_band);
+}
+
 void WindowLook::dressButtons() {
     for (auto* button : m_window.findChildren<TQelCardsButton*>()) {
         if (m_design == WindowDesign::Purple) {

@@ -49,6 +49,8 @@ class WindowLook : public QObject {
     // gray aristocratic instead.
     WindowDesign design() const { return m_design; }
     int bandHeight() const { return m_band; }
+    // A language switch while the window is open: lettered headings follow it.
+    void setPictureSuffix(const QString& suffix);
     static int BandHeight(WindowDesign design);
     // The band height of a dressed window, 0 for an undressed one.
     static int BandHeightOf(const QDialog& window);

@@ -8,9 +8,12 @@
 #include "tablewidget.h"
 #include "tfhistory.h"
 #include "tform1.h"
+#include "tformabout.h"
+#include "tformadv.h"
 #include "tformoptions.h"
 #include "tformpassword.h"
 #include "tformspeed.h"
+#include "tformthank.h"
 #include "tformtopten.h"
 #include "tformwait.h"
 #include "tqelcardsbutton.h"
@@ -223,6 +226,16 @@ TEST_F(EveryLanguage, WelcomeWaitAndSpeedWindows) {
     int speed = 4;
     checkInEveryLanguage(
         [&] { return std::make_unique<TFormSpeed>(speed, context.words, context.pictures); });
+}
+
+TEST_F(EveryLanguage, WindowsAboutTheProgram) {
+    const FontRoles& fonts = context.pictures.Fonts();
+    checkInEveryLanguage(
+        [&] { return std::make_unique<TFormAbout>(context.words, fonts, folder.path()); });
+    checkInEveryLanguage([&] {
+        return std::make_unique<TFormAdv>(context.words, fonts, QStringLiteral("about:blank"));
+    });
+    checkInEveryLanguage([&] { return std::make_unique<TFormThank>(context.words, fonts); });
 }
 
 TEST_F(EveryLanguage, RecordsWindows) {

@@ -12,29 +12,31 @@
 
 namespace varko {
 
-void ArtSheet::add(const QString& name, const QImage& image) {
+void ArtSheet::add(const QString& name, const QImage& image, Stored format) {
     if (image.isNull() || !m_pictures.emplace(name, image).second) {
-        std::fprintf(stderr, "varko-artgen: picture %s is empty or drawn twice\n",
-                     qPrintable(name));
+        std::fprintf(stderr, "picture %s is empty or drawn twice\n", qPrintable(name));
         std::abort();
     }
+    m_formats[name] = format;
 }
 
-bool ArtSheet::write(const QString& dir, const QString& qrcName) const {
+bool ArtSheet::write(const QString& dir, const QString& qrcName, const QString& prefix) const {
     if (!QDir().mkpath(dir)) {
-        std::fprintf(stderr, "varko-artgen: cannot create %s\n", qPrintable(dir));
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(dir));
         return false;
     }
     QString qrc =
-        QStringLiteral("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/res\">\n");
+        QStringLiteral("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"%1\">\n")
+            .arg(prefix);
     for (const auto& [name, image] : m_pictures) {
-        const QString file = name + QStringLiteral(".png");
-        QImageWriter writer(dir + QLatin1Char('/') + file, "png");
-        // Fast zlib settings: the build regenerates everything on a clean build, and the
-        // resource compiler stores the PNG bytes as they are.
-        writer.setQuality(60);
-        if (!writer.write(image)) {
-            std::fprintf(stderr, "varko-artgen: cannot write %s: %s\n", qPrintable(file),
+        const bool jpeg = m_formats.at(name) == Stored::Jpeg;
+        const QString file = name + (jpeg ? QStringLiteral(".jpg") : QStringLiteral(".png"));
+        QImageWriter writer(dir + QLatin1Char('/') + file, jpeg ? "jpeg" : "png");
+        // JPEG good enough that fine grain survives; PNG with fast zlib settings, since the
+        // build regenerates everything and the resource compiler stores the bytes as they are.
+        writer.setQuality(jpeg ? 90 : 60);
+        if (!writer.write(jpeg ? image.convertToFormat(QImage::Format_RGB32) : image)) {
+            std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(file),
                          qPrintable(writer.errorString()));
             return false;
         }
@@ -46,7 +48,7 @@ bool ArtSheet::write(const QString& dir, const QString& qrcName) const {
     // collection that names pictures which are missing.
     QSaveFile out(dir + QLatin1Char('/') + qrcName);
     if (!out.open(QIODevice::WriteOnly) || out.write(qrc.toUtf8()) < 0 || !out.commit()) {
-        std::fprintf(stderr, "varko-artgen: cannot write %s\n", qPrintable(qrcName));
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(qrcName));
         return false;
     }
     return true;

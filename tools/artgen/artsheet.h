@@ -1,6 +1,7 @@
 #pragma once
 // ArtSheet collects every generated picture under its resource name and writes them out as PNG
-// files together with the resource collection that compiles them into the program.
+// (or JPEG) files together with the resource collection that compiles them into the program or
+// into a picture library.
 
 #include <QImage>
 #include <QString>
@@ -10,23 +11,28 @@
 
 namespace varko {
 
+// Photographic backdrops are stored as JPEG, everything with transparency as PNG.
+enum class Stored { Png, Jpeg };
+
 class ArtSheet {
   public:
     // A second picture under a name already taken is a drawing bug, so it aborts the build
     // instead of silently replacing the first one.
-    void add(const QString& name, const QImage& image);
+    void add(const QString& name, const QImage& image, Stored format = Stored::Png);
 
     const std::map<QString, QImage>& pictures() const { return m_pictures; }
 
-    // Writes <dir>/<name>.png for each picture and <dir>/<qrcName>; returns false and prints the
-    // reason on the first file that cannot be written.
-    bool write(const QString& dir, const QString& qrcName) const;
+    // Writes <dir>/<name>.png (or .jpg) for each picture and <dir>/<qrcName> naming them under
+    // prefix; returns false and prints the reason on the first file that cannot be written.
+    bool write(const QString& dir, const QString& qrcName,
+               const QString& prefix = QStringLiteral("/res")) const;
 
     // One page with every picture and its name, for looking the whole set over at a glance.
     QImage contactSheet(int pageWidth) const;
 
   private:
     std::map<QString, QImage> m_pictures;
+    std::map<QString, Stored> m_formats;
 };
 
 } // namespace varko

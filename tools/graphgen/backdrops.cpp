@@ -1,6 +1,6 @@
 #include "backdrops.h"
 
-#include "graphsheet.h"
+#include "artsheet.h"
 #include "painting.h"
 #include "purplestyle.h"
 
@@ -252,7 +252,7 @@ QImage drawTableBackground() {
     return image;
 }
 
-void addBackdrops(GraphSheet& sheet) {
+void addBackdrops(ArtSheet& sheet) {
     std::uint32_t seed = 101;
     for (const Backdrop& b : kBackdrops) {
         sheet.add(QStringLiteral("GForm") + QLatin1String(b.word),

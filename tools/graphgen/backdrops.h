@@ -5,9 +5,11 @@
 #include <QSize>
 #include <cstdint>
 
-namespace varko::graph {
+namespace varko {
+class ArtSheet;
+}
 
-class GraphSheet;
+namespace varko::graph {
 
 // A window backdrop: a dark ornamented heading band over a calm velvet body, framed in gold.
 QImage drawBackdrop(QSize size, std::uint32_t seed);
@@ -15,6 +17,6 @@ QImage drawBackdrop(QSize size, std::uint32_t seed);
 // The table and menu background: a seamless violet damask.
 QImage drawTableBackground();
 
-void addBackdrops(GraphSheet& sheet);
+void addBackdrops(ArtSheet& sheet);
 
 } // namespace varko::graph

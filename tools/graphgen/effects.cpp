@@ -1,6 +1,6 @@
 #include "effects.h"
 
-#include "graphsheet.h"
+#include "artsheet.h"
 #include "painting.h"
 #include "purplestyle.h"
 
@@ -366,12 +366,12 @@ const Emblem kEmblems[] = {
 
 } // namespace
 
-void addTouchBurst(GraphSheet& sheet) {
+void addTouchBurst(ArtSheet& sheet) {
     sheet.add(QStringLiteral("GTouch"),
               frameStrip(kTouchFrames, kTouchSize, kTouchSize, drawTouchFrame), Stored::Png);
 }
 
-void addEmblems(GraphSheet& sheet) {
+void addEmblems(ArtSheet& sheet) {
     for (const Emblem& e : kEmblems) {
         sheet.add(QStringLiteral("Gif") + QLatin1Char(e.letter),
                   frameStrip(kEmblemFrames, kEmblemSize, kEmblemSize,

@@ -1,9 +1,11 @@
 #pragma once
 // The click burst and the small emblem animations.
 
-namespace varko::graph {
+namespace varko {
+class ArtSheet;
+}
 
-class GraphSheet;
+namespace varko::graph {
 
 constexpr int kTouchFrames = 30;
 constexpr int kTouchSize = 100;
@@ -11,8 +13,8 @@ constexpr int kEmblemFrames = 12;
 constexpr int kEmblemSize = 70;
 
 // "GTouch": one burst, from the flash to nothing, in 30 frames of 100 x 100.
-void addTouchBurst(GraphSheet& sheet);
+void addTouchBurst(ArtSheet& sheet);
 // "GifA" .. "GifG": looping emblems of 12 frames of 70 x 70 each.
-void addEmblems(GraphSheet& sheet);
+void addEmblems(ArtSheet& sheet);
 
 } // namespace varko::graph

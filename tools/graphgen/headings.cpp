@@ -1,6 +1,6 @@
 #include "headings.h"
 
-#include "graphsheet.h"
+#include "artsheet.h"
 #include "painting.h"
 #include "purplestyle.h"
 
@@ -160,7 +160,7 @@ QImage drawHeading(const QString& text, int width, int height, const QString& fa
     return image;
 }
 
-void addHeadings(GraphSheet& sheet) {
+void addHeadings(ArtSheet& sheet) {
     for (const EnglishHeading& h : kEnglishHeadings) {
         sheet.add(QStringLiteral("GForm") + QLatin1String(h.word) + QLatin1Char('L'),
                   drawHeading(QString::fromLatin1(h.text), 250, 90, kSerif, h.emblem), Stored::Png);

@@ -4,14 +4,16 @@
 #include <QImage>
 #include <QString>
 
-namespace varko::graph {
+namespace varko {
+class ArtSheet;
+}
 
-class GraphSheet;
+namespace varko::graph {
 
 // Gold lettering over a transparent ground, with a swash rule under it.
 QImage drawHeading(const QString& text, int width, int height, const QString& family,
                    bool withEmblem);
 
-void addHeadings(GraphSheet& sheet);
+void addHeadings(ArtSheet& sheet);
 
 } // namespace varko::graph

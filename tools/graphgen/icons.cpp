@@ -1,6 +1,6 @@
 #include "icons.h"
 
-#include "graphsheet.h"
+#include "artsheet.h"
 #include "painting.h"
 #include "purplestyle.h"
 #include "rounding.h"
@@ -443,7 +443,7 @@ const Icon kIcons[] = {
 
 } // namespace
 
-void addWindowIcons(GraphSheet& sheet) {
+void addWindowIcons(ArtSheet& sheet) {
     for (const Icon& icon : kIcons) {
         const QImage strip = frameStrip(icon.frames, kIconSize, kIconSize, [&](QPainter& p, int f) {
             drawMedallion(p);

@@ -3,12 +3,14 @@
 
 #include <QImage>
 
-namespace varko::graph {
+namespace varko {
+class ArtSheet;
+}
 
-class GraphSheet;
+namespace varko::graph {
 
 constexpr int kIconSize = 48;
 
-void addWindowIcons(GraphSheet& sheet);
+void addWindowIcons(ArtSheet& sheet);
 
 } // namespace varko::graph

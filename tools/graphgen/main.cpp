@@ -3,9 +3,9 @@
 //
 //   varko-graphgen <output folder> [--contact-sheet <file.png>]
 
+#include "artsheet.h"
 #include "backdrops.h"
 #include "effects.h"
-#include "graphsheet.h"
 #include "headings.h"
 #include "icons.h"
 
@@ -41,14 +41,15 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    GraphSheet sheet;
+    varko::ArtSheet sheet;
     addBackdrops(sheet);
     addHeadings(sheet);
     addWindowIcons(sheet);
     addTouchBurst(sheet);
     addEmblems(sheet);
 
-    if (!sheet.write(args[1], QStringLiteral("graphics.qrc")))
+    // The library's pictures sit at its root, where the program looks them up by bare name.
+    if (!sheet.write(args[1], QStringLiteral("graphics.qrc"), QStringLiteral("/")))
         return 1;
     if (args.size() == 4 && !sheet.contactSheet(1800).save(args[3])) {
         std::fprintf(stderr, "varko-graphgen: cannot write %s\n", qPrintable(args[3]));

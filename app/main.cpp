@@ -71,7 +71,6 @@ int main(int argc, char** argv) {
     varko::TForm1 window(context);
     if (!CheckClubFiles(context, window.controller()))
         return 1;
-    window.move(0, 0);
     window.show();
     const int result = QApplication::exec();
     if (!varko::WriteOptionsFile(optionsPath, context.options))

@@ -184,11 +184,13 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::applyWindowSize() {
-    QSize screen(1024, 768);
+    QRect screen(0, 0, 1024, 768);
     if (const QScreen* s = QGuiApplication::primaryScreen())
-        screen = s->availableGeometry().size();
-    const TableScale scale = TableScale::forWindowSize(m_context.options.windowSize, screen);
+        screen = s->availableGeometry();
+    const TableScale scale = TableScale::forWindowSize(m_context.options.windowSize, screen.size());
     setFixedSize(scale.table);
+    // A new size is shown in the middle of the screen, as the program starts.
+    move(screen.center() - rect().center());
     m_table->setGeometry(rect());
     m_table->setScale(scale);
     layoutMenu();

@@ -6,6 +6,7 @@
 #include "dealflow.h"
 #include "dealmessage.h"
 #include "peermoves.h"
+#include "scoring.h"
 #include "startdeal.h"
 
 #include <chrono>
@@ -190,6 +191,12 @@ void GameController::quitToMenu() {
     m_queue.clear();
     m_lan.close();
     GameSession& s = m_context.session;
+    // A finished game counts as it stands, whichever way the player leaves the table; only a
+    // game left before its end costs the profile.
+    if (s.TableActive && s.GameFinished) {
+        LeaveFinishedGame(m_engine);
+        return;
+    }
     if (s.TableActive && !s.GameFinished && !s.Tournament)
         m_records.leaveGameEarly(s.Slot, s.LanGame);
     s.TableActive = false;

@@ -173,7 +173,12 @@ TEST_F(MainWindow, LeavingAGameAsksFirst) {
     EXPECT_EQ(asked.size(), 2);
 }
 
-TEST(MainWindowClub, AProfileGameEndsInTheClubTheHistoryAndTheMenu) {
+// A finished game counts whether the player leaves it with the table's button or with the popup
+// menu's "Exit to menu".
+class MainWindowClub : public ::testing::TestWithParam<bool> {};
+
+TEST_P(MainWindowClub, AProfileGameEndsInTheClubTheHistoryAndTheMenu) {
+    const bool viaPopupMenu = GetParam();
     QTemporaryDir folder;
     std::array<TopTenEntry, 10> topTen{};
     for (int i = 0; i < 10; ++i)
@@ -220,7 +225,12 @@ TEST(MainWindowClub, AProfileGameEndsInTheClubTheHistoryAndTheMenu) {
             continue;
         }
         if (s.GameFinished && second->isEnabled()) {
-            QTest::mouseClick(second, Qt::LeftButton);
+            if (viaPopupMenu) {
+                window.confirm = [](const QString&) { return true; };
+                window.QuitClick();
+            } else {
+                QTest::mouseClick(second, Qt::LeftButton);
+            }
             continue;
         }
         if (s.DealStarted == 1 || s.Turn == TurnState::TrickComplete ||
@@ -253,6 +263,12 @@ TEST(MainWindowClub, AProfileGameEndsInTheClubTheHistoryAndTheMenu) {
     QTest::mouseClick(window.modeButton(), Qt::LeftButton);
     EXPECT_EQ(profile->text(), cycleText);
 }
+
+INSTANTIATE_TEST_SUITE_P(LeftBy, MainWindowClub, ::testing::Values(false, true),
+                         [](const auto& info) {
+                             return info.param ? std::string("PopupMenu")
+                                               : std::string("TableButton");
+                         });
 
 TEST_F(MainWindow, OptionsTakeEffectAtOnce) {
     QTest::mouseClick(window.get(), Qt::LeftButton);

@@ -1,11 +1,13 @@
 #include "tformcount.h"
 
 #include "cardpicturestore.h"
+#include "clickeffect.h"
 #include "clubgame.h"
-#include "rounding.h"
 #include "tqelcardsbutton.h"
+#include "windowgraphics.h"
 #include "wordtable.h"
 
+#include <QCursor>
 #include <QPainter>
 #include <QTimer>
 
@@ -18,28 +20,14 @@ constexpr int kValueLeft = 200;
 constexpr int kValueWidth = 73;
 constexpr int kValueHeight = 24;
 constexpr QSize kCounterSize(100, 90);
-constexpr QSize kEmblemSize(60, 75);
 constexpr QSize kScrollSize(315, 400);
-constexpr int kTickMs = 100;
+constexpr QRect kIconBox(9, 22, 48, 48);
+constexpr int kIconFrames = 60;
+// The purple icon moves every tick, the counter and the emblems every other one.
+constexpr int kTickMs = 50;
 const QColor kMaroon(128, 0, 0);
 const QColor kPurple(128, 0, 128);
-const QColor kRed(255, 0, 0);
-
-constexpr CountLook kAristocratic{
-    525,                                 // client height
-    64,                                  // the cap band
-    135,                                 // heading
-    10,                                  // heading left
-    63,                                  // labels left
-    {170, 195, 235, 260, 285, 310, 335}, // label tops
-    {167, 196, 232, 257, 282, 307, 332}, // value tops
-    490,                                 // Ok
-    112,                                 // counter left
-    345,                                 // counter top
-    365,                                 // emblems top
-    25,                                  // account badge
-    7,
-};
+const QColor kPurpleButtonText(200, 175, 50);
 
 // Frame i of a strip of frames of the given width laid side by side; null when there is none.
 QImage stripFrame(const QImage& strip, int frameWidth, int index) {
@@ -78,21 +66,6 @@ QString cycleText(int n) {
     return QString::number(c == 0 ? kCycleLength : c);
 }
 
-// The emblems of the gray designs by the kind of game: right one only for games of the club.
-std::array<QString, 2> emblemNames(CountGame game) {
-    switch (game) {
-    case CountGame::Computer:
-        return {QStringLiteral("GClubC"), QStringLiteral("GClubF")};
-    case CountGame::RatedOnline:
-        return {QStringLiteral("GClubA"), QStringLiteral("GClubB")};
-    case CountGame::Tournament:
-        return {QStringLiteral("GClubE"), QString()};
-    case CountGame::Lan:
-        return {QStringLiteral("GClubG"), QString()};
-    }
-    return {};
-}
-
 } // namespace
 
 QString GameCounterBalloonText(const WordTable& words, CountGame game, int kon, int accountGameNo) {
@@ -111,13 +84,11 @@ QString GameCounterBalloonText(const WordTable& words, CountGame game, int kon, 
     return lines.join(QStringLiteral("\n\r"));
 }
 
-const CountLook& TFormCount::Look() {
-    return kAristocratic;
-}
-
 TFormCount::TFormCount(const TCount& count, const CountWindowSetup& setup, const WordTable& words,
-                       const CardPictureStore& pictures, QWidget* parent)
-    : QDialog(parent), m_look(Look()), m_pictures(pictures), m_setup(setup),
+                       const CardPictureStore& pictures, const WindowGraphics& graphics,
+                       QWidget* parent)
+    : QDialog(parent), m_design(ShownCountDesign(setup.look.design, graphics)),
+      m_look(CountLookOf(m_design)), m_pictures(pictures), m_graphics(graphics), m_setup(setup),
       m_heading(words.Word("InformationAboutGame")),
       m_labels{words.Word("GeneralNumberOfGame"), words.Word("NumberOfRoundInACurrentCycle"),
                words.Word("TheInitialScore"),     words.Word("TheCurrentScore"),
@@ -132,97 +103,103 @@ TFormCount::TFormCount(const TCount& count, const CountWindowSetup& setup, const
                    setup.playerName.leftJustified(20, u' '));
     setFixedSize(kWidth, m_look.clientHeight);
     setAutoFillBackground(true);
+    const bool purple = m_design == WindowDesign::Purple;
     // The gray designs take the system's face colour, as the other dialogs do.
     QPalette face = palette();
-    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    face.setColor(QPalette::Window, purple ? QColor(Qt::black) : face.color(QPalette::Button));
     setPalette(face);
 
-    const PictureCache& decorations = pictures.Decorations();
-    m_counter = decorations.picture(QStringLiteral("GGenCount"));
-    const auto names = emblemNames(setup.game);
+    m_counter = pictures.Decorations().picture(QStringLiteral("GGenCount"));
+    const auto names = CountEmblemNames(setup.game, purple);
     for (std::size_t i = 0; i < names.size(); ++i)
         if (!names[i].isEmpty())
-            m_emblems[i] = decorations.picture(names[i]);
+            m_emblems[i] =
+                purple ? graphics.png(names[i]) : pictures.Decorations().picture(names[i]);
 
     m_ok->setObjectName(QStringLiteral("Button1"));
-    m_ok->setColorSB(TColorSB::DRed);
-    m_ok->setTextColour(Qt::white);
+    m_ok->setColorSB(purple ? TColorSB::DCards : TColorSB::DRed);
+    m_ok->setTextColour(purple ? kPurpleButtonText : QColor(Qt::white));
     m_ok->setColorMouse(Qt::yellow);
+    m_ok->setNata(setup.look.newButtons);
     m_ok->setFont(
         pictures.Fonts().font(FontRole::Decor, pictures.FontSize(20, FontRole::Decor), true));
     m_ok->setGeometry((kWidth - 315) / 2, m_look.okTop, 315, 30);
     m_ok->setDefault(true);
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ok, &QPushButton::clicked, this, &TFormCount::closeByOk);
 
     layoutTexts();
 
-    // The emblems of the gray designs always move; the counter only with the animation option.
-    m_counterFrame = setup.animate ? 0 : kStillFrame;
+    m_counterFrame = setup.look.animations ? 0 : kStillFrame;
     m_timer->setInterval(kTickMs);
     connect(m_timer, &QTimer::timeout, this, &TFormCount::advance);
     m_timer->start();
 }
 
+void TFormCount::closeByOk() {
+    if (m_closing)
+        return;
+    if (!m_setup.look.saluteButtons || !m_graphics.available()) {
+        m_timer->stop();
+        accept();
+        return;
+    }
+    // The window stays until the effect has played out over it.
+    m_closing = true;
+    ClickEffect::Play(m_graphics.png(QStringLiteral("GTouch")), QCursor::pos());
+    QTimer::singleShot(ClickEffect::kFrames * ClickEffect::kFrameMs + 20, this, [this] {
+        m_timer->stop();
+        accept();
+    });
+}
+
 void TFormCount::advance() {
-    if (m_setup.animate && !m_counter.isNull()) {
+    const bool animate = m_setup.look.animations;
+    const bool purple = m_design == WindowDesign::Purple;
+    // The purple icon follows the animation option as in every other window.
+    if (purple && animate) {
+        m_iconFrame = (m_iconFrame + 1) % kIconFrames;
+        update(kIconBox);
+    }
+    if (++m_tick % 2 != 0)
+        return;
+    if (animate && !m_counter.isNull()) {
         const int frames = stripFrames(m_counter, kCounterSize.width());
         m_counterFrame = frames > 0 ? (m_counterFrame + 1) % frames : kStillFrame;
         update(QRect(QPoint(m_look.counterLeft, m_look.counterTop), kCounterSize));
     }
-    const int emblemFrames = stripFrames(m_emblems[0], kEmblemSize.width());
+    // The gray emblems always move, the purple ones only with the animation option.
+    if (purple && !animate)
+        return;
+    const int emblemFrames = stripFrames(m_emblems[0], m_look.emblemSize.width());
     m_emblemFrame = emblemFrames > 0 ? (m_emblemFrame + 1) % emblemFrames : 0;
-    for (int left : {50, 215})
-        update(QRect(QPoint(left, m_look.emblemTop), kEmblemSize));
+    for (int left : m_look.emblemLefts)
+        update(QRect(QPoint(left, m_look.emblemTop), m_look.emblemSize));
 }
 
 void TFormCount::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                      QPainter::SmoothPixmapTransform);
-    const QImage& scroll = m_pictures.Decorations().scaled(QStringLiteral("GSvitok"), kScrollSize);
-    if (!scroll.isNull())
-        p.drawImage((kWidth - kScrollSize.width()) / 2, m_look.bandHeight + 10, scroll);
-    paintBand(p);
+    if (m_design != WindowDesign::Purple) {
+        const QImage& scroll =
+            m_pictures.Decorations().scaled(QStringLiteral("GSvitok"), kScrollSize);
+        if (!scroll.isNull())
+            p.drawImage((kWidth - kScrollSize.width()) / 2, m_look.bandHeight + 10, scroll);
+    }
+    PaintCountBand(p, {m_design, m_setup.accountState, m_iconFrame, m_info}, kWidth, m_graphics,
+                   m_pictures);
 
     // The animations lie under the rows, so the last label stays readable over them.
     const QImage counter = stripFrame(m_counter, kCounterSize.width(), m_counterFrame);
     if (!counter.isNull())
         p.drawImage(QRect(QPoint(m_look.counterLeft, m_look.counterTop), kCounterSize), counter);
-    const int emblemLefts[] = {50, 215};
     for (std::size_t i = 0; i < m_emblems.size(); ++i) {
-        const QImage emblem = stripFrame(m_emblems[i], kEmblemSize.width(), m_emblemFrame);
+        const QImage emblem = stripFrame(m_emblems[i], m_look.emblemSize.width(), m_emblemFrame);
         if (!emblem.isNull())
-            p.drawImage(QRect(QPoint(emblemLefts[i], m_look.emblemTop), kEmblemSize), emblem);
+            p.drawImage(QRect(QPoint(m_look.emblemLefts[i], m_look.emblemTop), m_look.emblemSize),
+                        emblem);
     }
     paintRows(p);
-}
-
-void TFormCount::paintBand(QPainter& p) {
-    const PictureCache& pictures = m_pictures.Decorations();
-    const QImage& cap = pictures.picture(QStringLiteral("GCap300"));
-    if (!cap.isNull())
-        p.drawImage((kWidth - cap.width()) / 2, 0, cap);
-    p.fillRect(QRect(0, m_look.bandHeight, kWidth, 2), kRed);
-
-    const QPoint badge(m_look.accountLeft, m_look.accountTop);
-    p.drawImage(badge, pictures.picture(QStringLiteral("Account48")));
-    const QString lamp = m_setup.accountState == 3   ? QStringLiteral("LampG24")
-                         : m_setup.accountState == 2 ? QStringLiteral("LampY24")
-                                                     : QStringLiteral("LampR24");
-    p.drawImage(badge + QPoint(24, 0), pictures.picture(lamp));
-
-    // The heading word with its shadow: the colour at half strength, one pixel down and right.
-    const FontRoles& fonts = m_pictures.Fonts();
-    const QColor yellow(255, 255, 0);
-    const QColor shadow(Round(yellow.red() / 2.0), Round(yellow.green() / 2.0),
-                        Round(yellow.blue() / 2.0));
-    const QFont big = fonts.font(FontRole::Serif, fonts.FontSize(40, FontRole::Serif), true);
-    const QRect line(0, 10, kWidth, QFontMetrics(big).height());
-    p.setFont(big);
-    p.setPen(shadow);
-    p.drawText(line.translated(1, 1), Qt::AlignHCenter | Qt::AlignTop, m_info);
-    p.setPen(yellow);
-    p.drawText(line, Qt::AlignHCenter | Qt::AlignTop, m_info);
 }
 
 void TFormCount::layoutTexts() {
@@ -256,19 +233,25 @@ void TFormCount::layoutTexts() {
 }
 
 void TFormCount::paintRows(QPainter& p) {
+    const bool purple = m_design == WindowDesign::Purple;
+    const QColor labelColour = purple ? QColor(Qt::yellow) : kPurple;
+    const QColor valueColour = purple ? QColor(Qt::yellow) : kMaroon;
+    // The boxes darken the purple backdrop and lighten the gray scroll under the values.
+    const QColor boxEdge = purple ? QColor(255, 255, 0, 90) : QColor(128, 0, 0, 90);
+    const QColor boxFill = purple ? QColor(0, 0, 0, 110) : QColor(255, 255, 255, 120);
     p.setFont(m_headingFont);
-    p.setPen(kMaroon);
+    p.setPen(purple ? labelColour : kMaroon);
     p.drawText(m_headingBox, Qt::AlignLeft | Qt::AlignTop, m_heading);
     for (std::size_t i = 0; i < m_labels.size(); ++i) {
         p.setFont(i == 2 ? m_comicFont : m_labelFont);
-        p.setPen(kPurple);
+        p.setPen(labelColour);
         p.drawText(m_labelBoxes[i], Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_labels[i]);
 
-        p.setPen(QColor(128, 0, 0, 90));
-        p.setBrush(QColor(255, 255, 255, 120));
+        p.setPen(boxEdge);
+        p.setBrush(boxFill);
         p.drawRoundedRect(QRectF(m_valueBoxes[i]).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
         p.setFont(m_valueFonts[i]);
-        p.setPen(kMaroon);
+        p.setPen(valueColour);
         p.drawText(valueTextBox(m_valueBoxes[i]), Qt::AlignRight | Qt::AlignVCenter, m_values[i]);
     }
 }

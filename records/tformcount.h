@@ -2,6 +2,7 @@
 // The general count window: where the running game stands within the player's records (game
 // numbers, scores and ratings), and the deal counter's balloon with the game numbers.
 
+#include "countlooks.h"
 #include "generalcount.h"
 
 #include <QDialog>
@@ -16,48 +17,31 @@ namespace varko {
 
 class CardPictureStore;
 class TQelCardsButton;
+class WindowGraphics;
 class WordTable;
-
-// The kinds of game the count tells apart.
-enum class CountGame { Computer, RatedOnline, Lan, Tournament };
 
 // The balloon of the deal counter: the game number and the place in the cycle (and in the
 // session for network games), one line each, joined by "\n\r".
 QString GameCounterBalloonText(const WordTable& words, CountGame game, int kon, int accountGameNo);
 
-// Where the pieces of the window stand in one design.
-struct CountLook {
-    int clientHeight;
-    int bandHeight;
-    int headingTop;
-    int headingLeft;
-    int labelLeft;
-    std::array<int, 7> rowTops;
-    std::array<int, 7> valueTops;
-    int okTop;
-    int counterLeft;
-    int counterTop;
-    int emblemTop;
-    int accountLeft; // the account badge in the heading band; its lamp 24 to the right
-    int accountTop;
-};
-
 struct CountWindowSetup {
     QString playerName; // as held by the game
     CountGame game = CountGame::Computer;
     int accountState = 1; // 1 not signed in, 2 signed in, 3 a rated online game: the lamp
-    bool animate = true;  // the animation option: the counter stands still without it
+    // The design, the button style, the click effect on Ok and the animation option (the counter
+    // stands still without it).
+    WindowLookSettings look;
 };
 
 class TFormCount : public QDialog {
     Q_OBJECT
   public:
     TFormCount(const TCount& count, const CountWindowSetup& setup, const WordTable& words,
-               const CardPictureStore& pictures, QWidget* parent = nullptr);
+               const CardPictureStore& pictures, const WindowGraphics& graphics,
+               QWidget* parent = nullptr);
 
-    // The gray aristocratic design: the only one drawn so far (the others need the pictures of
-    // the optional graphics library, and fall back to it).
-    static const CountLook& Look();
+    // The design shown: the one asked for unless its library pictures are missing.
+    WindowDesign design() const { return m_design; }
     // The counter's frame when the animation option is off.
     static constexpr int kStillFrame = 14;
 
@@ -72,11 +56,13 @@ class TFormCount : public QDialog {
   private:
     void layoutTexts();
     void advance();
-    void paintBand(QPainter& p);
+    void closeByOk();
     void paintRows(QPainter& p);
 
+    WindowDesign m_design;
     const CountLook& m_look;
     const CardPictureStore& m_pictures;
+    const WindowGraphics& m_graphics;
     CountWindowSetup m_setup;
     QString m_heading;
     std::array<QString, 7> m_labels;
@@ -93,6 +79,9 @@ class TFormCount : public QDialog {
     std::array<QImage, 2> m_emblems; // left and right; a null picture shows nothing
     int m_counterFrame = kStillFrame;
     int m_emblemFrame = 0;
+    int m_iconFrame = 0;
+    int m_tick = 0;
+    bool m_closing = false; // the click effect plays before the window closes
     TQelCardsButton* m_ok;
     QTimer* m_timer;
 };

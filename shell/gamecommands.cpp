@@ -77,8 +77,13 @@ void GameCommands::ShowGeneralCount() {
     setup.playerName = QString::fromStdString(s.Name[kSeatUser]);
     setup.game = CountGameOf(s, state);
     setup.accountState = state;
-    setup.animate = m_context.options.gifAnimation;
-    TFormCount window(count, setup, m_context.words, m_context.pictures, m_window);
+    const Options& options = m_context.options;
+    setup.look.design = ChooseWindowDesign(options.purpleWindows, options.windowDesign);
+    setup.look.newButtons = options.newButtons;
+    setup.look.saluteButtons = options.saluteButtons;
+    setup.look.animations = options.gifAnimation;
+    TFormCount window(count, setup, m_context.words, m_context.pictures, m_context.graphics,
+                      m_window);
     window.exec();
 }
 
@@ -113,7 +118,7 @@ void GameCommands::ChangeName() {
         DefaultNewPlayerName(QString::fromStdString(m_context.session.Name[kSeatUser]),
                              m_context.options.lastTypedName, false, m_context.words.Word("MrX"));
     TFormPassword welcome(m_context.words, offered, false, m_window);
-    DressWindow(m_context, welcome, {QStringLiteral("Pass"), QStringLiteral("Pass")});
+    DressWindow(m_context, welcome, {QStringLiteral("Pw"), QStringLiteral("Pass")});
     if (welcome.exec() != QDialog::Accepted)
         return;
     const TFormPassword::Result entry = welcome.result();

@@ -282,4 +282,107 @@ TEST_F(RunningGame, ARenamedProfileEndsTheGameUnderItsNewName) {
     EXPECT_EQ(VerifyClubFile(clubPath), ClubVerdict::Valid);
 }
 
+TEST_F(RunningGame, GeneralScoreTakesTheWindowOptions) {
+    context.graphics = WindowGraphics(QStringLiteral(VARKO_APP_DIR));
+    context.options.purpleWindows = true;
+    context.options.newButtons = true;
+    context.options.saluteButtons = false;
+    startBobsGame();
+    waitIdle();
+    WindowDesign design = WindowDesign::GrayAristocratic;
+    bool nata = false;
+    whenOpen<TFormCount>([&](TFormCount* count) {
+        design = count->design();
+        nata = count->okButton()->Nata();
+        QTest::mouseClick(count->okButton(), Qt::LeftButton);
+    });
+    window->generalScoreAction()->trigger();
+    EXPECT_EQ(design, WindowDesign::Purple);
+    EXPECT_TRUE(nata);
+}
+
+// The count window by itself, over the built graphics library or without it.
+class CountWindow : public ::testing::Test {
+  protected:
+    std::unique_ptr<TFormCount> open(const CountWindowSetup& setup, bool withLibrary) {
+        return std::make_unique<TFormCount>(TCount{}, setup, words, pictures,
+                                            withLibrary ? library : none);
+    }
+
+    const WordTable words = WordTable::builtIn();
+    CardPictureStore pictures;
+    const WindowGraphics library{QStringLiteral(VARKO_APP_DIR)};
+    const WindowGraphics none{QStringLiteral("/nonexistent")};
+};
+
+TEST_F(CountWindow, EachDesignHasItsHeightAndOkButton) {
+    using D = WindowDesign;
+    const QColor gold(200, 175, 50);
+    const struct {
+        D wanted;
+        bool library;
+        D shown;
+        int height;
+        int okTop;
+        TColorSB style;
+        QColor text;
+    } cases[] = {
+        {D::Purple, true, D::Purple, 500, 465, TColorSB::DCards, gold},
+        {D::GrayConcise, true, D::GrayConcise, 510, 475, TColorSB::DRed, Qt::white},
+        {D::GrayAristocratic, true, D::GrayAristocratic, 525, 490, TColorSB::DRed, Qt::white},
+        {D::GrayRibbons, true, D::GrayRibbons, 560, 525, TColorSB::DRed, Qt::white},
+        // The purple and concise looks are pictures of the library: without it, aristocratic.
+        {D::Purple, false, D::GrayAristocratic, 525, 490, TColorSB::DRed, Qt::white},
+        {D::GrayConcise, false, D::GrayAristocratic, 525, 490, TColorSB::DRed, Qt::white},
+        // The ribbon is the program's own and carries a word when the heading is missing.
+        {D::GrayRibbons, false, D::GrayRibbons, 560, 525, TColorSB::DRed, Qt::white},
+    };
+    for (const auto& c : cases) {
+        CountWindowSetup setup;
+        setup.look.design = c.wanted;
+        const auto window = open(setup, c.library);
+        const TQelCardsButton* ok = window->okButton();
+        const int row = int(&c - cases);
+        EXPECT_EQ(window->design(), c.shown) << row;
+        EXPECT_EQ(window->height(), c.height) << row;
+        EXPECT_EQ(window->width(), 325) << row;
+        EXPECT_EQ(ok->geometry(), QRect(5, c.okTop, 315, 30)) << row;
+        EXPECT_EQ(ok->ColorSB(), c.style) << row;
+        EXPECT_EQ(ok->textColour(), c.text) << row;
+    }
+}
+
+TEST_F(CountWindow, OkPlaysTheClickEffectBeforeClosing) {
+    const struct {
+        bool salute;
+        bool library;
+        bool closesAtOnce;
+    } cases[] = {{true, true, false}, {true, false, true}, {false, true, true}};
+    for (const auto& c : cases) {
+        CountWindowSetup setup;
+        setup.look.saluteButtons = c.salute;
+        const auto window = open(setup, c.library);
+        window->show();
+        QTest::mouseClick(window->okButton(), Qt::LeftButton);
+        const int row = int(&c - cases);
+        EXPECT_EQ(window->isVisible(), !c.closesAtOnce) << row;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 2000)) << row;
+        EXPECT_EQ(window->result(), QDialog::Accepted) << row;
+    }
+}
+
+TEST_F(CountWindow, PurpleEmblemsMoveOnlyWithTheAnimationOption) {
+    for (const bool animations : {false, true}) {
+        CountWindowSetup setup;
+        setup.look.design = WindowDesign::Purple;
+        setup.look.animations = animations;
+        const auto window = open(setup, true);
+        const QImage before = window->grab(QRect(10, 380, 70, 70)).toImage();
+        QTest::qWait(350);
+        const QImage after = window->grab(QRect(10, 380, 70, 70)).toImage();
+        EXPECT_EQ(before != after, animations) << animations;
+        EXPECT_EQ(window->counterFrame() != TFormCount::kStillFrame, animations) << animations;
+    }
+}
+
 } // namespace

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -140,11 +141,15 @@ bool lanScreens(const QString& folder) {
     return ok;
 }
 
-// The general count window of a game in progress, and the deal counter's balloon.
+// The general count window of a game in progress in its four designs, and the deal counter's
+// balloon.
 bool countScreens(const QString& folder) {
     AppContext context;
     context.words = WordTable::builtIn();
     context.options.flightSpeed = 6;
+    // The tool is built beside the program's folder, where the graphics library is laid out.
+    context.graphics = WindowGraphics(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../app")));
     TForm1 window(context);
     window.move(0, 0);
     window.show();
@@ -163,16 +168,29 @@ bool countScreens(const QString& folder) {
         step(window, s);
     settle(window);
 
-    bool ok = false;
-    QTimer::singleShot(400, [&ok, folder] {
-        if (auto* count = qobject_cast<TFormCount*>(QApplication::activeModalWidget())) {
-            const QString path = folder + QStringLiteral("/count-aristocratic.png");
-            ok = count->grab().save(path);
-            std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
-            count->accept();
-        }
-    });
-    window.generalScoreAction()->trigger();
+    const struct {
+        bool purple;
+        int gray;
+        const char* name;
+    } designs[] = {{true, 2, "purple"},
+                   {false, 1, "concise"},
+                   {false, 2, "aristocratic"},
+                   {false, 3, "ribbons"}};
+    bool ok = true;
+    for (const auto& design : designs) {
+        context.options.purpleWindows = design.purple;
+        context.options.windowDesign = design.gray;
+        bool saved = false;
+        const QString path = folder + QStringLiteral("/count-%1.png").arg(design.name);
+        QTimer::singleShot(400, [&saved, path] {
+            if (auto* count = qobject_cast<TFormCount*>(QApplication::activeModalWidget())) {
+                saved = saveWidget(*count, path);
+                count->reject();
+            }
+        });
+        window.generalScoreAction()->trigger();
+        ok &= saved;
+    }
 
     // The balloon as the mouse rests on the deal counter, in the window's corner.
     TableWidget& table = window.table();

@@ -37,10 +37,10 @@ GameController::GameController(AppContext& context, TableSurface& surface, QObje
     connect(&m_lan, &LanSession::peerDisconnected, this, &GameController::onPeerDisconnected);
 }
 
-void GameController::StartLanGame(const QString& ownName) {
-    m_queue.whenIdle([this, ownName] {
+void GameController::StartLanGame(const QString& ownName, GameSlot slot) {
+    m_queue.whenIdle([this, ownName, slot] {
         GameSession& s = m_context.session;
-        setUpGame(ownName, true);
+        setUpGame(ownName, true, slot);
         s.LanRole = m_lan.role() == LanSession::Role::Guest ? 2 : 1;
         s.Name[kSeatOpponent] = FromCp1251(m_lan.peerName()).trimmed().toStdString();
         m_computer.forecast = false;

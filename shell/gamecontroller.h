@@ -34,7 +34,8 @@ class GameController : public QObject {
     // The LAN connection of network play; a game starts on it once the peer has joined.
     LanSession& lan() { return m_lan; }
     ClubRecords& records() { return m_records; }
-    void StartLanGame(const QString& ownName);
+    // slot: the profile of the network club that plays, or a new player.
+    void StartLanGame(const QString& ownName, GameSlot slot = GameSlot::NewPlayer);
     // The main tick: seat 1's move in a local game, once everything before it has been shown.
     void tick();
     // The user's inputs; each takes effect after what is being shown has been shown.

@@ -552,7 +552,7 @@ void TForm1::StartNewPlayerGame() {
             return ConnectForNetworkPlay(this, m_context, *m_controller, entry);
         };
     }
-    DressWindow(m_context, welcome, {QStringLiteral("Pass"), QStringLiteral("Pass")});
+    DressWindow(m_context, welcome, {QStringLiteral("Pw"), QStringLiteral("Pass")});
     if (welcome.exec() != QDialog::Accepted)
         return;
     const TFormPassword::Result entry = welcome.result();
@@ -569,14 +569,26 @@ void TForm1::StartProfileGame(int slot) {
     const auto club = ReadClubFile(m_controller->records().clubPath(m_context.options.networkPlay));
     if (!club || !ParseProfileLine(ProfileLineAt(*club, slot)))
         return;
-    TFormPassword welcome(m_context.words, QString(), false, this);
+    // In network play the club is the network club, and its members play network games.
+    const bool network = m_context.options.networkPlay;
+    TFormPassword welcome(m_context.words, QString(), network, this);
     welcome.setKnownProfile(ProfileLineAt(*club, slot));
-    DressWindow(m_context, welcome, {QStringLiteral("Pass"), QStringLiteral("Pass")});
+    if (network) {
+        welcome.setRemembered(m_context.options.serverAddress, m_context.options.serverPort);
+        welcome.connectToPeer = [this](const TFormPassword::Result& entry) {
+            return ConnectForNetworkPlay(this, m_context, *m_controller, entry);
+        };
+    }
+    DressWindow(m_context, welcome, {QStringLiteral("Pw"), QStringLiteral("Pass")});
     if (welcome.exec() != QDialog::Accepted || !welcome.knownIdentity())
         return;
     m_controller->records().setIdentity(*welcome.knownIdentity());
     showTableScreen();
-    m_controller->StartProfileGame(slot, welcome.knownIdentity()->name.trimmed());
+    const QString name = welcome.knownIdentity()->name.trimmed();
+    if (network)
+        m_controller->StartLanGame(name, profileSlot(slot));
+    else
+        m_controller->StartProfileGame(slot, name);
 }
 
 bool TForm1::ask(const QString& question) {

@@ -10,6 +10,7 @@
 #include "tform1.h"
 #include "tformabout.h"
 #include "tformadv.h"
+#include "tformcount.h"
 #include "tformoptions.h"
 #include "tformpassword.h"
 #include "tformspeed.h"
@@ -246,6 +247,13 @@ TEST_F(EveryLanguage, RecordsWindows) {
     checkInEveryLanguage([&] {
         return std::make_unique<TFormEndGame>(1, 900, TFormEndGame::Title::Master, context.words,
                                               context.pictures);
+    });
+    checkInEveryLanguage([&] {
+        CountWindowSetup setup;
+        setup.playerName = QStringLiteral("Anna");
+        const TCount count{"40", "20", "640", "-3", "637", " 1,50", " 1,25"};
+        return std::make_unique<TFormCount>(count, setup, context.words, context.pictures,
+                                            context.graphics);
     });
     checkInEveryLanguage([&] {
         return std::make_unique<TFHistory>(folder.filePath(QStringLiteral("History")),

@@ -49,6 +49,8 @@ class TFormOptions : public QDialog {
     QComboBox* windowSizeList() const { return m_windowSizes; }
     QCheckBox* multiplayer() const { return m_multiplayer; }
     QCheckBox* music() const { return m_music; }
+    QCheckBox* ownCursors() const { return m_cursor; }
+    QCheckBox* newButtons() const { return m_newButtons; }
     QPushButton* speedButton() const { return m_speed; }
     QPushButton* passportButton() const { return m_passport; }
     QListWidget* deckList() const { return m_decks; }
@@ -82,6 +84,8 @@ class TFormOptions : public QDialog {
     void musicChanged(bool on);
     // The card-style buttons of every open window take the other picture set.
     void newButtonsChanged(bool on);
+    // The program's own cursors or the system's, in every open window.
+    void cursorsChanged(bool own);
     void networkPlayChanged();
     // The flight speed window should open; the caption follows the speed afterwards.
     void speedRequested();

@@ -2,6 +2,7 @@
 
 #include "appcontext.h"
 #include "languages.h"
+#include "programcursors.h"
 #include "wordmessagebox.h"
 
 #include <QDialog>
@@ -18,6 +19,7 @@ WindowLook* DressWindow(AppContext& context, QDialog& window, const WindowLook::
     settings.pictureSuffix = WindowPictureSuffix(options.languageIndex);
     auto* look =
         new WindowLook(window, names, settings, context.graphics, context.pictures.Fonts());
+    ApplyCursors(window, options.ownCursors);
     const bool needsLibrary =
         settings.design == WindowDesign::Purple || settings.design == WindowDesign::GrayConcise;
     if (needsLibrary && !context.graphics.available()) {

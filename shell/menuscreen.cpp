@@ -6,6 +6,7 @@
 #include "languages.h"
 #include "localclockpicture.h"
 #include "menuicons.h"
+#include "programcursors.h"
 #include "scrolllights.h"
 #include "tablelayout.h"
 #include "titlecolours.h"
@@ -75,8 +76,8 @@ void MenuScreen::setScale(const TableScale& scale) {
             const int animationTop = clock.bottom() + scale.len(8);
             const int room = height() - scale.len(6) - animationTop;
             if (animation.top() < animationTop && room > 0) {
-                const QSize size = animation.size().scaled(animation.width(), room,
-                                                           Qt::KeepAspectRatio);
+                const QSize size =
+                    animation.size().scaled(animation.width(), room, Qt::KeepAspectRatio);
                 animation = QRect(animation.center().x() - size.width() / 2, animationTop,
                                   size.width(), size.height());
             }
@@ -294,7 +295,8 @@ void MenuScreen::mouseMoveEvent(QMouseEvent* event) {
     if (m_hoveredIcon >= 0)
         update(m_icons[std::size_t(m_hoveredIcon)]);
     m_hoveredIcon = icon;
-    setCursor(icon >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setCursor(icon >= 0 ? HandCursor(m_context.options.ownCursors)
+                        : ArrowCursor(m_context.options.ownCursors));
     if (icon < 0) {
         if (m_hint)
             m_hint->hide();

@@ -1,5 +1,7 @@
 #include "tablewidget.h"
 
+#include "programcursors.h"
+
 #include "tqelcardsbutton.h"
 
 #include "appcontext.h"
@@ -33,14 +35,18 @@ TableWidget::TableWidget(AppContext& context, CardPictureStore& pictures, QWidge
         });
         m_buttons[i] = b;
     }
-    // The program's own cursors, or the system's when the pictures are missing.
-    const QPixmap hand(QStringLiteral(":/res/CURHAND"));
-    const QPixmap arrow(QStringLiteral(":/res/CURARROW"));
-    m_handCursor = hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(hand, 12, 1);
-    m_arrowCursor = arrow.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(arrow, 1, 1);
-    setCursor(m_arrowCursor);
+    applyCursors();
     m_frameTimer->setInterval(pacing::kFlightFrameMs);
     connect(m_frameTimer, &QTimer::timeout, this, &TableWidget::advanceFlight);
+}
+
+void TableWidget::applyCursors() {
+    const bool own = m_context.options.ownCursors;
+    m_handCursor = HandCursor(own);
+    m_arrowCursor = ArrowCursor(own);
+    setCursor(m_arrowCursor);
+    for (QPushButton* b : m_buttons)
+        b->setCursor(m_handCursor);
 }
 
 void TableWidget::setScale(const TableScale& scale) {

@@ -39,6 +39,8 @@ class TableWidget : public QWidget, public TableSurface {
 
     const TableLayout& layout() const { return m_layout; }
     void setScale(const TableScale& scale);
+    // The program's own cursors or the system's, as the cursor option says.
+    void applyCursors();
     QPushButton* button(TableButton which) const;
     // HideTable: the buttons, places and any flight go.
     void HideTable();

@@ -11,6 +11,7 @@
 #include "lanstart.h"
 #include "menuicons.h"
 #include "menuscreen.h"
+#include "programcursors.h"
 #include "tablewidget.h"
 #include "tfhistory.h"
 #include "tformabout.h"
@@ -155,6 +156,8 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     });
 
     applyWindowSize();
+    ApplyCursors(*this, m_context.options.ownCursors);
+    m_table->applyCursors();
     m_table->hide();
     setMenuControlsVisible(false);
     applyTexts();
@@ -335,6 +338,11 @@ void TForm1::OpenOptions() {
         for (QWidget* widget : QApplication::allWidgets())
             if (auto* button = qobject_cast<TQelCardsButton*>(widget))
                 button->setNata(on);
+    });
+    connect(&options, &TFormOptions::cursorsChanged, this, [this](bool own) {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            ApplyCursors(*window, own);
+        m_table->applyCursors();
     });
     connect(&options, &TFormOptions::musicChanged, this,
             [this](bool on) { m_context.music.PlayMelody(on); });

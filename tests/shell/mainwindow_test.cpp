@@ -11,6 +11,7 @@
 #include "tform1.h"
 #include "tformoptions.h"
 #include "tformpassword.h"
+#include "tqelcardsbutton.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -278,6 +279,8 @@ TEST_F(MainWindow, OptionsTakeEffectAtOnce) {
         ASSERT_NE(options, nullptr);
         options->languageList()->setCurrentRow(1); // Russian
         options->multiplayer()->setChecked(true);
+        options->ownCursors()->setChecked(false);
+        options->newButtons()->setChecked(true);
         const int size3 = options->windowSizeList()->findData(3);
         if (size3 >= 0)
             options->windowSizeList()->setCurrentIndex(size3);
@@ -287,6 +290,10 @@ TEST_F(MainWindow, OptionsTakeEffectAtOnce) {
     EXPECT_EQ(context.options.languageIndex, 1);
     EXPECT_EQ(window->newPlayerButton()->text(), QStringLiteral("Новый игрок"));
     EXPECT_TRUE(context.options.networkPlay);
+    // The system's cursors and the other button pictures, in the open windows at once.
+    EXPECT_EQ(window->table().cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(window->newPlayerButton()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_TRUE(static_cast<TQelCardsButton*>(window->newPlayerButton())->Nata());
     if (context.options.windowSize == 3) {
         EXPECT_EQ(window->size(), QSize(990, 650));
     }

@@ -175,6 +175,19 @@ QByteArray ProfileLineAt(const QByteArray& club, int slot) {
     return ClubLines::parse(club).line[slot - 1];
 }
 
+std::array<TopTenEntry, 10> StartingTopTen() {
+    return {{{QStringLiteral("Grand Master"), 2400},
+             {QStringLiteral("Old Fox"), 2100},
+             {QStringLiteral("Lucky Seven"), 1800},
+             {QStringLiteral("Trump Keeper"), 1500},
+             {QStringLiteral("Card Shark"), 1200},
+             {QStringLiteral("Night Owl"), 1000},
+             {QStringLiteral("Quiet Player"), 800},
+             {QStringLiteral("Newcomer"), 600},
+             {QStringLiteral("Student"), 400},
+             {QStringLiteral("Beginner"), 200}}};
+}
+
 QByteArray NewClubFile(const std::array<TopTenEntry, 10>& topTen) {
     ClubLines lines;
     for (int i = 0; i < kProfileSlots; ++i)

@@ -64,6 +64,8 @@ QByteArray ProfileLineAt(const QByteArray& club, int slot);
 
 // A club file as installed: five empty profiles, the ten starting entries and a valid checksum.
 QByteArray NewClubFile(const std::array<TopTenEntry, 10>& topTen);
+// The entries a fresh local club starts its top ten with.
+std::array<TopTenEntry, 10> StartingTopTen();
 
 // The whole file, or nothing when it cannot be read.
 std::optional<QByteArray> ReadClubFile(const QString& path);

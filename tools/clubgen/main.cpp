@@ -22,16 +22,7 @@ int main(int argc, char** argv) {
     const QString folder = args[1];
     if (!QDir().mkpath(folder))
         return 1;
-    const std::array<TopTenEntry, 10> local{{{QStringLiteral("Grand Master"), 2400},
-                                             {QStringLiteral("Old Fox"), 2100},
-                                             {QStringLiteral("Lucky Seven"), 1800},
-                                             {QStringLiteral("Trump Keeper"), 1500},
-                                             {QStringLiteral("Card Shark"), 1200},
-                                             {QStringLiteral("Night Owl"), 1000},
-                                             {QStringLiteral("Quiet Player"), 800},
-                                             {QStringLiteral("Newcomer"), 600},
-                                             {QStringLiteral("Student"), 400},
-                                             {QStringLiteral("Beginner"), 200}}};
+    const std::array<TopTenEntry, 10> local = StartingTopTen();
     std::array<TopTenEntry, 10> lan = local;
     for (std::size_t i = 0; i < lan.size(); ++i)
         lan[i].total = local[i].total / 2;

@@ -147,9 +147,7 @@ bool countScreens(const QString& folder) {
     AppContext context;
     context.words = WordTable::builtIn();
     context.options.flightSpeed = 6;
-    // The tool is built beside the program's folder, where the graphics library is laid out.
-    context.graphics = WindowGraphics(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../app")));
+    context.graphics = WindowGraphics(LibraryFolder());
     TForm1 window(context);
     window.move(0, 0);
     window.show();
@@ -168,16 +166,8 @@ bool countScreens(const QString& folder) {
         step(window, s);
     settle(window);
 
-    const struct {
-        bool purple;
-        int gray;
-        const char* name;
-    } designs[] = {{true, 2, "purple"},
-                   {false, 1, "concise"},
-                   {false, 2, "aristocratic"},
-                   {false, 3, "ribbons"}};
     bool ok = true;
-    for (const auto& design : designs) {
+    for (const ShotDesign& design : kShotDesigns) {
         context.options.purpleWindows = design.purple;
         context.options.windowDesign = design.gray;
         bool saved = false;

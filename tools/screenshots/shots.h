@@ -11,6 +11,18 @@ class TForm1;
 struct AppContext;
 struct GameSession;
 
+// The four designs of the secondary windows, as the options store them.
+struct ShotDesign {
+    bool purple;
+    int gray;
+    const char* name;
+};
+inline constexpr ShotDesign kShotDesigns[] = {
+    {true, 2, "purple"}, {false, 1, "concise"}, {false, 2, "aristocratic"}, {false, 3, "ribbons"}};
+
+// The program's folder in the build, where the libraries are laid out beside the tool's folder.
+QString LibraryFolder();
+
 void settle(TForm1& window, int ms = 150);
 bool save(TForm1& window, const QString& path);
 bool saveWidget(QWidget& widget, const QString& path);

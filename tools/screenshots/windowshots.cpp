@@ -27,16 +27,11 @@ namespace varko {
 
 namespace {
 
-QString libraryFolder() {
-    // The tool is built beside the program's folder, where the libraries are laid out.
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../app"));
-}
-
 void prepare(AppContext& context) {
     context.words = WordTable::builtIn();
     context.options.flightSpeed = 6;
-    context.graphics = WindowGraphics(libraryFolder());
-    context.pictures.setProgramFolder(libraryFolder());
+    context.graphics = WindowGraphics(LibraryFolder());
+    context.pictures.setProgramFolder(LibraryFolder());
 }
 
 void leaveIntro(TForm1& window) {
@@ -56,17 +51,12 @@ bool saveDialog(QDialog& dialog, const QString& path) {
 
 } // namespace
 
+QString LibraryFolder() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../app"));
+}
+
 void useSampleClub(AppContext& context, const QString& folder) {
-    QByteArray club = NewClubFile({{{QStringLiteral("Grand Master"), 2400},
-                                    {QStringLiteral("Old Fox"), 2100},
-                                    {QStringLiteral("Lucky Seven"), 1800},
-                                    {QStringLiteral("Trump Keeper"), 1500},
-                                    {QStringLiteral("Card Shark"), 1200},
-                                    {QStringLiteral("Night Owl"), 1000},
-                                    {QStringLiteral("Quiet Player"), 800},
-                                    {QStringLiteral("Newcomer"), 600},
-                                    {QStringLiteral("Student"), 400},
-                                    {QStringLiteral("Beginner"), 200}}});
+    QByteArray club = NewClubFile(StartingTopTen());
     const struct {
         const char* name;
         std::int64_t rating;
@@ -104,15 +94,7 @@ bool designScreens(const QString& folder) {
         window.close();
     }
 
-    const struct {
-        bool purple;
-        int gray;
-        const char* name;
-    } designs[] = {{true, 2, "purple"},
-                   {false, 1, "concise"},
-                   {false, 2, "aristocratic"},
-                   {false, 3, "ribbons"}};
-    for (const auto& design : designs) {
+    for (const ShotDesign& design : kShotDesigns) {
         AppContext context;
         prepare(context);
         useSampleClub(context, data.path());
@@ -121,7 +103,7 @@ bool designScreens(const QString& folder) {
         const QString prefix = QStringLiteral("%1/window-%2-").arg(folder, design.name);
 
         TFormOptions options(context.options, context.words, context.pictures, QSize(1920, 1080),
-                             libraryFolder());
+                             LibraryFolder());
         DressWindow(context, options, {QStringLiteral("Opt"), QStringLiteral("Opt")});
         ok &= saveDialog(options, prefix + QStringLiteral("options.png"));
 
@@ -150,7 +132,7 @@ bool languageScreens(const QString& folder) {
         const QString code = LanguageCode(language).toLower();
 
         TFormOptions options(context.options, context.words, context.pictures, QSize(1920, 1080),
-                             libraryFolder());
+                             LibraryFolder());
         DressWindow(context, options, {QStringLiteral("Opt"), QStringLiteral("Opt")});
         ok &= saveDialog(options, QStringLiteral("%1/options-%2.png").arg(folder, code));
 

@@ -176,6 +176,7 @@ QWidget* TFormOptions::generalPage() {
     addSwitch(m_fly, m_options.flyCards);
     addSwitch(m_cursor, m_options.ownCursors);
     connect(m_cursor, &QCheckBox::toggled, this, &TFormOptions::cursorsChanged);
+    connect(m_gif, &QCheckBox::toggled, this, &TFormOptions::animationsChanged);
     addSwitch(m_newButtons, m_options.newButtons);
     connect(m_newButtons, &QCheckBox::toggled, this, &TFormOptions::newButtonsChanged);
     connect(m_music, &QCheckBox::toggled, this, &TFormOptions::musicChanged);

@@ -86,6 +86,8 @@ class TFormOptions : public QDialog {
     void newButtonsChanged(bool on);
     // The program's own cursors or the system's, in every open window.
     void cursorsChanged(bool own);
+    // The menu screen's animations start or stop.
+    void animationsChanged();
     void networkPlayChanged();
     // The flight speed window should open; the caption follows the speed afterwards.
     void speedRequested();

@@ -344,6 +344,7 @@ void TForm1::OpenOptions() {
             ApplyCursors(*window, own);
         m_table->applyCursors();
     });
+    connect(&options, &TFormOptions::animationsChanged, m_menu, &MenuScreen::refresh);
     connect(&options, &TFormOptions::musicChanged, this,
             [this](bool on) { m_context.music.PlayMelody(on); });
     connect(&options, &TFormOptions::networkPlayChanged, this, &TForm1::FillProfileButtons);

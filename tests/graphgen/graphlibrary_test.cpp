@@ -54,8 +54,9 @@ std::vector<Expected> expectedPictures() {
     for (const Backdrop& b : kBackdrops)
         all.push_back({"GForm" + s(b.word), QSize(b.width, b.height), true, 1});
     all.push_back({"BGLilu", QSize(1520, 1000), true, 1});
-    for (const char* word : {"Chat", "Count", "Pw", "Radio", "ServerW", "Stat", "TopTen", "Tour"})
+    for (const char* word : {"Chat", "Pw", "Radio", "ServerW", "Stat", "TopTen", "Tour"})
         all.push_back({"GForm" + s(word) + "L", QSize(250, 90), false, 1});
+    all.push_back({"GFormCountL", QSize(200, 90), false, 1});
     for (const char* code : kLanguageCodes)
         for (const char* title : {"GFormAcc1", "GFormOpt", "GFormPass"})
             all.push_back({s(title) + s(code), QSize(300, 60), false, 1});

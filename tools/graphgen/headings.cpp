@@ -18,10 +18,12 @@ struct EnglishHeading {
     const char* word;
     const char* text;
     bool emblem; // a round "i" medallion before the text
+    int width = 250;
 };
 
+// The general count lays its heading over a ribbon of 200 pixels, so that one is no wider.
 const EnglishHeading kEnglishHeadings[] = {
-    {"Chat", "Chat", false},      {"Count", "Info", true},       {"Pw", "Password", false},
+    {"Chat", "Chat", false},      {"Count", "Info", true, 200},  {"Pw", "Password", false},
     {"Radio", "Radio", false},    {"ServerW", "Server", false},  {"Stat", "Statistics", false},
     {"TopTen", "Top Ten", false}, {"Tour", "Tournament", false},
 };
@@ -163,7 +165,8 @@ QImage drawHeading(const QString& text, int width, int height, const QString& fa
 void addHeadings(ArtSheet& sheet) {
     for (const EnglishHeading& h : kEnglishHeadings) {
         sheet.add(QStringLiteral("GForm") + QLatin1String(h.word) + QLatin1Char('L'),
-                  drawHeading(QString::fromLatin1(h.text), 250, 90, kSerif, h.emblem), Stored::Png);
+                  drawHeading(QString::fromLatin1(h.text), h.width, 90, kSerif, h.emblem),
+                  Stored::Png);
     }
     for (const LanguageTitles& t : kLanguageTitles) {
         const QString family = QString::fromLatin1(t.family);

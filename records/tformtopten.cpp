@@ -47,7 +47,7 @@ TFormTopTen::TFormTopTen(const QByteArray& club, bool lanClub, const WordTable& 
 void TFormTopTen::paintEvent(QPaintEvent*) {
     QPainter p(this);
     // The rows lie below the heading band of the window's design.
-    p.translate(0, WindowLook::BandHeightOf(*this) - 30);
+    p.translate(0, WindowLook::BandHeightOf(*this) - 10);
     const FontRoles& fonts = m_pictures.Fonts();
     const int size = fonts.FontSize(20, FontRole::Serif);
     p.setFont(fonts.font(FontRole::Serif, size, true));

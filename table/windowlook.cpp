@@ -73,11 +73,12 @@ WindowDesign ChooseWindowDesign(bool purple, int grayDesign) {
 
 int WindowLook::BandHeight(WindowDesign design) {
     switch (design) {
+    // The purple backdrops have a heading area of 100 pixels, ornament included.
+    case WindowDesign::Purple:
     case WindowDesign::GrayRibbons:
         return 100;
     case WindowDesign::GrayConcise:
         return 60;
-    case WindowDesign::Purple:
     case WindowDesign::GrayAristocratic:
         break;
     }
@@ -136,8 +137,10 @@ WindowLook::WindowLook(QDialog& window, const Window& names, const WindowLookSet
     }
     if (m_window.minimumHeight() == m_window.maximumHeight() && m_window.minimumHeight() > 0)
         m_window.setFixedHeight(m_window.minimumHeight() + m_band);
-    else
+    else if (m_window.testAttribute(Qt::WA_Resized))
         m_window.resize(m_window.width(), m_window.height() + m_band);
+    else if (m_window.layout())
+        m_window.adjustSize(); // a window sized by its contents, now with the band in them
 
     dressButtons();
     m_window.installEventFilter(this);
@@ -209,8 +212,13 @@ void WindowLook::paintBand(QPainter& p) const {
     const QImage& heading = m_graphics.png(QStringLiteral("GForm") + m_names.word + u'L');
     switch (m_design) {
     case WindowDesign::Purple: {
+        // The backdrop's heading area stays as drawn over the band; only its calm body
+        // stretches to the window's height.
         const QImage& backdrop = m_graphics.jpeg(QStringLiteral("GForm") + m_names.word);
-        p.drawImage(m_window.rect(), backdrop);
+        const int head = qMin(m_band, backdrop.height());
+        p.drawImage(QRect(0, 0, width, head), backdrop, QRect(0, 0, backdrop.width(), head));
+        p.drawImage(QRect(0, head, width, m_window.height() - head), backdrop,
+                    QRect(0, head, backdrop.width(), backdrop.height() - head));
         const QImage& strip = m_graphics.png(QStringLiteral("GIcon48") + m_names.iconWord);
         if (!strip.isNull()) {
             const int frames = qMax(1, strip.width() / kIconSize);

@@ -19,6 +19,7 @@ namespace {
 struct Windows {
     QDialog placed;
     QDialog laidOut;
+    QDialog byContents; // never resized: its contents decide its size
     QLabel* label;
     TQelCardsButton* ok;
     Windows() {
@@ -31,6 +32,8 @@ struct Windows {
         auto* layout = new QVBoxLayout(&laidOut);
         layout->setContentsMargins(5, 5, 5, 5);
         layout->addWidget(new QLabel(QStringLiteral("row"), &laidOut));
+        auto* fitted = new QVBoxLayout(&byContents);
+        fitted->addWidget(new QLabel(QStringLiteral("row"), &byContents));
     }
 };
 
@@ -62,6 +65,12 @@ TEST(WindowLook, EachDesignMovesTheRowsBelowItsBand) {
         EXPECT_EQ(w.label->y(), 20 + c.band);
         EXPECT_EQ(w.placed.height(), 200 + c.band);
         EXPECT_EQ(w.laidOut.layout()->contentsMargins().top(), 5 + c.band);
+        EXPECT_EQ(w.laidOut.height(), 200 + c.band);
+        // A window sized by its contents keeps fitting them, band included.
+        const int contents = w.byContents.sizeHint().height();
+        const WindowLook fitted(w.byContents, {QStringLiteral("Opt"), QStringLiteral("Opt")},
+                                settings, none, fonts);
+        EXPECT_EQ(w.byContents.height(), contents + c.band);
         // Gray windows have red buttons with white text.
         EXPECT_EQ(w.ok->ColorSB(), TColorSB::DRed);
     }

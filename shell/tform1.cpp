@@ -421,9 +421,16 @@ void TForm1::showCycleEnd() {
 void TForm1::FillProfileButtons() {
     // The profiles of the club of the current mode, as the club file holds them.
     const auto club = ReadClubFile(m_controller->records().clubPath(m_context.options.networkPlay));
-    const QFont face = m_context.pictures.Fonts().font(
-        m_table->layout().scale.windowSize == kWindowSmall ? FontRole::Fixed : FontRole::Conew, 13);
-    const QFontMetrics metrics(face);
+    // The texts are laid out, and shortened, in the fixed face at height 11 whatever the window's
+    // size; larger windows show them in the larger fixed-pitch face.
+    const FontRoles& fonts = m_context.pictures.Fonts();
+    const TableScale& scale = m_table->layout().scale;
+    const QFont fixed = fonts.font(FontRole::Fixed, fonts.FontSize(11, FontRole::Fixed));
+    const QFont face =
+        scale.windowSize == kWindowSmall
+            ? fixed
+            : fonts.font(FontRole::Conew, fonts.FontSize(qRound(16 * scale.s), FontRole::Conew));
+    const QFontMetrics metrics(fixed);
     const auto width = [&metrics](const QString& text) { return metrics.horizontalAdvance(text); };
     const int mode = m_context.options.playerListView == 2 ? 2 : 1;
     const auto texts =

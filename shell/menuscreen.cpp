@@ -20,7 +20,6 @@ namespace varko {
 
 namespace {
 
-constexpr int kTick = 20;            // ms
 constexpr int kLightTicks = 10;      // the lights change every 200 ms
 constexpr int kAnimationTicks = 5;   // 100 ms a frame
 constexpr int kClockTicks = 25;      // the clock's colon blinks once a second
@@ -273,9 +272,6 @@ void MenuScreen::mousePressEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     if (m_caption.contains(pos)) {
         m_context.options.titleColour = NextTitleColour(m_context.options.titleColour);
-        m_captionPicture =
-            recoloured(QStringLiteral("Cap") + WindowPictureSuffix(m_context.options.languageIndex),
-                       m_caption.size());
         refresh();
         return;
     }

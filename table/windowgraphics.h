@@ -15,7 +15,7 @@ class WindowGraphics {
     // An empty folder means the executable's folder.
     explicit WindowGraphics(QString programFolder = {});
 
-    // Whether the library could be opened (checked once).
+    // Whether the library can be opened; once found it is taken to stay.
     bool available() const;
     // Null when the library or the name is missing.
     const QImage& png(const QString& name) const;
@@ -25,7 +25,7 @@ class WindowGraphics {
     const QImage& load(const QString& name, bool jpeg) const;
 
     mutable QString m_folder;
-    mutable int m_available = -1;
+    mutable bool m_available = false;
     mutable QHash<QString, QImage> m_pictures;
 };
 

@@ -118,3 +118,16 @@ TEST(WindowLook, DesignChoice) {
     EXPECT_EQ(ChooseWindowDesign(false, 3), WindowDesign::GrayRibbons);
     EXPECT_EQ(ChooseWindowDesign(false, 7), WindowDesign::GrayAristocratic);
 }
+
+TEST(WindowGraphics, ALibraryThatArrivesLaterIsFound) {
+    QTemporaryDir folder;
+    const WindowGraphics graphics(folder.path());
+    EXPECT_FALSE(graphics.available());
+    EXPECT_TRUE(graphics.png(QStringLiteral("GTouch")).isNull());
+    // As after a download from the options window.
+    test::TestLibrary library;
+    library.add(QStringLiteral("GTouch"), test::Filled({300, 100}, qRgb(255, 200, 0)));
+    ASSERT_TRUE(library.write(folder.filePath(kWindowGraphicsLibrary)));
+    EXPECT_TRUE(graphics.available());
+    EXPECT_EQ(graphics.png(QStringLiteral("GTouch")).size(), QSize(300, 100));
+}

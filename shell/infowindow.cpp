@@ -23,7 +23,7 @@ InfoWindow::InfoWindow(const QString& objectName, const QString& title, const QS
     head->setAlignment(Qt::AlignCenter);
     head->setWordWrap(true);
     head->setFont(fonts.font(FontRole::Serif, fonts.FontSize(26, FontRole::Serif), true));
-    head->setStyleSheet(QStringLiteral("color: #800000;"));
+    m_heading = head;
     layout->addWidget(head);
     layout->addSpacing(8);
     m_lines->setSpacing(10);
@@ -35,6 +35,15 @@ InfoWindow::InfoWindow(const QString& objectName, const QString& title, const QS
     m_ok->setFont(fonts.font(FontRole::Decor, fonts.FontSize(20, FontRole::Decor), true));
     layout->addWidget(m_ok, 0, Qt::AlignHCenter);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void InfoWindow::showEvent(QShowEvent* event) {
+    // Maroon on the gray designs, gold on the dark purple one.
+    const bool dark = palette().color(QPalette::Window).lightness() < 80;
+    QPalette heading = m_heading->palette();
+    heading.setColor(QPalette::WindowText, dark ? QColor(255, 215, 110) : QColor(128, 0, 0));
+    m_heading->setPalette(heading);
+    QDialog::showEvent(event);
 }
 
 QLabel* InfoWindow::addLine(const QString& text, int height, bool bold) {

@@ -26,8 +26,11 @@ class InfoWindow : public QDialog {
     QVBoxLayout* lines() const { return m_lines; }
     const FontRoles& fonts() const { return m_fonts; }
 
+    void showEvent(QShowEvent* event) override;
+
   private:
     const FontRoles& m_fonts;
+    QLabel* m_heading = nullptr;
     QVBoxLayout* m_lines;
     TQelCardsButton* m_ok;
 };

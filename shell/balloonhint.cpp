@@ -1,5 +1,6 @@
 #include "balloonhint.h"
 
+#include "fontroles.h"
 #include "wordmessagebox.h"
 
 #include <QGuiApplication>
@@ -38,6 +39,10 @@ int wrappedHeight(const QFont& font, const QString& line) {
 }
 
 } // namespace
+
+QFont BalloonFont(const FontRoles& fonts) {
+    return fonts.font(FontRole::Decor, fonts.FontSize(12, FontRole::Decor));
+}
 
 BalloonHint::BalloonHint(const QFont& font, QWidget* parent)
     : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint), m_font(font),

@@ -11,6 +11,11 @@ class QTimer;
 
 namespace varko {
 
+class FontRoles;
+
+// The face of every balloon: the decorative role at 9 points (12 pixels).
+QFont BalloonFont(const FontRoles& fonts);
+
 class BalloonHint : public QWidget {
     Q_OBJECT
   public:

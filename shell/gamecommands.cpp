@@ -102,10 +102,7 @@ void GameCommands::ShowGameCounterBalloon() {
     const QString text = GameCounterBalloonText(
         m_context.words, CountGameOf(s, accountStateOf(m_context)), s.Kon, 0);
     if (!m_balloon) {
-        // The balloon face: the "decor" role at 9 points.
-        const FontRoles& fonts = m_context.pictures.Fonts();
-        m_balloon = new BalloonHint(
-            fonts.font(FontRole::Decor, fonts.FontSize(12, FontRole::Decor)), m_window);
+        m_balloon = new BalloonHint(BalloonFont(m_context.pictures.Fonts()), m_window);
     }
     const QPoint tip = m_table.mapToGlobal(m_table.layout().dealCounter.topLeft() + QPoint(10, 0));
     m_balloon->showAt(tip, m_context.words.Word("CurrentGame"), text);

@@ -314,8 +314,7 @@ void MenuScreen::leaveEvent(QEvent* event) {
 void MenuScreen::showHint(int icon) {
     if (!m_hint) {
         const FontRoles& fonts = m_context.pictures.Fonts();
-        m_hint =
-            new BalloonHint(fonts.font(FontRole::Decor, fonts.FontSize(9, FontRole::Decor)), this);
+        m_hint = new BalloonHint(BalloonFont(fonts), this);
     }
     const auto [title, text] = MenuIconHint(Icon(icon), m_accountState, m_context.words);
     const QRect& r = m_icons[std::size_t(icon)];

@@ -115,6 +115,16 @@ QImage MenuScreen::recoloured(const QString& name, QSize size) const {
 }
 
 void MenuScreen::refresh() {
+    m_picturesStale = true;
+    update();
+}
+
+void MenuScreen::preparePictures() {
+    // Scaling every picture and animation frame takes a while, so it waits until the menu is
+    // shown rather than delaying the intro.
+    if (!m_picturesStale)
+        return;
+    m_picturesStale = false;
     const QString suffix = WindowPictureSuffix(m_context.options.languageIndex);
     m_captionPicture = recoloured(QStringLiteral("Cap") + suffix, m_caption.size());
     m_elitePicture = recoloured(
@@ -129,7 +139,6 @@ void MenuScreen::refresh() {
     if (m_counter)
         m_counter->draw(m_context.pictures, m_counterKind + 1, std::nullopt,
                         QStringLiteral("Account48"));
-    update();
 }
 
 void MenuScreen::placeAnimations() {
@@ -156,6 +165,7 @@ void MenuScreen::placeAnimations() {
 }
 
 void MenuScreen::tick() {
+    preparePictures();
     ++m_ticks;
     if (m_ticks % kLightTicks == 0) {
         m_lightPhase = (m_lightPhase + 1) % int(kScrollLights.size());
@@ -163,7 +173,7 @@ void MenuScreen::tick() {
         update(lightsArea(m_scrollRight));
     }
     if (m_ticks % kAnimationTicks == 0 && m_animationFrames[0].size() > 1) {
-        m_animationFrame = (m_animationFrame + 1) % 1000000;
+        m_animationFrame = (m_animationFrame + 1) % int(m_animationFrames[0].size());
         update(m_animLeft);
         update(m_animRight);
     }
@@ -205,6 +215,7 @@ void MenuScreen::paintLights(QPainter& p, const QRect& scroll, bool mirrored) co
 }
 
 void MenuScreen::paintEvent(QPaintEvent* event) {
+    preparePictures();
     QPainter p(this);
     const QImage& cloth = m_context.pictures.Background();
     for (const QRect& r : event->region()) {

@@ -49,7 +49,7 @@ class MenuScreen : public QWidget {
     // 1 not logged in, 2 logged in, 3 a rated game: the lamp of the account picture.
     void setAccountState(int state);
     // Pictures that depend on the language, the title colour, the animation switch or the
-    // background are taken again.
+    // background are taken again when next shown.
     void refresh();
     // `UpdateMenuScreen`: one 20 ms tick of the menu screen.
     void tick();
@@ -73,6 +73,8 @@ class MenuScreen : public QWidget {
 
   private:
     void paintLights(QPainter& p, const QRect& scroll, bool mirrored) const;
+    // The pictures at the current size, language, colour and switches, when refresh() asked.
+    void preparePictures();
     QImage scaledOwn(const QString& name, QSize size) const;
     QImage recoloured(const QString& name, QSize size) const;
     void placeAnimations();
@@ -96,6 +98,7 @@ class MenuScreen : public QWidget {
     std::unique_ptr<InfoCounterPicture> m_counter;
     int m_counterKind = 0;
 
+    bool m_picturesStale = true;
     int m_ticks = 0;
     int m_lightPhase = 0;
     int m_animationFrame = 0;

@@ -254,6 +254,9 @@ void TForm1::applyMenuDesign() {
 
 void TForm1::loadBackground(bool forMenu) {
     Options& o = m_context.options;
+    // The table's pictures come with its background; only a menu of another design needs its own.
+    if (o.menuPictureDesign == o.pictureDesign)
+        return;
     bool& design = forMenu ? o.menuPictureDesign : o.pictureDesign;
     PictureSettings settings{o.deckStyle, o.backStyle, o.backgroundPattern, o.backgroundColour,
                              design};
@@ -414,7 +417,7 @@ void TForm1::showCycleEnd() {
         m_context.session.LanGame ? TFormEndGame::Title::Bachelor : TFormEndGame::Title::Master;
     TFormEndGame window(game->place, game->newStoredScore, title, m_context.words,
                         m_context.pictures, this);
-    DressWindow(m_context, window, {QStringLiteral("EndG"), QStringLiteral("EndG"), 20});
+    DressWindow(m_context, window, {QStringLiteral("EndG"), QStringLiteral("EndG")});
     window.exec();
 }
 
@@ -518,8 +521,7 @@ void TForm1::showMenuScreen() {
     m_screen = Screen::Menu;
     m_table->HideTable();
     m_table->hide();
-    if (m_context.options.menuPictureDesign != m_context.options.pictureDesign)
-        loadBackground(true);
+    loadBackground(true);
     updateGameCommands();
     FillProfileButtons();
     setMenuControlsVisible(true);
@@ -539,8 +541,7 @@ void TForm1::setMenuControlsVisible(bool visible) {
 
 void TForm1::showTableScreen() {
     m_screen = Screen::Table;
-    if (m_context.options.menuPictureDesign != m_context.options.pictureDesign)
-        loadBackground(false);
+    loadBackground(false);
     m_context.music.PlayMelody(false);
     setMenuControlsVisible(false);
     m_table->show();

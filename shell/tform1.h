@@ -71,7 +71,8 @@ class TForm1 : public QWidget {
     void updateGameCommands();
     // The classic or the picture look of the menu's buttons and background.
     void applyMenuDesign();
-    // The store keeps one background: the menu's or the table's design, whichever shows.
+    // The store keeps one background: the menu's or the table's design, whichever shows. Nothing
+    // to do while both designs are the same.
     void loadBackground(bool forMenu);
     void layoutMenu();
     void onTick();

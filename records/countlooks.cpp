@@ -1,7 +1,7 @@
 #include "countlooks.h"
 
 #include "cardpicturestore.h"
-#include "rounding.h"
+#include "tabletext.h"
 #include "windowgraphics.h"
 
 #include <QPainter>
@@ -212,15 +212,6 @@ void PaintCountBand(QPainter& p, const CountBand& band, int width, const WindowG
     const QPoint badge(look.accountLeft, look.accountTop);
     p.drawImage(badge, own.picture(QStringLiteral("Account48")));
     p.drawImage(badge + QPoint(24, 0), own.picture(lampName(band.accountState)));
-}
-
-void DrawShadowedText(QPainter& p, const QRect& box, int flags, const QString& text,
-                      const QColor& colour) {
-    const auto half = [](int v) { return Round(v / 2.0); };
-    p.setPen(QColor(half(colour.red()), half(colour.green()), half(colour.blue())));
-    p.drawText(box.translated(1, 1), flags, text);
-    p.setPen(colour);
-    p.drawText(box, flags, text);
 }
 
 } // namespace varko

@@ -59,9 +59,4 @@ struct CountBand {
 void PaintCountBand(QPainter& p, const CountBand& band, int width, const WindowGraphics& graphics,
                     const CardPictureStore& pictures);
 
-// Text drawn twice: in the colour with each channel halved one pixel right and down, then in
-// the colour itself.
-void DrawShadowedText(QPainter& p, const QRect& box, int flags, const QString& text,
-                      const QColor& colour);
-
 } // namespace varko

@@ -29,8 +29,7 @@ void addOkButton(QDialog* dialog, const WordTable& words, const FontRoles& fonts
 
 // Dark ink on the gray windows, light ink on the dark purple one.
 QColor ink(const QWidget& window) {
-    return window.palette().color(QPalette::Window).lightness() < 80 ? QColor(255, 255, 160)
-                                                                     : QColor(0, 0, 128);
+    return WindowLook::IsPurple(window) ? QColor(255, 255, 160) : QColor(0, 0, 128);
 }
 
 } // namespace

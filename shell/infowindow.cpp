@@ -2,6 +2,7 @@
 
 #include "fontroles.h"
 #include "tqelcardsbutton.h"
+#include "windowlook.h"
 #include "wordtable.h"
 
 #include <QLabel>
@@ -39,9 +40,9 @@ InfoWindow::InfoWindow(const QString& objectName, const QString& title, const QS
 
 void InfoWindow::showEvent(QShowEvent* event) {
     // Maroon on the gray designs, gold on the dark purple one.
-    const bool dark = palette().color(QPalette::Window).lightness() < 80;
     QPalette heading = m_heading->palette();
-    heading.setColor(QPalette::WindowText, dark ? QColor(255, 215, 110) : QColor(128, 0, 0));
+    heading.setColor(QPalette::WindowText,
+                     WindowLook::IsPurple(*this) ? QColor(255, 215, 110) : QColor(128, 0, 0));
     m_heading->setPalette(heading);
     QDialog::showEvent(event);
 }

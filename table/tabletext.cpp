@@ -1,5 +1,7 @@
 #include "tabletext.h"
 
+#include "rounding.h"
+
 #include <QPainter>
 
 namespace varko {
@@ -22,6 +24,15 @@ void DrawTextCentredIn(QPainter& p, const QString& text, const QFont& font, cons
 
 QColor ColourFromBgr(unsigned bgr) {
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+void DrawShadowedText(QPainter& p, const QRect& box, int flags, const QString& text,
+                      const QColor& colour) {
+    const auto half = [](int v) { return Round(v / 2.0); };
+    p.setPen(QColor(half(colour.red()), half(colour.green()), half(colour.blue())));
+    p.drawText(box.translated(1, 1), flags, text);
+    p.setPen(colour);
+    p.drawText(box, flags, text);
 }
 
 } // namespace varko

@@ -3,7 +3,7 @@
 #include "clickeffect.h"
 #include "fontroles.h"
 #include "resourcelibrary.h"
-#include "rounding.h"
+#include "tabletext.h"
 #include "tqelcardsbutton.h"
 #include "windowgraphics.h"
 
@@ -20,6 +20,7 @@ namespace varko {
 namespace {
 
 const char* const kBandProperty = "varkoBandHeight";
+const char* const kPurpleProperty = "varkoPurple";
 const QColor kGrayWindow(240, 240, 240);
 const QColor kPurpleText(200, 175, 50);
 const QColor kPurpleList(136, 0, 226);
@@ -33,17 +34,6 @@ QImage ownPicture(const QString& name, const QString& fallback, QSize size) {
     if (!picture.isNull() && picture.size() != size)
         picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return picture;
-}
-
-// Text drawn twice: in the colour with each channel halved one pixel right and down, then in
-// the colour itself.
-void drawShadowedText(QPainter& p, const QRect& r, int flags, const QString& text,
-                      const QColor& colour) {
-    const auto half = [](int v) { return Round(v / 2.0); };
-    p.setPen(QColor(half(colour.red()), half(colour.green()), half(colour.blue())));
-    p.drawText(r.translated(1, 1), flags, text);
-    p.setPen(colour);
-    p.drawText(r, flags, text);
 }
 
 // The largest font of the role up to the wanted height whose text fits the width.
@@ -89,6 +79,10 @@ int WindowLook::BandHeightOf(const QDialog& window) {
     return window.property(kBandProperty).toInt();
 }
 
+bool WindowLook::IsPurple(const QWidget& window) {
+    return window.property(kPurpleProperty).toBool();
+}
+
 QString WindowLook::CapPictureName(int width) {
     return QStringLiteral("GCap%1").arg(width);
 }
@@ -109,6 +103,7 @@ WindowLook::WindowLook(QDialog& window, const Window& names, const WindowLookSet
         m_design = WindowDesign::GrayAristocratic;
     m_band = BandHeight(m_design);
     m_window.setProperty(kBandProperty, m_band);
+    m_window.setProperty(kPurpleProperty, m_design == WindowDesign::Purple);
 
     QPalette palette = m_window.palette();
     if (m_design == WindowDesign::Purple) {
@@ -146,10 +141,12 @@ WindowLook::WindowLook(QDialog& window, const Window& names, const WindowLookSet
     m_window.installEventFilter(this);
 
     if (m_design == WindowDesign::Purple) {
+        const QImage& strip = m_graphics.png(QStringLiteral("GIcon48") + m_names.iconWord);
+        m_iconFrames = qMax(1, strip.width() / kIconSize);
         m_iconTimer = new QTimer(this);
         m_iconTimer->setInterval(50);
         connect(m_iconTimer, &QTimer::timeout, this, [this] {
-            m_iconFrame = (m_iconFrame + 1) % qMax(1, m_names.iconFrames);
+            m_iconFrame = (m_iconFrame + 1) % m_iconFrames;
             m_window.update(9, 8, kIconSize, kIconSize);
         });
         if (m_settings.animations)
@@ -220,11 +217,9 @@ void WindowLook::paintBand(QPainter& p) const {
         p.drawImage(QRect(0, head, width, m_window.height() - head), backdrop,
                     QRect(0, head, backdrop.width(), backdrop.height() - head));
         const QImage& strip = m_graphics.png(QStringLiteral("GIcon48") + m_names.iconWord);
-        if (!strip.isNull()) {
-            const int frames = qMax(1, strip.width() / kIconSize);
+        if (!strip.isNull())
             p.drawImage(QPoint(9, 8), strip,
-                        QRect((m_iconFrame % frames) * kIconSize, 0, kIconSize, kIconSize));
-        }
+                        QRect(m_iconFrame * kIconSize, 0, kIconSize, kIconSize));
         const QRect text(kIconSize + 18, 0, width - 2 * (kIconSize + 18), m_band);
         if (!heading.isNull()) {
             const QImage shown =
@@ -232,7 +227,7 @@ void WindowLook::paintBand(QPainter& p) const {
             p.drawImage(text.center() - shown.rect().center(), shown);
         } else {
             p.setFont(fittedFont(m_fonts, FontRole::Serif, 30, title, text.width()));
-            drawShadowedText(p, text, Qt::AlignCenter, title, kPurpleText);
+            DrawShadowedText(p, text, Qt::AlignCenter, title, kPurpleText);
         }
         return;
     }
@@ -243,7 +238,7 @@ void WindowLook::paintBand(QPainter& p) const {
         p.drawImage((width - capWidth) / 2, 0, cap);
         const QString upper = title.toUpper();
         p.setFont(fittedFont(m_fonts, FontRole::Serif, 40, upper, capWidth - 60));
-        drawShadowedText(p, QRect(0, 10, width, m_band - 20), Qt::AlignCenter, upper, Qt::yellow);
+        DrawShadowedText(p, QRect(0, 10, width, m_band - 20), Qt::AlignCenter, upper, Qt::yellow);
         break;
     }
     case WindowDesign::GrayRibbons: {
@@ -258,7 +253,7 @@ void WindowLook::paintBand(QPainter& p) const {
             p.drawImage(x + (ribbonWidth - shown.width()) / 2, -7, shown);
         } else {
             p.setFont(fittedFont(m_fonts, FontRole::Serif, 28, title, ribbonWidth - 80));
-            drawShadowedText(p, QRect(x, 8, ribbonWidth, m_band / 2), Qt::AlignCenter, title,
+            DrawShadowedText(p, QRect(x, 8, ribbonWidth, m_band / 2), Qt::AlignCenter, title,
                              Qt::white);
         }
         break;
@@ -274,7 +269,7 @@ void WindowLook::paintBand(QPainter& p) const {
             p.drawImage((width - shown.width()) / 2, (m_band - shown.height()) / 2, shown);
         } else {
             p.setFont(fittedFont(m_fonts, FontRole::Serif, 30, title, width - 40));
-            drawShadowedText(p, QRect(0, 0, width, m_band), Qt::AlignCenter, title,
+            DrawShadowedText(p, QRect(0, 0, width, m_band), Qt::AlignCenter, title,
                              QColor(128, 0, 0));
         }
         break;

@@ -34,11 +34,10 @@ class WindowLook : public QObject {
     Q_OBJECT
   public:
     // word names the window's pictures ("Opt", "Speed", ...); iconWord its icon strip ("Opt",
-    // "COunt", ... or empty for the plain strip); iconFrames the strip's frame count.
+    // "COunt", ... or empty for the plain strip), as many frames as the strip is wide.
     struct Window {
         QString word;
         QString iconWord;
-        int iconFrames = 10;
     };
 
     // Dresses the window at once: colours, buttons, the band, the rows moved down below it.
@@ -54,6 +53,8 @@ class WindowLook : public QObject {
     static int BandHeight(WindowDesign design);
     // The band height of a dressed window, 0 for an undressed one.
     static int BandHeightOf(const QDialog& window);
+    // Whether a window is dressed in the dark purple design, whose texts want light ink.
+    static bool IsPurple(const QWidget& window);
 
     // "GCap" + width, "GLenta" + width x height: the names of the program's own heading pictures.
     static QString CapPictureName(int width);
@@ -75,6 +76,7 @@ class WindowLook : public QObject {
     WindowDesign m_design;
     int m_band = 0;
     QTimer* m_iconTimer = nullptr;
+    int m_iconFrames = 1;
     int m_iconFrame = 0;
     bool m_clickPlayed = false;
 };

@@ -16,9 +16,9 @@ QImage load(const QString& name) {
     return QImage(":/res/" + name).convertToFormat(QImage::Format_ARGB32);
 }
 
-const char* const kIcons[] = {"IconAccount", "IconWorldTop", "IconStatistics", "IconTournament",
-                              "IconNews",    "IconChat",     "IconRadio",      "IconHome",
-                              "IconGames",   "IconSupport",  "IconDownload",   "IconLink"};
+const char* const kIcons[] = {"IconWorldTop", "IconStatistics", "IconTournament", "IconNews",
+                              "IconChat",     "IconRadio",      "IconHome",       "IconGames",
+                              "IconSupport",  "IconDownload",   "IconLink"};
 
 TEST(MenuArt, PicturesLoadAtTheirSizes) {
     struct Expected {

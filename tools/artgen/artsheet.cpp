@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
@@ -84,6 +85,41 @@ QImage ArtSheet::contactSheet(int pageWidth) const {
         ++i;
     }
     return page;
+}
+
+namespace {
+
+// The offscreen platform looks for a per-user runtime folder that build machines often lack;
+// that is harmless here, and the notice would only clutter every build log.
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    qt_message_output(type, context, message);
+}
+
+} // namespace
+
+int RunArtGenerator(int argc, char* argv[], const char* tool, const QString& qrcName,
+                    const QString& prefix, const std::function<void(ArtSheet&)>& draw) {
+    // Text needs a font database, and that needs a platform; the build machine has no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietHandler);
+    QGuiApplication app(argc, argv);
+
+    const QStringList args = app.arguments();
+    if (args.size() != 2 && !(args.size() == 4 && args[2] == QLatin1String("--contact-sheet"))) {
+        std::fprintf(stderr, "usage: %s <output folder> [--contact-sheet <file.png>]\n", tool);
+        return 2;
+    }
+    ArtSheet sheet;
+    draw(sheet);
+    if (!sheet.write(args[1], qrcName, prefix))
+        return 1;
+    if (args.size() == 4 && !sheet.contactSheet(1800).save(args[3])) {
+        std::fprintf(stderr, "%s: cannot write %s\n", tool, qPrintable(args[3]));
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace varko

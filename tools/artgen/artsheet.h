@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 
 namespace varko {
@@ -34,5 +35,10 @@ class ArtSheet {
     std::map<QString, QImage> m_pictures;
     std::map<QString, Stored> m_formats;
 };
+
+// The whole of a picture generator: an offscreen application, the command line
+// "<tool> <output folder> [--contact-sheet <file.png>]", the drawing, and the files written.
+int RunArtGenerator(int argc, char* argv[], const char* tool, const QString& qrcName,
+                    const QString& prefix, const std::function<void(ArtSheet&)>& draw);
 
 } // namespace varko

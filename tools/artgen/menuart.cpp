@@ -802,19 +802,6 @@ QImage medallion(const std::function<void(QPainter&)>& symbol) {
     return image;
 }
 
-void iconAccount(QPainter& p) {
-    QPainterPath person;
-    person.addEllipse(QPointF(48, 36), 11, 12);
-    QPainterPath body;
-    body.moveTo(26, 72);
-    body.cubicTo(26, 58, 36, 51, 48, 51);
-    body.cubicTo(60, 51, 70, 58, 70, 72);
-    body.quadTo(48, 76, 26, 72);
-    body.closeSubpath();
-    ivory(p, body);
-    ivory(p, person);
-}
-
 void iconWorldTop(QPainter& p) {
     const QPointF c(48, 42);
     const qreal r = 17;
@@ -1042,8 +1029,7 @@ void addMenuArt(ArtSheet& sheet) {
     sheet.add(QStringLiteral("GifMenu1Still"), fanFrame(0.5));
     sheet.add(QStringLiteral("GifMenu2Still"), crownFrame(1.0 / kMenuAnimFrames));
 
-    const std::pair<const char*, void (*)(QPainter&)> icons[] = {{"IconAccount", iconAccount},
-                                                                 {"IconWorldTop", iconWorldTop},
+    const std::pair<const char*, void (*)(QPainter&)> icons[] = {{"IconWorldTop", iconWorldTop},
                                                                  {"IconStatistics", iconStatistics},
                                                                  {"IconTournament", iconTournament},
                                                                  {"IconNews", iconNews},

@@ -15,7 +15,7 @@ inline constexpr int kMenuAnimFrames = 16;
 
 // Adds "MenuTitle" (600 x 180, red for recolouring), "SvLeft", "SvRight" (200 x 400),
 // "GifMenu1", "GifMenu2" (strips of 16 frames, 2560 x 200), "GifMenu1Still", "GifMenu2Still"
-// (160 x 200) and the icons "IconAccount", "IconWorldTop", "IconStatistics", "IconTournament",
+// (160 x 200) and the icons "IconWorldTop", "IconStatistics", "IconTournament",
 // "IconNews", "IconChat", "IconRadio", "IconHome", "IconGames", "IconSupport", "IconDownload",
 // "IconLink" (96 x 96).
 void addMenuArt(ArtSheet& sheet);

@@ -158,25 +158,9 @@ QPainterPath key() {
 }
 
 QPainterPath cup() {
-    QPainterPath c;
-    c.moveTo(15, 12.5);
-    c.lineTo(33, 12.5);
-    c.cubicTo(33, 23.5, 28.5, 27.5, 24, 27.5);
-    c.cubicTo(19.5, 27.5, 15, 23.5, 15, 12.5);
-    c.closeSubpath();
-    c.addRect(QRectF(22.4, 27, 3.2, 5));
-    c.addRoundedRect(QRectF(17, 31.5, 14, 4), 1.2, 1.2);
-    QPainterPathStroker handle;
-    handle.setWidth(2.4);
-    handle.setCapStyle(Qt::RoundCap);
-    for (const int side : {-1, 1}) {
-        QPainterPath arc;
-        const qreal x = side < 0 ? 15.5 : 32.5;
-        arc.moveTo(x, 14.5);
-        arc.cubicTo(x + side * 7, 14, x + side * 6, 22, x - side * 1.5, 23);
-        c.addPath(handle.createStroke(arc));
-    }
-    return c.simplified();
+    // The emblems' trophy, brought down to the 48-pixel icon.
+    return QTransform(18.0 / 26, 0, 0, 18.0 / 26, 15 - 22 * 18.0 / 26, 12.5 - 16 * 18.0 / 26)
+        .map(trophy());
 }
 
 QPainterPath heart(qreal scale) {

@@ -258,4 +258,27 @@ QImage frameStrip(int frames, int frameWidth, int frameHeight,
     return strip;
 }
 
+QPainterPath trophy() {
+    // Drawn in a 70-pixel frame: cup, stem and foot, with a handle on each side.
+    QPainterPath c;
+    c.moveTo(22, 16);
+    c.lineTo(48, 16);
+    c.cubicTo(48, 32, 42, 38, 35, 38);
+    c.cubicTo(28, 38, 22, 32, 22, 16);
+    c.closeSubpath();
+    c.addRect(QRectF(32.8, 37, 4.4, 7));
+    c.addRoundedRect(QRectF(25, 43.5, 20, 5.5), 1.5, 1.5);
+    QPainterPathStroker handle;
+    handle.setWidth(3);
+    handle.setCapStyle(Qt::RoundCap);
+    for (const int side : {-1, 1}) {
+        QPainterPath arc;
+        const qreal x = side < 0 ? 22.5 : 47.5;
+        arc.moveTo(x, 19);
+        arc.cubicTo(x + side * 10, 18, x + side * 9, 30, x - side * 2, 31);
+        c.addPath(handle.createStroke(arc));
+    }
+    return c.simplified();
+}
+
 } // namespace varko::graph

@@ -52,6 +52,9 @@ QPainterPath diamond(const QPointF& c, qreal halfWidth, qreal halfHeight);
 // A C-shaped scroll leaving `from` along +x that curls in on itself, scaled by size.
 QPainterPath scrollCurl(const QPointF& from, qreal size, bool curlUp);
 // A five-pointed star.
+// A cup with two handles on a stem and foot, in the coordinates of a 70-pixel frame.
+QPainterPath trophy();
+
 QPainterPath star(const QPointF& c, qreal outer, qreal inner, qreal rotationDegrees = -90);
 
 // A horizontal gold rule that thins out towards both ends, with a gem at its centre.

@@ -6,6 +6,7 @@
 #include "clubfile.h"
 #include "gamecommands.h"
 #include "gamecontroller.h"
+#include "playthrough.h"
 #include "profileline.h"
 #include "scripteddriver.h"
 #include "tablewidget.h"
@@ -248,28 +249,7 @@ TEST_F(RunningGame, ARenamedProfileEndsTheGameUnderItsNewName) {
     EXPECT_EQ(profileAt(1)->games, 3);
     EXPECT_EQ(profileAt(2)->name.trimmed(), QStringLiteral("Ann"));
 
-    QPushButton* first = window->table().button(TableButton::First);
-    QPushButton* second = window->table().button(TableButton::Second);
-    ScriptedDriver user(window->controller().engine(), 5);
-    user.seat1Player = [&] { window->controller().tick(); };
-    QElapsedTimer clock;
-    clock.start();
-    while (window->screen() == TForm1::Screen::Table && clock.elapsed() < 30000) {
-        if (window->controller().queue().busy()) {
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-            continue;
-        }
-        if (s.GameFinished && second->isEnabled()) {
-            QTest::mouseClick(second, Qt::LeftButton);
-            continue;
-        }
-        if (s.DealStarted == 1 || s.Turn == TurnState::TrickComplete ||
-            s.Turn == TurnState::DealOver || s.Turn == TurnState::GameOver) {
-            QTest::mouseClick(first, Qt::LeftButton);
-            continue;
-        }
-        user.step();
-    }
+    test::PlayToTheMenu(*window, s);
     ASSERT_EQ(window->screen(), TForm1::Screen::Menu);
     EXPECT_EQ(profilesNamed(QStringLiteral("Carl")), 1);
     EXPECT_EQ(profilesNamed(QStringLiteral("Bob")), 0);

@@ -5,6 +5,7 @@
 #include "clubfile.h"
 #include "gamecontroller.h"
 #include "historyfolder.h"
+#include "playthrough.h"
 #include "profileline.h"
 #include "scripteddriver.h"
 #include "tablewidget.h"
@@ -214,33 +215,14 @@ TEST_P(MainWindowClub, AProfileGameEndsInTheClubTheHistoryAndTheMenu) {
     EXPECT_EQ(s.Name[2], "Bob");
     EXPECT_EQ(s.Kon, 4);
 
-    QPushButton* first = window.table().button(TableButton::First);
-    QPushButton* second = window.table().button(TableButton::Second);
-    ScriptedDriver user(window.controller().engine(), 5);
-    user.seat1Player = [&] { window.controller().tick(); };
-    QElapsedTimer clock;
-    clock.start();
-    while (window.screen() == TForm1::Screen::Table && clock.elapsed() < 30000) {
-        if (window.controller().queue().busy()) {
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-            continue;
+    test::PlayToTheMenu(window, s, [&] {
+        if (viaPopupMenu) {
+            window.confirm = [](const QString&) { return true; };
+            window.QuitClick();
+        } else {
+            QTest::mouseClick(window.table().button(TableButton::Second), Qt::LeftButton);
         }
-        if (s.GameFinished && second->isEnabled()) {
-            if (viaPopupMenu) {
-                window.confirm = [](const QString&) { return true; };
-                window.QuitClick();
-            } else {
-                QTest::mouseClick(second, Qt::LeftButton);
-            }
-            continue;
-        }
-        if (s.DealStarted == 1 || s.Turn == TurnState::TrickComplete ||
-            s.Turn == TurnState::DealOver || s.Turn == TurnState::GameOver) {
-            QTest::mouseClick(first, Qt::LeftButton);
-            continue;
-        }
-        user.step();
-    }
+    });
     ASSERT_EQ(window.screen(), TForm1::Screen::Menu)
         << "turn " << int(s.Turn) << " deal " << s.DealNo << " trick " << s.TrickNo << " totals "
         << s.Total[1] << ":" << s.Total[2] << " finished " << s.GameFinished;

@@ -34,6 +34,12 @@ void settle(TForm1& window, int ms) {
         QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+void leaveIntro(QWidget& window) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &press);
+}
+
 bool saveWidget(QWidget& widget, const QString& path) {
     const bool ok = widget.grab().save(path);
     std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
@@ -103,11 +109,8 @@ bool lanScreens(const QString& folder) {
     guest.move(800, 0);
     host.show();
     guest.show();
-    for (TForm1* w : {&host, &guest}) {
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &press);
-    }
+    for (TForm1* w : {&host, &guest})
+        leaveIntro(*w);
     host.controller().lan().host(0, "Ann");
     guest.controller().lan().join(QStringLiteral("127.0.0.1"),
                                   host.controller().lan().listeningPort(), "Bob");
@@ -151,19 +154,8 @@ bool countScreens(const QString& folder) {
     TForm1 window(context);
     window.move(0, 0);
     window.show();
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&window, &press);
-    QTimer::singleShot(100, [] {
-        if (auto* welcome = qobject_cast<TFormPassword*>(QApplication::activeModalWidget())) {
-            welcome->nameField()->setText(QStringLiteral("Ann"));
-            welcome->okButton()->click();
-        }
-    });
-    window.newPlayerButton()->click();
-    const GameSession& s = context.session;
-    for (int i = 0; i < 200 && !(s.Turn == TurnState::TrickComplete && s.TrickNo == 5); ++i)
-        step(window, s);
+    leaveIntro(window);
+    playToFourthTrick(window, context);
     settle(window);
 
     bool ok = true;
@@ -244,9 +236,7 @@ int main(int argc, char** argv) {
         settle(window);
         ok &= save(window, QStringLiteral("%1/intro-size%2.png").arg(folder).arg(size));
         window.table().setFocus();
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&window, &press);
+        leaveIntro(window);
         ok &= save(window, QStringLiteral("%1/menu-size%2.png").arg(folder).arg(size));
 
         playToFourthTrick(window, context);

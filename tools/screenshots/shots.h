@@ -24,6 +24,8 @@ inline constexpr ShotDesign kShotDesigns[] = {
 QString LibraryFolder();
 
 void settle(TForm1& window, int ms = 150);
+// A click that takes the window from the intro to the menu.
+void leaveIntro(QWidget& window);
 bool save(TForm1& window, const QString& path);
 bool saveWidget(QWidget& widget, const QString& path);
 // One move as a person would make it.

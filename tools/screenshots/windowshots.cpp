@@ -34,12 +34,6 @@ void prepare(AppContext& context) {
     context.pictures.setProgramFolder(LibraryFolder());
 }
 
-void leaveIntro(TForm1& window) {
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&window, &press);
-}
-
 bool saveDialog(QDialog& dialog, const QString& path) {
     dialog.show();
     for (int i = 0; i < 20; ++i)

@@ -4,6 +4,7 @@
 
 #include "lanmessages.h"
 
+#include <QAbstractSocket>
 #include <QObject>
 #include <QPointer>
 
@@ -25,8 +26,10 @@ class LanSession : public QObject {
     explicit LanSession(QObject* parent = nullptr);
     ~LanSession() override;
 
-    // Host: listens on the port; false when it cannot.
+    // Host: listens on the port; false when it cannot (hostError() and hostErrorText() say why).
     bool host(quint16 port, const QByteArray& ownName);
+    QAbstractSocket::SocketError hostError() const { return m_hostError; }
+    const QString& hostErrorText() const { return m_hostErrorText; }
     // Guest: connects; the connect request goes out as soon as the socket can write.
     void join(const QString& address, quint16 port, const QByteArray& ownName);
     void close();
@@ -50,11 +53,14 @@ class LanSession : public QObject {
     // Guest: the host has answered; the game may start.
     void hostAnswered(const QByteArray& name);
     void messageReceived(const varko::LanMessage& message);
+    // The peer left after the handshake. A host whose game had not begun waits for the next
+    // guest; once a deal was sent it stops listening.
     void peerDisconnected();
     void failed();
 
   private:
     void adopt(QTcpSocket* socket);
+    void release(QTcpSocket* socket);
     void onReadyRead();
     void onNewConnection();
     void flush();
@@ -62,6 +68,7 @@ class LanSession : public QObject {
     QTcpServer* m_server = nullptr;
     QPointer<QTcpSocket> m_socket;
     QTimer* m_chatQuiet;
+    QTimer* m_partialTimeout;
     LanReceiver m_receiver{LanReceiver::Side::Host};
     std::deque<QByteArray> m_outbox;
     Role m_role = Role::Host;
@@ -69,6 +76,8 @@ class LanSession : public QObject {
     QByteArray m_ownName;
     QByteArray m_peerName;
     bool m_failed = false;
+    QAbstractSocket::SocketError m_hostError = QAbstractSocket::UnknownSocketError;
+    QString m_hostErrorText;
 };
 
 } // namespace varko

@@ -38,12 +38,11 @@ QString MessageBoxPicture::FitLine(const QString& text, const QFont& font, int m
     if (metrics.horizontalAdvance(text) <= maxWidth) {
         return text;
     }
+    // A peer's line may be of any length: it loses as much as it must, so that the ellipsis
+    // always shows inside the box.
     QString cut = text;
-    for (int removed = 0; removed < 12 && !cut.isEmpty(); ++removed) {
+    while (!cut.isEmpty() && metrics.horizontalAdvance(cut) > maxWidth) {
         cut.chop(1);
-        if (metrics.horizontalAdvance(cut) <= maxWidth) {
-            break;
-        }
     }
     return cut + QStringLiteral("...");
 }

@@ -22,8 +22,7 @@ QString HostPortProblem(const WordTable& words, const LanSession& lan, const QSt
         reason = lan.hostErrorText();
         break;
     }
-    return words.Word("PortCannotBeOpened") + QStringLiteral(" (") + port + QStringLiteral(")\n") +
-           reason;
+    return words.Word("PortCannotBeOpened") + QStringLiteral(": ") + port + u'\n' + reason;
 }
 
 bool ConnectForNetworkPlay(QWidget* parent, AppContext& context, GameController& controller,

@@ -213,7 +213,7 @@ TEST(MessageBoxPicture, LongLinesEndWithAnEllipsisInsideTheBox) {
     EXPECT_EQ(MessageBoxPicture::FitLine("Hi", font, 85), "Hi");
 
     // A peer may send a line of any length.
-    for (int length : {40, 400}) {
+    for (int length : {40, 400, 1 << 18}) {
         const QString wide(length, QLatin1Char('W'));
         const QString fitted = MessageBoxPicture::FitLine(wide, font, 85);
         EXPECT_TRUE(fitted.endsWith("...")) << length;

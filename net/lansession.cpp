@@ -7,7 +7,8 @@
 namespace varko {
 
 LanSession::LanSession(QObject* parent)
-    : QObject(parent), m_chatQuiet(new QTimer(this)), m_partialTimeout(new QTimer(this)) {
+    : QObject(parent), m_chatQuiet(new QTimer(this)), m_partialTimeout(new QTimer(this)),
+      m_handshakeTimeout(new QTimer(this)) {
     m_chatQuiet->setSingleShot(true);
     m_chatQuiet->setInterval(100);
     connect(m_chatQuiet, &QTimer::timeout, this, &LanSession::flush);
@@ -15,6 +16,12 @@ LanSession::LanSession(QObject* parent)
     m_partialTimeout->setSingleShot(true);
     m_partialTimeout->setInterval(kPartialMessageTimeoutMs);
     connect(m_partialTimeout, &QTimer::timeout, this, [this] { m_receiver.dropPartial(); });
+    m_handshakeTimeout->setSingleShot(true);
+    m_handshakeTimeout->setInterval(kHandshakeTimeoutMs);
+    connect(m_handshakeTimeout, &QTimer::timeout, this, [this] {
+        if (m_socket && m_state == State::Waiting)
+            release(m_socket);
+    });
 }
 
 LanSession::~LanSession() {
@@ -83,6 +90,7 @@ void LanSession::release(QTcpSocket* socket) {
     socket->deleteLater();
     m_socket = nullptr;
     m_partialTimeout->stop();
+    m_handshakeTimeout->stop();
     m_outbox.clear();
     m_chatQuiet->stop();
     m_peerName.clear();
@@ -108,6 +116,7 @@ void LanSession::onNewConnection() {
         }
         incoming->setParent(this);
         adopt(incoming);
+        m_handshakeTimeout->start();
     }
 }
 
@@ -127,6 +136,7 @@ void LanSession::onReadyRead() {
         case LanMessage::Kind::ConnectRequest:
             m_peerName = m.bytes;
             m_state = State::PeerConnected;
+            m_handshakeTimeout->stop();
             m_receiver.setAwaitingPeer(false);
             m_socket->write(ConnectReply(m_ownName));
             emit guestConnected(m_peerName);
@@ -192,6 +202,7 @@ void LanSession::close() {
         m_server = nullptr;
     }
     m_partialTimeout->stop();
+    m_handshakeTimeout->stop();
     m_state = State::None;
     m_failed = false;
     m_peerName.clear();

@@ -23,6 +23,10 @@ class LanSession : public QObject {
     // 0 none, 1 waiting, 2 peer connected, 3 first deal sent.
     enum class State { None = 0, Waiting = 1, PeerConnected = 2, DealSent = 3 };
 
+    // A host drops a guest that has not sent a valid connect request this long after
+    // connecting, so that a silent or foreign program cannot keep the next guest out.
+    static constexpr int kHandshakeTimeoutMs = 3000;
+
     explicit LanSession(QObject* parent = nullptr);
     ~LanSession() override;
 
@@ -69,6 +73,7 @@ class LanSession : public QObject {
     QPointer<QTcpSocket> m_socket;
     QTimer* m_chatQuiet;
     QTimer* m_partialTimeout;
+    QTimer* m_handshakeTimeout;
     LanReceiver m_receiver{LanReceiver::Side::Host};
     std::deque<QByteArray> m_outbox;
     Role m_role = Role::Host;

@@ -263,8 +263,8 @@ TEST(LanGame, APeerLeavingAfterTheLastTrickLeavesAFinishedGame) {
     }
 }
 
-// A host whose guest drops before the handshake, or after it but before the game, waits for the
-// next guest, and its wait window shows only the host's own texts.
+// A host whose guest drops or stays silent before the handshake, or leaves after it but before
+// the game, waits for the next guest, and its wait window shows only the host's own texts.
 TEST(LanGame, TheHostsWaitWindowRecoversFromGuestsThatLeave) {
     const WordTable words = WordTable::builtIn();
     LanSession host;
@@ -276,7 +276,7 @@ TEST(LanGame, TheHostsWaitWindowRecoversFromGuestsThatLeave) {
         return wait.okButton()->isEnabled() && !wait.cancelButton()->isEnabled();
     };
 
-    // A guest that sends half a request and goes.
+    // A guest that sends half a request and goes, and one that says nothing and stays.
     {
         QTcpSocket early;
         early.connectToHost(QStringLiteral("127.0.0.1"), host.listeningPort());
@@ -284,8 +284,16 @@ TEST(LanGame, TheHostsWaitWindowRecoversFromGuestsThatLeave) {
         early.write("qel83");
         waitFor([] { return false; }, 100);
         early.abort();
+        waitFor([] { return false; }, 200); // the host sees it go
     }
-    waitFor([] { return false; }, 1200); // the window's status timer has run
+    {
+        QTcpSocket silent;
+        silent.connectToHost(QStringLiteral("127.0.0.1"), host.listeningPort());
+        ASSERT_TRUE(waitFor([&] { return silent.state() == QAbstractSocket::ConnectedState; }));
+        EXPECT_TRUE(waitFor([&] { return silent.state() == QAbstractSocket::UnconnectedState; },
+                            LanSession::kHandshakeTimeoutMs + 1000));
+    }
+    // Meanwhile the window's status timer has run.
     EXPECT_EQ(wait.status(), waiting);
     EXPECT_FALSE(host.connectionFailed());
     EXPECT_FALSE(connectedShown());

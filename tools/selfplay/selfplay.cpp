@@ -126,9 +126,10 @@ void PlaySelfPlayGame(const SelfPlayOptions& options, int game, std::ostream* lo
     session.ChangeTrumpSeven = options.change7;
     session.OvertrumpRequired = options.overtrump;
     session.TargetPoints = options.target;
-    // The game counter alternates who leads a game's first deal.
+    // The game counter decides who leads the first deal: it follows the seed, so that the games
+    // of a run take turns and a game played again from its seed is the same game.
     session.Slot = profileSlot(1);
-    records.record.gameCounter = game - 1;
+    records.record.gameCounter = static_cast<std::int32_t>(seed % 2);
     StartDeal(engine, DealKind::NewGame);
 
     // Seat 2's random moves draw from their own stream, so the deals do not depend on them.

@@ -142,9 +142,9 @@ int searchedCard(Engine& e, const ComputerPlayerOptions& options) {
                                        ": " + std::to_string(card) + "/" + std::to_string(count),
                                        SayText::Colour::Blue});
     };
-    const SearchResult result = options.searchStats
-                                    ? SearchCardPlay(position, progress, *options.searchStats)
-                                    : SearchCardPlay(position, progress);
+    const SearchResult result =
+        options.searchStats ? SearchCardPlayCounted(position, progress, *options.searchStats)
+                            : SearchCardPlay(position, progress);
     if (options.forecast)
         e.table.showForecast(result.moverTotal, result.otherTotal);
     return result.position;

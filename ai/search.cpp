@@ -146,8 +146,8 @@ SearchResult SearchCardPlay(const SearchPosition& position, const SearchProgress
     return searchCardPlay(position, progress, nullptr);
 }
 
-SearchResult SearchCardPlay(const SearchPosition& position, const SearchProgress& progress,
-                            SearchStats& stats) {
+SearchResult SearchCardPlayCounted(const SearchPosition& position, const SearchProgress& progress,
+                                   SearchStats& stats) {
     return searchCardPlay(position, progress, &stats);
 }
 

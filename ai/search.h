@@ -11,7 +11,7 @@ namespace varko {
 
 SearchResult SearchCardPlay(const SearchPosition& position, const SearchProgress& progress = {});
 // The same, adding what the search cost to `stats`.
-SearchResult SearchCardPlay(const SearchPosition& position, const SearchProgress& progress,
-                            SearchStats& stats);
+SearchResult SearchCardPlayCounted(const SearchPosition& position, const SearchProgress& progress,
+                                   SearchStats& stats);
 
 } // namespace varko

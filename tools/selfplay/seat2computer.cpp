@@ -51,7 +51,7 @@ GameSession SeatsExchanged(const GameSession& s) {
     return v;
 }
 
-void Seat2Computer::move(const ComputerPlayerOptions& options) {
+void Seat2Computer::move(const std::function<int(Engine& view)>& choose) {
     GameSession& real = m_table.session;
     GameSession view = SeatsExchanged(real);
     view.KnownCards = m_memory.KnownCards;
@@ -63,7 +63,7 @@ void Seat2Computer::move(const ComputerPlayerOptions& options) {
     SeededRandom unused(0);
     MovesMade made;
     Engine engine{view, table, records, settings, unused, &made};
-    const int position = ChooseComputerCard(engine, options);
+    const int position = choose(engine);
 
     if (made.exchange) {
         require(real.Buttons[1].enabled && real.Buttons[1].caption == words::ReplaceTheSeven,

@@ -8,6 +8,7 @@
 #include "computerplayer.h"
 #include "gameevents.h"
 
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -25,8 +26,9 @@ class Seat2Computer : public GameEvents {
   public:
     explicit Seat2Computer(Engine& table) : m_table(table) {}
 
-    // Takes seat 2's whole turn; throws SelfPlayError when the table refuses a move.
-    void move(const ComputerPlayerOptions& options);
+    // Takes seat 2's whole turn. `choose` is the computer player's decision on the exchanged
+    // copy, where seat 2 sits at seat 1. Throws SelfPlayError when the table refuses a move.
+    void move(const std::function<int(Engine& view)>& choose);
 
     void dealStarted(const GameSession& s) override;
     void exchanged(Seat seat, CardCode took, CardCode gave) override;

@@ -69,17 +69,20 @@ class EventFanout : public GameEvents {
     }
 };
 
-// Times one decision of the computer player for the seat about to move and counts it.
-template <typename Decide>
-void timedDecision(const GameSession& s, Seat seat, SelfPlaySummary& summary,
-                   const DecisionObserver& observer, Decide decide) {
+// One decision of the computer player, which always sits at seat 1 of the session it is given,
+// timed and counted for `seat`.
+int timedDecision(Engine& e, Seat seat, SelfPlaySummary& summary,
+                  const DecisionObserver& observer) {
+    const GameSession& s = e.session;
     ComputerDecision d;
     d.seat = seat;
     d.leading = s.NextSlot == 1;
     d.talonEmpty = s.talonEmpty();
-    d.cards = s.HandCount[seat];
+    d.cards = s.HandCount[kSeatOpponent];
+    ComputerPlayerOptions options;
+    options.searchStats = &d.search;
     const auto start = std::chrono::steady_clock::now();
-    decide(d.search);
+    const int position = ChooseComputerCard(e, options);
     d.nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(
                         std::chrono::steady_clock::now() - start)
                         .count();
@@ -87,6 +90,7 @@ void timedDecision(const GameSession& s, Seat seat, SelfPlaySummary& summary,
     summary.decisionNanoseconds += d.nanoseconds;
     if (observer)
         observer(d);
+    return position;
 }
 
 std::string where(int game, const GameSession& s) {
@@ -135,12 +139,7 @@ void PlaySelfPlayGame(const SelfPlayOptions& options, int game, std::ostream* lo
     // Seat 2's random moves draw from their own stream, so the deals do not depend on them.
     ScriptedDriver driver(engine, seed ^ 0x5eed5eed5eed5eedull);
     driver.seat1Player = [&] {
-        int position = 0;
-        timedDecision(session, kSeatOpponent, summary, observer, [&](SearchStats& stats) {
-            ComputerPlayerOptions computer;
-            computer.searchStats = &stats;
-            position = ChooseComputerCard(engine, computer);
-        });
+        const int position = timedDecision(engine, kSeatOpponent, summary, observer);
         if (position < 1 || position > session.HandCount[kSeatOpponent] ||
             FollowRuleBroken(session, kSeatOpponent, position) != 0)
             throw SelfPlayError(where(game, session) + "seat 1 chose position " +
@@ -150,10 +149,8 @@ void PlaySelfPlayGame(const SelfPlayOptions& options, int game, std::ostream* lo
     if (options.seat2 == Seat2Policy::Computer)
         driver.seat2Player = [&] {
             try {
-                timedDecision(session, kSeatUser, summary, observer, [&](SearchStats& stats) {
-                    ComputerPlayerOptions computer;
-                    computer.searchStats = &stats;
-                    seat2Computer.move(computer);
+                seat2Computer.move([&](Engine& view) {
+                    return timedDecision(view, kSeatUser, summary, observer);
                 });
             } catch (const SelfPlayError& e) {
                 throw SelfPlayError(where(game, session) + e.what());

@@ -1,0 +1,189 @@
+#include "radiostream.h"
+
+#include "content.h"
+#include "contentlogging.h"
+#include "contentpaths.h"
+#include "mp3frame.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+
+#include <cctype>
+#include <cstring>
+
+namespace varko {
+
+// A track file read once and shared by every listener of every station that plays it.
+struct Mp3Track {
+    QByteArray bytes;
+    std::vector<Mp3Frame> frames;
+};
+
+namespace {
+
+// Tracks larger than this are not loaded: a station is a loop of songs, not an archive.
+constexpr qint64 kMaxTrackBytes = 64 * 1024 * 1024;
+constexpr int kTickMs = 100;
+// After a pass over the station finds no playable frame, disk is tried again this much later.
+constexpr qint64 kRetryUs = 5'000'000;
+
+struct CachedTrack {
+    QDateTime modified;
+    qint64 size = 0;
+    std::weak_ptr<const Mp3Track> track;
+};
+
+std::shared_ptr<const Mp3Track> loadTrack(const QString& path) {
+    static QMutex mutex;
+    static QHash<QString, CachedTrack> cache;
+
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxTrackBytes)
+        return nullptr;
+    QMutexLocker lock(&mutex);
+    CachedTrack& cached = cache[path];
+    if (auto track = cached.track.lock();
+        track && cached.modified == info.lastModified() && cached.size == info.size())
+        return track;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcContent) << "cannot read the track" << path;
+        return nullptr;
+    }
+    auto track = std::make_shared<Mp3Track>();
+    track->bytes = file.read(kMaxTrackBytes);
+    track->frames = Mp3Frames(track->bytes);
+    if (track->frames.empty())
+        qCWarning(lcContent) << "no MP3 frames in" << path;
+    cached = {info.lastModified(), info.size(), track};
+    return track;
+}
+
+} // namespace
+
+RadioStream::RadioStream(QStringList trackFiles, QObject* parent)
+    : QIODevice(parent), m_trackFiles(std::move(trackFiles)) {
+    m_tick.setInterval(kTickMs);
+    connect(&m_tick, &QTimer::timeout, this, [this] {
+        const qint64 before = m_pending.size();
+        releaseDueFrames();
+        if (m_pending.size() > before)
+            emit readyRead();
+    });
+    open(QIODevice::ReadOnly);
+    m_clock.start();
+    m_tick.start();
+    releaseDueFrames();
+}
+
+RadioStream::~RadioStream() = default;
+
+qint64 RadioStream::bytesAvailable() const {
+    return m_pending.size() - m_readInFront + QIODevice::bytesAvailable();
+}
+
+bool RadioStream::hasSound() {
+    return !m_pending.isEmpty() || (m_track && m_frameIndex < m_track->frames.size());
+}
+
+qint64 RadioStream::readData(char* data, qint64 maxSize) {
+    releaseDueFrames();
+    qint64 copied = 0;
+    while (copied < maxSize && !m_pendingFrames.empty()) {
+        auto& [size, durationUs] = m_pendingFrames.front();
+        const qint64 n = std::min(maxSize - copied, qint64(size - m_readInFront));
+        std::memcpy(data + copied, m_pending.constData() + m_readInFront, std::size_t(n));
+        copied += n;
+        m_readInFront += n;
+        if (m_readInFront == size) {
+            m_pending.remove(0, size);
+            m_pendingUs -= durationUs;
+            m_readInFront = 0;
+            m_pendingFrames.pop_front();
+        }
+    }
+    return copied;
+}
+
+void RadioStream::releaseDueFrames() {
+    const qint64 nowUs = m_clock.nsecsElapsed() / 1000;
+    while (m_releasedUs < nowUs + kLeadUs) {
+        if (nowUs < m_retryAtUs || !appendNextFrame()) {
+            // Nothing to play: the silence passes with the clock instead of piling up.
+            m_releasedUs = nowUs + kLeadUs;
+            break;
+        }
+    }
+    dropBacklog();
+}
+
+bool RadioStream::appendNextFrame() {
+    // At most one pass over the station's tracks looking for the next frame.
+    for (int tried = 0; tried <= m_trackFiles.size(); ++tried) {
+        if (m_track && m_frameIndex < m_track->frames.size()) {
+            const Mp3Frame& frame = m_track->frames[m_frameIndex++];
+            m_pending.append(m_track->bytes.constData() + frame.offset, frame.length);
+            m_pendingFrames.emplace_back(frame.length, frame.durationUs);
+            m_pendingUs += frame.durationUs;
+            m_releasedUs += frame.durationUs;
+            return true;
+        }
+        if (m_trackFiles.isEmpty())
+            break;
+        m_trackIndex = (m_trackIndex + 1) % m_trackFiles.size();
+        m_track = loadTrack(m_trackFiles[m_trackIndex]);
+        m_frameIndex = 0;
+    }
+    m_retryAtUs = m_clock.nsecsElapsed() / 1000 + kRetryUs;
+    return false;
+}
+
+void RadioStream::dropBacklog() {
+    // A half-read front frame stays, so the reader never gets a broken frame.
+    while (m_pendingUs > kBacklogUs + kLeadUs && m_pendingFrames.size() > 1) {
+        const std::size_t drop = m_readInFront > 0 ? 1 : 0;
+        const auto [size, durationUs] = m_pendingFrames[drop];
+        m_pending.remove(drop == 1 ? m_pendingFrames[0].first : 0, size);
+        m_pendingUs -= durationUs;
+        m_pendingFrames.erase(m_pendingFrames.begin() + qsizetype(drop));
+    }
+}
+
+} // namespace varko
+
+namespace varko {
+
+QIODevice* OpenRadioStream(const QString& dataDir, const QByteArray& key, QObject* parent) {
+    if (key.size() != 7)
+        return nullptr;
+    for (char c : key)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            return nullptr;
+    QFile station(dataDir + QStringLiteral("/radio/") + QString::fromLatin1(key) +
+                  QStringLiteral(".txt"));
+    if (!station.open(QIODevice::ReadOnly | QIODevice::Text))
+        return nullptr;
+    QStringList tracks;
+    // A station file is a short list of names; more than this is not a station file.
+    for (int lines = 0; lines < 10000 && !station.atEnd(); ++lines) {
+        const QString name = QString::fromUtf8(station.readLine(4096)).trimmed();
+        if (name.isEmpty() || name.startsWith(u'#'))
+            continue;
+        if (!IsPlainFileName(name)) {
+            qCWarning(lcContent) << "station" << key << "names no music file:" << name;
+            continue;
+        }
+        tracks << dataDir + QStringLiteral("/music/") + name;
+    }
+    auto stream = std::make_unique<RadioStream>(tracks, parent);
+    if (!stream->hasSound()) {
+        qCWarning(lcContent) << "station" << key << "has nothing to play";
+        return nullptr;
+    }
+    return stream.release();
+}
+
+} // namespace varko

@@ -26,9 +26,9 @@ bool copyFile(const QString& from, const QString& to, QString* error) {
     }
     if (source.error() != QFileDevice::NoError || !target.commit()) {
         *error = QStringLiteral("cannot copy %1 to %2: %3")
-                     .arg(from, to, source.error() != QFileDevice::NoError
-                                        ? source.errorString()
-                                        : target.errorString());
+                     .arg(from, to,
+                          source.error() != QFileDevice::NoError ? source.errorString()
+                                                                 : target.errorString());
         return false;
     }
     return true;
@@ -50,6 +50,7 @@ bool EnsureDataFolder(const QString& dataDir, const QString& defaultsDir, QStrin
         reason = QStringLiteral("cannot create the data folder %1").arg(dataDir);
         return false;
     }
+    int added = 0;
     QDirIterator files(defaultsDir, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString from = files.next();
@@ -68,8 +69,11 @@ bool EnsureDataFolder(const QString& dataDir, const QString& defaultsDir, QStrin
         }
         if (!copyFile(from, to, &reason))
             return false;
-        qCInfo(lcContent) << "added the default" << relative;
+        ++added;
     }
+    if (added > 0)
+        qCInfo(lcContent) << "added" << added << "missing files to" << dataDir << "from"
+                          << defaultsDir;
     return true;
 }
 

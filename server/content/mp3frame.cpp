@@ -5,7 +5,8 @@ namespace varko {
 namespace {
 
 // kbit/s by bit-rate index; index 0 (free format) and 15 are not playable here.
-constexpr int kBitRatesV1[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+constexpr int kBitRatesV1[16] = {0,   32,  40,  48,  56,  64,  80,  96,
+                                 112, 128, 160, 192, 224, 256, 320, 0};
 constexpr int kBitRatesV2[16] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0};
 constexpr int kSampleRatesV1[4] = {44100, 48000, 32000, 0};
 
@@ -94,8 +95,8 @@ std::vector<Mp3Frame> Mp3Frames(const QByteArray& bytes) {
         }
         // A frame is believed when the next one follows it, or when it ends the bytes.
         const qsizetype next = pos + frame->length;
-        const bool followed = next + 4 > bytes.size() || parseHeader(at(bytes, next)) ||
-                              bytes.mid(next, 3) == "TAG";
+        const bool followed =
+            next + 4 > bytes.size() || parseHeader(at(bytes, next)) || bytes.mid(next, 3) == "TAG";
         if (!followed) {
             ++pos;
             continue;

@@ -64,8 +64,12 @@ std::shared_ptr<const Mp3Track> loadTrack(const QString& path) {
 
 } // namespace
 
-RadioStream::RadioStream(QStringList trackFiles, QObject* parent)
-    : QIODevice(parent), m_trackFiles(std::move(trackFiles)) {
+RadioStream::RadioStream(QStringList trackFiles, QObject* parent, Clock clock)
+    : QIODevice(parent), m_trackFiles(std::move(trackFiles)), m_clock(std::move(clock)) {
+    if (!m_clock) {
+        m_elapsed.start();
+        m_clock = [this] { return m_elapsed.nsecsElapsed() / 1000; };
+    }
     m_tick.setInterval(kTickMs);
     connect(&m_tick, &QTimer::timeout, this, [this] {
         const qint64 before = m_pending.size();
@@ -73,8 +77,8 @@ RadioStream::RadioStream(QStringList trackFiles, QObject* parent)
         if (m_pending.size() > before)
             emit readyRead();
     });
-    open(QIODevice::ReadOnly);
-    m_clock.start();
+    // Unbuffered: what a reader has not taken stays here, where old frames can be dropped.
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     m_tick.start();
     releaseDueFrames();
 }
@@ -109,7 +113,7 @@ qint64 RadioStream::readData(char* data, qint64 maxSize) {
 }
 
 void RadioStream::releaseDueFrames() {
-    const qint64 nowUs = m_clock.nsecsElapsed() / 1000;
+    const qint64 nowUs = m_clock();
     while (m_releasedUs < nowUs + kLeadUs) {
         if (nowUs < m_retryAtUs || !appendNextFrame()) {
             // Nothing to play: the silence passes with the clock instead of piling up.
@@ -137,7 +141,7 @@ bool RadioStream::appendNextFrame() {
         m_track = loadTrack(m_trackFiles[m_trackIndex]);
         m_frameIndex = 0;
     }
-    m_retryAtUs = m_clock.nsecsElapsed() / 1000 + kRetryUs;
+    m_retryAtUs = m_clock() + kRetryUs;
     return false;
 }
 

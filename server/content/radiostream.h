@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace varko {
@@ -25,8 +26,11 @@ class RadioStream : public QIODevice {
     // station would.
     static constexpr qint64 kBacklogUs = 10'000'000;
 
+    // Microseconds since the stream started; the default is the steady clock.
+    using Clock = std::function<qint64()>;
+
     // trackFiles: the station's MP3 files in playing order; opened read-only.
-    explicit RadioStream(QStringList trackFiles, QObject* parent = nullptr);
+    explicit RadioStream(QStringList trackFiles, QObject* parent = nullptr, Clock clock = {});
     ~RadioStream() override;
 
     bool isSequential() const override { return true; }
@@ -51,7 +55,8 @@ class RadioStream : public QIODevice {
     std::shared_ptr<const Mp3Track> m_track;
     std::size_t m_frameIndex = 0;
 
-    QElapsedTimer m_clock;
+    QElapsedTimer m_elapsed;
+    Clock m_clock;
     QTimer m_tick;
     qint64 m_releasedUs = 0;
     qint64 m_retryAtUs = 0;

@@ -104,11 +104,11 @@ std::optional<ContentReply> ServeContent(const QString& dataDir, const QString& 
         return ContentReply{200, "text/html; charset=utf-8", withPublicUrl(*body, publicUrl)};
     }
     if (urlPath == QLatin1String("/games"))
-        return serveFile(dataDir + QStringLiteral("/games"), QStringLiteral("list.txt"),
-                         kGameFiles, publicUrl);
+        return serveFile(dataDir + QStringLiteral("/games"), QStringLiteral("list.txt"), kGameFiles,
+                         publicUrl);
     if (urlPath.startsWith(kGames))
-        return serveFile(dataDir + QStringLiteral("/games"), urlPath.mid(kGames.size()),
-                         kGameFiles, publicUrl);
+        return serveFile(dataDir + QStringLiteral("/games"), urlPath.mid(kGames.size()), kGameFiles,
+                         publicUrl);
     if (urlPath == QLatin1String("/music/list"))
         return playlist(dataDir + QStringLiteral("/music"));
     if (urlPath.startsWith(kMusic))

@@ -13,7 +13,7 @@ namespace varko::contentgen {
 enum class Motif { Lantern, Anchor, Crown, Owl, Paddle };
 
 struct SisterGame {
-    QString page;    // file stem of its banner and page under games/
+    QString page; // file stem of its banner and page under games/
     QString name;
     QString summary; // one sentence for its page
     QColor colour;

@@ -55,10 +55,10 @@ QByteArray GameListDocument(const std::vector<SisterGame>& games) {
 }
 
 QByteArray GamePage(const SisterGame& game) {
-    const QString body = QStringLiteral("<h1>%1</h1>\n<p><img src=\"%2.png\" alt=\"\"></p>\n"
-                                        "<p>%3</p>\n<p>One of the games of the Varko club.</p>\n")
-                             .arg(game.name.toHtmlEscaped(), game.page,
-                                  game.summary.toHtmlEscaped());
+    const QString body =
+        QStringLiteral("<h1>%1</h1>\n<p><img src=\"%2.png\" alt=\"\"></p>\n"
+                       "<p>%3</p>\n<p>One of the games of the Varko club.</p>\n")
+            .arg(game.name.toHtmlEscaped(), game.page, game.summary.toHtmlEscaped());
     return page(game.name, body).toUtf8();
 }
 

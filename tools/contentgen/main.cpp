@@ -46,8 +46,7 @@ bool generate(const QDir& out, const QString& cacheDir, const QString& lame) {
             return false;
     if (!out.mkpath(QStringLiteral("downloads")) ||
         !writeFile(out.filePath(QStringLiteral("news.html")), NewsPage()) ||
-        !writeFile(out.filePath(QStringLiteral("games/list.txt")),
-                   GameListDocument(SisterGames())))
+        !writeFile(out.filePath(QStringLiteral("games/list.txt")), GameListDocument(SisterGames())))
         return false;
     for (const SisterGame& game : SisterGames()) {
         const QString stem = out.filePath(QStringLiteral("games/") + game.page);
@@ -67,8 +66,8 @@ bool generate(const QDir& out, const QString& cacheDir, const QString& lame) {
     for (const Station& station : Stations()) {
         const QByteArray tracks = StationTracks(station, tunes);
         if (tracks.isEmpty())
-            return fail(QStringLiteral("station %1 names a tune that does not exist")
-                            .arg(station.key));
+            return fail(
+                QStringLiteral("station %1 names a tune that does not exist").arg(station.key));
         if (!writeFile(out.filePath(QStringLiteral("radio/%1.txt").arg(station.key)), tracks))
             return false;
     }

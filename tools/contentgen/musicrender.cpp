@@ -34,9 +34,9 @@ bool RenderTuneToMp3(const Tune& tune, const QString& lame, const QString& cache
                      const QString& target, QString* error) {
     const QByteArray midi(reinterpret_cast<const char*>(tune.midi.data()),
                           qsizetype(tune.midi.size()));
-    const QStringList tags{QStringLiteral("--tt"), spaced(tune.title), QStringLiteral("--ta"),
-                           spaced(tune.performer), QStringLiteral("--tl"),
-                           QStringLiteral("Varko Club Music")};
+    const QStringList tags{QStringLiteral("--tt"), spaced(tune.title),
+                           QStringLiteral("--ta"), spaced(tune.performer),
+                           QStringLiteral("--tl"), QStringLiteral("Varko Club Music")};
     const QString soundFont = DefaultSoundFont();
     if (soundFont.isEmpty()) {
         *error = QStringLiteral("no General MIDI sound font is installed");

@@ -31,20 +31,25 @@ struct Style {
     unsigned seed;
 };
 
+// Columns: performer, title, tempo, beats a bar, tonic, minor, chords of the theme and of the
+// bridge, General MIDI programs of melody, chords and bass, accompaniment, drums, seed.
+// clang-format off
+using enum Accompaniment;
 const Style kStyles[] = {
-    {"Varko_Salon_Trio", "Morning_Waltz", 156, 3, 74, false, {0, 3, 4, 0, 5, 1, 4, 0},
-     {3, 3, 0, 0, 1, 4, 0, 4}, 73, 24, 32, Accompaniment::Waltz, false, 11},
-    {"Varko_Salon_Trio", "Harbour_Lights", 88, 4, 69, true, {0, 5, 3, 4, 0, 5, 3, 4},
-     {2, 5, 3, 0, 5, 3, 4, 4}, 4, 48, 33, Accompaniment::Pad, false, 23},
-    {"Lantern_Street_Band", "Card_Table_Polka", 132, 2, 72, false, {0, 0, 4, 4, 4, 4, 0, 0},
-     {3, 3, 0, 0, 4, 4, 0, 0}, 21, 21, 58, Accompaniment::Oompah, true, 37},
-    {"Lantern_Street_Band", "Trump_Seven_March", 116, 4, 70, false, {0, 3, 4, 0, 0, 1, 4, 0},
-     {5, 1, 4, 0, 5, 3, 4, 4}, 56, 61, 58, Accompaniment::Oompah, true, 41},
-    {"Blue_Talon", "Midnight_Deal", 100, 4, 67, true, {0, 0, 3, 0, 4, 3, 0, 4},
-     {3, 3, 0, 0, 4, 3, 0, 4}, 11, 0, 32, Accompaniment::Swing, true, 53},
-    {"Blue_Talon", "Last_Trick_Lullaby", 84, 3, 79, false, {0, 3, 0, 4, 0, 3, 4, 0},
-     {5, 3, 0, 4, 5, 1, 4, 4}, 10, 46, 32, Accompaniment::Arpeggio, false, 67},
+    {"Varko_Salon_Trio", "Morning_Waltz", 156, 3, 74, false,
+     {0, 3, 4, 0, 5, 1, 4, 0}, {3, 3, 0, 0, 1, 4, 0, 4}, 73, 24, 32, Waltz, false, 11},
+    {"Varko_Salon_Trio", "Harbour_Lights", 88, 4, 69, true,
+     {0, 5, 3, 4, 0, 5, 3, 4}, {2, 5, 3, 0, 5, 3, 4, 4}, 4, 48, 33, Pad, false, 23},
+    {"Lantern_Street_Band", "Card_Table_Polka", 132, 2, 72, false,
+     {0, 0, 4, 4, 4, 4, 0, 0}, {3, 3, 0, 0, 4, 4, 0, 0}, 21, 21, 58, Oompah, true, 37},
+    {"Lantern_Street_Band", "Trump_Seven_March", 116, 4, 70, false,
+     {0, 3, 4, 0, 0, 1, 4, 0}, {5, 1, 4, 0, 5, 3, 4, 4}, 56, 61, 58, Oompah, true, 41},
+    {"Blue_Talon", "Midnight_Deal", 100, 4, 67, true,
+     {0, 0, 3, 0, 4, 3, 0, 4}, {3, 3, 0, 0, 4, 3, 0, 4}, 11, 0, 32, Swing, true, 53},
+    {"Blue_Talon", "Last_Trick_Lullaby", 84, 3, 79, false,
+     {0, 3, 0, 4, 0, 3, 4, 0}, {5, 3, 0, 4, 5, 1, 4, 4}, 10, 46, 32, Arpeggio, false, 67},
 };
+// clang-format on
 
 // A small generator of our own: the notes must not depend on the standard library's
 // distributions, which differ between implementations.
@@ -121,8 +126,8 @@ std::vector<std::pair<int, int>> melodyBar(Dice& dice, const Harmony& harmony, i
     return notes;
 }
 
-void accompany(MidiTrack& track, Dice& dice, const Style& style, const Harmony& harmony,
-               int degree, int barStart) {
+void accompany(MidiTrack& track, Dice& dice, const Style& style, const Harmony& harmony, int degree,
+               int barStart) {
     const int beat = kTicksPerBeat;
     const auto chord = harmony.triad(degree, -1);
     const int root = harmony.step(degree) - 24 - (harmony.step(degree) - 24 > 50 ? 12 : 0);
@@ -196,17 +201,17 @@ Tune compose(const Style& style) {
     std::vector<std::vector<std::pair<int, int>>> theme, answer, bridge;
     int current = 2;
     for (std::size_t k = 0; k < 8; ++k)
-        theme.push_back(melodyBar(dice, harmony, style.progression[k], style.beatsPerBar, current,
-                                  k == 7));
+        theme.push_back(
+            melodyBar(dice, harmony, style.progression[k], style.beatsPerBar, current, k == 7));
     answer = theme;
     current = theme[5].back().first;
     for (std::size_t k = 6; k < 8; ++k)
-        answer[k] = melodyBar(dice, harmony, style.progression[k], style.beatsPerBar, current,
-                              k == 7);
+        answer[k] =
+            melodyBar(dice, harmony, style.progression[k], style.beatsPerBar, current, k == 7);
     current = 4;
     for (std::size_t k = 0; k < 8; ++k)
-        bridge.push_back(melodyBar(dice, harmony, style.bridge[k], style.beatsPerBar, current,
-                                   false));
+        bridge.push_back(
+            melodyBar(dice, harmony, style.bridge[k], style.beatsPerBar, current, false));
 
     int tick = 0;
     auto play = [&](const std::vector<std::vector<std::pair<int, int>>>& phrase,

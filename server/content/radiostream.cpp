@@ -72,9 +72,9 @@ RadioStream::RadioStream(QStringList trackFiles, QObject* parent, Clock clock)
     }
     m_tick.setInterval(kTickMs);
     connect(&m_tick, &QTimer::timeout, this, [this] {
-        const qint64 before = m_pending.size();
+        const qint64 before = m_framesReleased;
         releaseDueFrames();
-        if (m_pending.size() > before)
+        if (m_framesReleased > before)
             emit readyRead();
     });
     // Unbuffered: what a reader has not taken stays here, where old frames can be dropped.
@@ -86,27 +86,28 @@ RadioStream::RadioStream(QStringList trackFiles, QObject* parent, Clock clock)
 RadioStream::~RadioStream() = default;
 
 qint64 RadioStream::bytesAvailable() const {
-    return m_pending.size() - m_readInFront + QIODevice::bytesAvailable();
+    return m_pendingBytes - m_readInFront + QIODevice::bytesAvailable();
 }
 
 bool RadioStream::hasSound() {
-    return !m_pending.isEmpty() || (m_track && m_frameIndex < m_track->frames.size());
+    return !m_pending.empty() || (m_track && m_frameIndex < m_track->frames.size());
 }
 
 qint64 RadioStream::readData(char* data, qint64 maxSize) {
     releaseDueFrames();
     qint64 copied = 0;
-    while (copied < maxSize && !m_pendingFrames.empty()) {
-        auto& [size, durationUs] = m_pendingFrames.front();
-        const qint64 n = std::min(maxSize - copied, qint64(size - m_readInFront));
-        std::memcpy(data + copied, m_pending.constData() + m_readInFront, std::size_t(n));
+    while (copied < maxSize && !m_pending.empty()) {
+        const PendingFrame& front = m_pending.front();
+        const qint64 n = std::min(maxSize - copied, qint64(front.length - m_readInFront));
+        std::memcpy(data + copied, front.track->bytes.constData() + front.offset + m_readInFront,
+                    std::size_t(n));
         copied += n;
         m_readInFront += n;
-        if (m_readInFront == size) {
-            m_pending.remove(0, size);
-            m_pendingUs -= durationUs;
+        if (m_readInFront == front.length) {
+            m_pendingBytes -= front.length;
+            m_pendingUs -= front.durationUs;
             m_readInFront = 0;
-            m_pendingFrames.pop_front();
+            m_pending.pop_front();
         }
     }
     return copied;
@@ -129,9 +130,10 @@ bool RadioStream::appendNextFrame() {
     for (int tried = 0; tried <= m_trackFiles.size(); ++tried) {
         if (m_track && m_frameIndex < m_track->frames.size()) {
             const Mp3Frame& frame = m_track->frames[m_frameIndex++];
-            m_pending.append(m_track->bytes.constData() + frame.offset, frame.length);
-            m_pendingFrames.emplace_back(frame.length, frame.durationUs);
+            m_pending.push_back({m_track, frame.offset, frame.length, frame.durationUs});
+            m_pendingBytes += frame.length;
             m_pendingUs += frame.durationUs;
+            ++m_framesReleased;
             m_releasedUs += frame.durationUs;
             return true;
         }
@@ -147,12 +149,11 @@ bool RadioStream::appendNextFrame() {
 
 void RadioStream::dropBacklog() {
     // A half-read front frame stays, so the reader never gets a broken frame.
-    while (m_pendingUs > kBacklogUs + kLeadUs && m_pendingFrames.size() > 1) {
-        const std::size_t drop = m_readInFront > 0 ? 1 : 0;
-        const auto [size, durationUs] = m_pendingFrames[drop];
-        m_pending.remove(drop == 1 ? m_pendingFrames[0].first : 0, size);
-        m_pendingUs -= durationUs;
-        m_pendingFrames.erase(m_pendingFrames.begin() + qsizetype(drop));
+    while (m_pendingUs > kBacklogUs + kLeadUs && m_pending.size() > 1) {
+        const auto dropped = m_pending.begin() + (m_readInFront > 0 ? 1 : 0);
+        m_pendingBytes -= dropped->length;
+        m_pendingUs -= dropped->durationUs;
+        m_pending.erase(dropped);
     }
 }
 

@@ -3,7 +3,6 @@
 // hands out whole frames only as fast as they play, so a player that joins sees a frame
 // boundary first and its buffer neither starves nor swells.
 
-#include <QByteArray>
 #include <QElapsedTimer>
 #include <QIODevice>
 #include <QStringList>
@@ -59,13 +58,20 @@ class RadioStream : public QIODevice {
     Clock m_clock;
     QTimer m_tick;
     qint64 m_releasedUs = 0;
+    qint64 m_framesReleased = 0;
     qint64 m_retryAtUs = 0;
 
-    // Released frames not yet read: bytes, and each frame's size and duration.
-    QByteArray m_pending;
-    qsizetype m_readInFront = 0; // bytes of the front frame already read
-    std::deque<std::pair<qsizetype, qint64>> m_pendingFrames;
+    // Released frames not yet read, each kept as a place in its track, whose bytes it holds.
+    struct PendingFrame {
+        std::shared_ptr<const Mp3Track> track;
+        qsizetype offset;
+        qsizetype length;
+        qint64 durationUs;
+    };
+    std::deque<PendingFrame> m_pending;
+    qsizetype m_pendingBytes = 0;
     qint64 m_pendingUs = 0;
+    qsizetype m_readInFront = 0; // bytes of the front frame already read
 };
 
 } // namespace varko

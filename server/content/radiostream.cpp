@@ -89,6 +89,39 @@ qint64 RadioStream::bytesAvailable() const {
     return m_pendingBytes - m_readInFront + QIODevice::bytesAvailable();
 }
 
+void RadioStream::tuneIn(qint64 stationUs) {
+    std::vector<std::shared_ptr<const Mp3Track>> tracks;
+    qint64 loopUs = 0;
+    for (const QString& path : m_trackFiles) {
+        tracks.push_back(loadTrack(path));
+        if (tracks.back())
+            for (const Mp3Frame& frame : tracks.back()->frames)
+                loopUs += frame.durationUs;
+    }
+    if (loopUs == 0 || stationUs < 0)
+        return;
+    qint64 at = stationUs % loopUs;
+    for (std::size_t t = 0; t < tracks.size(); ++t) {
+        if (!tracks[t])
+            continue;
+        const std::vector<Mp3Frame>& frames = tracks[t]->frames;
+        for (std::size_t f = 0; f < frames.size(); at -= frames[f++].durationUs) {
+            if (at >= frames[f].durationUs)
+                continue;
+            m_trackIndex = int(t);
+            m_track = tracks[t];
+            m_frameIndex = f;
+            m_pending.clear();
+            m_pendingBytes = 0;
+            m_pendingUs = 0;
+            m_readInFront = 0;
+            m_releasedUs = m_clock();
+            releaseDueFrames();
+            return;
+        }
+    }
+}
+
 bool RadioStream::hasSound() {
     return !m_pending.empty() || (m_track && m_frameIndex < m_track->frames.size());
 }
@@ -157,10 +190,6 @@ void RadioStream::dropBacklog() {
     }
 }
 
-} // namespace varko
-
-namespace varko {
-
 QIODevice* OpenRadioStream(const QString& dataDir, const QByteArray& key, QObject* parent) {
     if (key.size() != 7)
         return nullptr;
@@ -184,6 +213,8 @@ QIODevice* OpenRadioStream(const QString& dataDir, const QByteArray& key, QObjec
         tracks << dataDir + QStringLiteral("/music/") + name;
     }
     auto stream = std::make_unique<RadioStream>(tracks, parent);
+    // Every listener of a station, on every server sharing the data, hears the same moment.
+    stream->tuneIn(QDateTime::currentMSecsSinceEpoch() * 1000);
     if (!stream->hasSound()) {
         qCWarning(lcContent) << "station" << key << "has nothing to play";
         return nullptr;

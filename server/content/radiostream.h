@@ -37,6 +37,10 @@ class RadioStream : public QIODevice {
     bool atEnd() const override { return !isOpen(); }
     qint64 bytesAvailable() const override;
 
+    // Moves to the frame that plays at the given time of the station's loop, counted from the
+    // loop's first start at time 0 (a time of day, say), and hands out the lead from there.
+    void tuneIn(qint64 stationUs);
+
     // True when at least one track holds a playable frame.
     bool hasSound();
 

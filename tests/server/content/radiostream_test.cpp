@@ -72,6 +72,31 @@ TEST_F(RadioStreamTest, LoopsOverTheTracksFrameByFrameAtThePaceTheyPlay) {
     }
 }
 
+TEST_F(RadioStreamTest, TunesInWhereTheStationIsAtThatMoment) {
+    struct Case {
+        qint64 stationUs;
+        int track, number;
+    };
+    const qint64 loopUs = 15 * kFrameUs;
+    const Case cases[] = {
+        {0, 1, 0},
+        {10 * kFrameUs - 1, 1, 9},
+        {12 * kFrameUs + 1, 2, 2},
+        {1000 * loopUs + 3 * kFrameUs, 1, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stationUs);
+        auto stream = open(m_tracks);
+        m_nowUs = 0;
+        stream->tuneIn(c.stationUs);
+        const auto frames = splitFrames(stream->readAll());
+        ASSERT_FALSE(frames.empty());
+        EXPECT_EQ(TrackOf(frames[0]), c.track);
+        EXPECT_EQ(NumberOf(frames[0]), c.number);
+        EXPECT_EQ(qint64(frames.size()), (RadioStream::kLeadUs + kFrameUs - 1) / kFrameUs);
+    }
+}
+
 TEST_F(RadioStreamTest, AReaderThatFallsBehindLosesOldFramesNeverHalfAFrame) {
     auto stream = open(m_tracks);
     QByteArray heard = stream->read(100); // stops inside the first frame
@@ -124,7 +149,10 @@ TEST_F(RadioStreamTest, OpensOnlyKnownStationsWithSomethingToPlay) {
         ASSERT_EQ(stream != nullptr, opens);
         if (stream) {
             EXPECT_TRUE(stream->isOpen() && stream->isSequential() && stream->isReadable());
-            EXPECT_EQ(stream->read(kFrameBytes), Frame(1, 0));
+            // Somewhere in the station's loop, but on a frame of it.
+            const QByteArray first = stream->read(kFrameBytes);
+            EXPECT_TRUE(Mp3FrameAt(first, 0));
+            EXPECT_EQ(TrackOf(first), 1);
         }
     }
 }
@@ -160,7 +188,7 @@ TEST_F(RadioStreamTest, NeverEndsAndAnnouncesNewFramesOnItsOwn) {
     EXPECT_GE(heardUs, RadioStream::kLeadUs + elapsedUs - 400'000);
     EXPECT_LE(heardUs, RadioStream::kLeadUs + elapsedUs + 200'000);
     for (std::size_t k = 0; k < frames.size(); ++k)
-        ASSERT_EQ(NumberOf(frames[k]), int(k % 4)) << k;
+        ASSERT_EQ(NumberOf(frames[k]), int((NumberOf(frames[0]) + k) % 4)) << k;
 }
 
 } // namespace

@@ -78,7 +78,7 @@ bool generate(const QDir& out, const QString& cacheDir, const QString& lame) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // Banners need a font database, and that needs a platform; the build machine has no display.
+    // The banners are painted, which needs a GUI application; the build machine has no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
@@ -87,7 +87,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QDir out(args[1]);
-    if (!QDir().mkpath(args[1]))
-        return fail(QStringLiteral("cannot create %1").arg(args[1])), 1;
+    if (!QDir().mkpath(args[1])) {
+        fail(QStringLiteral("cannot create %1").arg(args[1]));
+        return 1;
+    }
     return generate(out, args[2], args[3]) ? 0 : 1;
 }

@@ -3,16 +3,15 @@
 
 #include "content.h"
 #include "cp1251.h"
+#include "decodesound.h"
 #include "mp3frame.h"
+#include "radiostream.h"
 
-#include <QAudioDecoder>
 #include <QBuffer>
-#include <QEventLoop>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -179,23 +178,10 @@ TEST_F(DefaultsTest, RadioStreamDecodesAsSound) {
 
     QAudioDecoder decoder;
     decoder.setSourceDevice(&heard);
-    qint64 decodedUs = 0;
-    int sampleRate = 0;
-    QObject::connect(&decoder, &QAudioDecoder::bufferReady, [&] {
-        const QAudioBuffer buffer = decoder.read();
-        decodedUs += buffer.duration();
-        sampleRate = buffer.format().sampleRate();
-    });
-    QEventLoop loop;
-    QObject::connect(&decoder, &QAudioDecoder::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), &loop,
-                     &QEventLoop::quit);
-    QTimer::singleShot(20'000, &loop, &QEventLoop::quit);
-    decoder.start();
-    loop.exec();
-    EXPECT_EQ(decoder.error(), QAudioDecoder::NoError) << decoder.errorString().toStdString();
-    EXPECT_EQ(sampleRate, 44100);
-    EXPECT_GE(decodedUs, 1'800'000);
+    const testing::DecodedSound sound = testing::DecodeSound(decoder, RadioStream::kLeadUs);
+    EXPECT_EQ(sound.error, QAudioDecoder::NoError) << sound.errorText.toStdString();
+    EXPECT_EQ(sound.sampleRate, 44100);
+    EXPECT_GE(sound.durationUs, 1'800'000);
 }
 
 } // namespace

@@ -2,16 +2,13 @@
 // played by Qt Multimedia's decoder from its address, as the game's radio plays it.
 
 #include "content.h"
-#include "testmp3.h"
+#include "decodesound.h"
 
-#include <QAudioDecoder>
-#include <QDir>
 #include <QEventLoop>
 #include <QHttpServer>
 #include <QHttpServerResponder>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -35,30 +32,14 @@ TEST(RadioOverHttp, PlaysEndlesslyFromTheStationsAddress) {
     // Enough sound to be sure it goes on past the lead the stream starts with.
     QAudioDecoder decoder;
     decoder.setSource(QUrl(base + "VRKBLUE"));
-    qint64 decodedUs = 0;
-    bool finished = false;
-    QEventLoop loop;
-    QObject::connect(&decoder, &QAudioDecoder::bufferReady, [&] {
-        decodedUs += decoder.read().duration();
-        if (decodedUs > 3'000'000)
-            loop.quit();
-    });
-    QObject::connect(&decoder, &QAudioDecoder::finished, [&] {
-        finished = true;
-        loop.quit();
-    });
-    QObject::connect(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), &loop,
-                     &QEventLoop::quit);
-    QTimer::singleShot(15'000, &loop, &QEventLoop::quit);
-    decoder.start();
-    loop.exec();
-    EXPECT_EQ(decoder.error(), QAudioDecoder::NoError) << decoder.errorString().toStdString();
-    EXPECT_FALSE(finished);
-    EXPECT_GT(decodedUs, 3'000'000);
-    decoder.stop();
+    const testing::DecodedSound sound = testing::DecodeSound(decoder, 3'000'000);
+    EXPECT_EQ(sound.error, QAudioDecoder::NoError) << sound.errorText.toStdString();
+    EXPECT_FALSE(sound.finished);
+    EXPECT_GE(sound.durationUs, 3'000'000);
 
     QNetworkAccessManager network;
     std::unique_ptr<QNetworkReply> unknown(network.get(QNetworkRequest(QUrl(base + "NOSUCH1"))));
+    QEventLoop loop;
     QObject::connect(unknown.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     loop.exec();
     EXPECT_EQ(unknown->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 404);

@@ -1,6 +1,7 @@
 #include "melody.h"
 
-#include <algorithm>
+#include "miditrack.h"
+
 #include <array>
 #include <tuple>
 
@@ -57,75 +58,11 @@ std::tuple<int, std::array<int, 3>> voicing(Chord chord) {
     return {38, {57, 62, 65}};
 }
 
-struct Event {
-    int tick;
-    int order; // note-offs before note-ons at the same tick
-    std::array<std::uint8_t, 3> bytes;
-};
-
-class Track {
-  public:
-    void program(int channel, int program) {
-        m_events.push_back({0, 0, {std::uint8_t(0xC0 | channel), std::uint8_t(program), 0}});
-    }
-    void note(int channel, int key, int velocity, int start, int length) {
-        m_events.push_back(
-            {start, 1, {std::uint8_t(0x90 | channel), std::uint8_t(key), std::uint8_t(velocity)}});
-        m_events.push_back(
-            {start + length, 0, {std::uint8_t(0x80 | channel), std::uint8_t(key), 0}});
-    }
-
-    std::vector<std::uint8_t> bytes(int endTick) {
-        std::stable_sort(m_events.begin(), m_events.end(), [](const Event& a, const Event& b) {
-            return std::tie(a.tick, a.order) < std::tie(b.tick, b.order);
-        });
-        std::vector<std::uint8_t> out;
-        int now = 0;
-        auto delta = [&](int tick) {
-            writeVarLen(out, tick - now);
-            now = tick;
-        };
-        delta(0);
-        out.insert(out.end(), {0xFF, 0x51, 0x03, std::uint8_t(kTempoMicros >> 16),
-                               std::uint8_t(kTempoMicros >> 8), std::uint8_t(kTempoMicros)});
-        delta(0);
-        out.insert(out.end(), {0xFF, 0x58, 0x04, 3, 2, 24, 8}); // 3/4
-        for (const Event& e : m_events) {
-            delta(e.tick);
-            const bool twoBytes = (e.bytes[0] & 0xF0) == 0xC0;
-            out.insert(out.end(), e.bytes.begin(), e.bytes.begin() + (twoBytes ? 2 : 3));
-        }
-        delta(std::max(endTick, now));
-        out.insert(out.end(), {0xFF, 0x2F, 0x00});
-        return out;
-    }
-
-  private:
-    static void writeVarLen(std::vector<std::uint8_t>& out, int value) {
-        std::uint8_t groups[5];
-        int n = 0;
-        do {
-            groups[n++] = std::uint8_t(value & 0x7F);
-            value >>= 7;
-        } while (value > 0);
-        while (n > 1)
-            out.push_back(groups[--n] | 0x80);
-        out.push_back(groups[0]);
-    }
-
-    std::vector<Event> m_events;
-};
-
-void putBe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
-    for (int b = bytes - 1; b >= 0; --b)
-        out.push_back(std::uint8_t(value >> (8 * b)));
-}
-
 } // namespace
 
 std::vector<std::uint8_t> makeMelodyMidi() {
     constexpr int kMelody = 0, kGuitar = 1, kBass = 2;
-    Track track;
+    MidiTrack track;
     track.program(kMelody, 73); // flute
     track.program(kGuitar, 24); // nylon guitar
     track.program(kBass, 32);   // acoustic bass
@@ -153,17 +90,7 @@ std::vector<std::uint8_t> makeMelodyMidi() {
                 track.note(kGuitar, key, 60, tick + beat * kTicksPerBeat, kTicksPerBeat - 60);
         tick += bar;
     }
-    const std::vector<std::uint8_t> trackBytes = track.bytes(tick);
-
-    std::vector<std::uint8_t> file{'M', 'T', 'h', 'd'};
-    putBe(file, 6, 4);
-    putBe(file, 0, 2); // format 0
-    putBe(file, 1, 2);
-    putBe(file, kTicksPerBeat, 2);
-    file.insert(file.end(), {'M', 'T', 'r', 'k'});
-    putBe(file, static_cast<std::uint32_t>(trackBytes.size()), 4);
-    file.insert(file.end(), trackBytes.begin(), trackBytes.end());
-    return file;
+    return track.midiFile(kTicksPerBeat, kTempoMicros, kBeatsPerBar, tick);
 }
 
 } // namespace varko::soundgen

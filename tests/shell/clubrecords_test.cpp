@@ -3,6 +3,7 @@
 #include "clubrecords.h"
 #include "historyfolder.h"
 #include "tfhistory.h"
+#include "tformendgame.h"
 #include "tformtopten.h"
 #include "wordtable.h"
 

@@ -15,6 +15,7 @@
 #include "tformpassword.h"
 #include "tformspeed.h"
 #include "tformthank.h"
+#include "tformendgame.h"
 #include "tformtopten.h"
 #include "tformwait.h"
 #include "tqelcardsbutton.h"

@@ -106,7 +106,7 @@ void TFormEndGame::paintEvent(QPaintEvent*) {
     const int band = WindowLook::BandHeightOf(*this);
     const bool purple = WindowLook::IsPurple(*this);
     const FontRoles& fonts = m_pictures.Fonts();
-    int y = band + 10;
+    int y = band + 16;
     for (int i = 0; i < m_lines.size(); ++i) {
         const QFont font = fonts.font(FontRole::Serif, fonts.FontSize(LineHeight(i), FontRole::Serif),
                                       i == 0);

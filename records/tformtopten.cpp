@@ -14,8 +14,9 @@ namespace varko {
 
 namespace {
 
-// The picture is written at fixed places from the window's top: the heading band of any design
-// stays above the heading.
+// The picture is written at fixed places from the window's top, which leave room for a heading
+// band of up to 64 pixels; a taller band moves the picture down by what it takes more.
+constexpr int kRoomForBand = 64;
 constexpr QSize kClientSize(450, 710);
 constexpr QRect kOkBox(125, 515, 200, 30);
 constexpr int kTrophyFrameWidth = 240;
@@ -53,12 +54,16 @@ void TFormTopTen::setAnimated(bool on) {
         m_timer->stop();
 }
 
-QRect TFormTopTen::trophyBox() {
-    return {50, 575, 240, 120};
+int TFormTopTen::pictureTop() const {
+    return qMax(0, WindowLook::BandHeightOf(*this) - kRoomForBand);
 }
 
-QRect TFormTopTen::emblemBox() {
-    return {340, 565, 60, 75};
+QRect TFormTopTen::trophyBox() const {
+    return QRect(50, 575, 240, 120).translated(0, pictureTop());
+}
+
+QRect TFormTopTen::emblemBox() const {
+    return QRect(340, 565, 60, 75).translated(0, pictureTop());
 }
 
 QString TFormTopTen::emblemName() const {
@@ -68,21 +73,22 @@ QString TFormTopTen::emblemName() const {
 std::vector<TFormTopTen::Text> TFormTopTen::texts() const {
     // The purple design's backdrop is dark: what is navy on gray is written in its light ink.
     const QColor ink = WindowLook::IsPurple(*this) ? QColor(255, 255, 160) : kNavy;
+    const int top = pictureTop();
     const int line = QFontMetrics(m_pictures.Fonts().font(
                                       FontRole::Serif, m_pictures.FontSize(20, FontRole::Serif)))
                          .height();
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
     std::vector<Text> out{
-        {QRect(0, 85, 450, line), centred,
+        {QRect(0, top + 85, 450, line), centred,
          m_words.Word(m_lanClub ? "WindowsNetGames" : "WindowsLocalGamesWithPc"), ink, true},
-        {QRect(70, 120, 160, line), centred, m_words.Word("TopTen"), ink},
-        {QRect(250, 120, 150, line), centred, m_words.Word("Score"), ink}};
-    const auto top = TopTen(m_club);
-    for (int k = 1; k <= 10 && k <= int(top.size()); ++k) {
-        const int y = 150 + 33 * (k - 1);
+        {QRect(70, top + 120, 160, line), centred, m_words.Word("TopTen"), ink},
+        {QRect(250, top + 120, 150, line), centred, m_words.Word("Score"), ink}};
+    const auto entries = TopTen(m_club);
+    for (int k = 1; k <= 10 && k <= int(entries.size()); ++k) {
+        const int y = top + 150 + 33 * (k - 1);
         const QColor colour = k <= 3 ? kRed : ink;
-        const TopTenEntry& entry = top[std::size_t(k - 1)];
+        const TopTenEntry& entry = entries[std::size_t(k - 1)];
         out.push_back({QRect(70, y, 25, line), left, QStringLiteral("%1.").arg(k), colour});
         out.push_back({QRect(95, y, 230, line), left, entry.name.trimmed(), colour});
         out.push_back({QRect(280, y, 100, line), Qt::AlignRight | Qt::AlignTop,
@@ -93,8 +99,8 @@ std::vector<TFormTopTen::Text> TFormTopTen::texts() const {
 
 void TFormTopTen::showEvent(QShowEvent* event) {
     // The dress moves a window's contents below its band; these are placed from the top.
-    setFixedSize(kClientSize);
-    m_ok->setGeometry(kOkBox);
+    setFixedSize(kClientSize + QSize(0, pictureTop()));
+    m_ok->setGeometry(kOkBox.translated(0, pictureTop()));
     QDialog::showEvent(event);
 }
 

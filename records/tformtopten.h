@@ -36,8 +36,10 @@ class TFormTopTen : public QDialog {
     };
     std::vector<Text> texts() const;
     // Where the two animations stand.
-    static QRect trophyBox();
-    static QRect emblemBox();
+    QRect trophyBox() const;
+    QRect emblemBox() const;
+    // How far a heading band taller than the picture leaves room for moves the picture down.
+    int pictureTop() const;
     QString emblemName() const;
 
   protected:

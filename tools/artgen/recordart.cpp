@@ -232,6 +232,7 @@ QImage endBadsFrame(int frame) {
     cloud.setColorAt(0, QColor(0xb4, 0xb8, 0xc0));
     cloud.setColorAt(1, QColor(0x5a, 0x60, 0x6c));
     QPainterPath puffs;
+    puffs.setFillRule(Qt::WindingFill); // one outline round the overlapping puffs
     for (const QRectF& r : {QRectF(24, 18, 40, 30), QRectF(48, 6, 46, 40), QRectF(82, 14, 44, 32),
                             QRectF(36, 28, 90, 22)})
         puffs.addEllipse(r);

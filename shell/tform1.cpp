@@ -215,6 +215,9 @@ void TForm1::applyWindowSize() {
     if (m_screen != Screen::Table)
         loadBackground(true);
     m_menu->setScale(scale);
+    // The club list's face follows the window's size.
+    if (m_screen == Screen::Menu)
+        FillProfileButtons();
 }
 
 void TForm1::layoutMenu() {

@@ -8,6 +8,7 @@
 #include "historyfolder.h"
 #include "playthrough.h"
 #include "profileline.h"
+#include "rounding.h"
 #include "scripteddriver.h"
 #include "tablewidget.h"
 #include "tformendgame.h"
@@ -319,6 +320,32 @@ TEST(MainWindowCycle, TheTwentiethGameShowsTheEndOfCycleWindow) {
     const int results = int(std::count(played.begin(), played.end(), "WKoGood") +
                             std::count(played.begin(), played.end(), "WKoBads"));
     EXPECT_LE(results, 1);
+}
+
+// A window size chosen in the options lays the club list out in the new size's face at once,
+// not in the face of the size the program started with.
+TEST_F(MainWindow, AWindowSizeChosenInTheOptionsResizesTheClubList) {
+    QTest::mouseClick(window.get(), Qt::LeftButton);
+    ASSERT_EQ(window->screen(), TForm1::Screen::Menu);
+    QPushButton* profile = window->findChild<QPushButton*>(QStringLiteral("Button1"));
+    const QFont before = profile->font();
+    QTimer::singleShot(0, [] {
+        auto* options = qobject_cast<TFormOptions*>(QApplication::activeModalWidget());
+        ASSERT_NE(options, nullptr);
+        const int fullScreen = options->windowSizeList()->findData(kWindowFullScreen);
+        ASSERT_GE(fullScreen, 0);
+        options->windowSizeList()->setCurrentIndex(fullScreen);
+        options->accept();
+    });
+    QTest::mouseClick(window->optionsButton(), Qt::LeftButton);
+    ASSERT_EQ(context.options.windowSize, kWindowFullScreen);
+    const TableScale& scale = window->table().layout().scale;
+    const FontRoles& fonts = context.pictures.Fonts();
+    const QFont expected = fonts.font(FontRole::Conew, fonts.FontSize(Round(16 * scale.s), FontRole::Conew));
+    EXPECT_EQ(profile->font().family().toStdString(), expected.family().toStdString());
+    EXPECT_EQ(profile->font().pixelSize(), expected.pixelSize());
+    EXPECT_NE(profile->font(), before);
+    EXPECT_EQ(window->findChild<QPushButton*>(QStringLiteral("Panel4"))->font(), profile->font());
 }
 
 TEST_F(MainWindow, OptionsTakeEffectAtOnce) {

@@ -83,6 +83,8 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     m_exit->setObjectName(QStringLiteral("Button11"));
     m_options->setObjectName(QStringLiteral("Button10"));
     m_topTen->setObjectName(QStringLiteral("Button9"));
+    // The top ten is made of cycles of this many games.
+    m_topTen->setToolTip(QString::number(kCycleLength));
     connect(m_topTen, &QPushButton::clicked, this, &TForm1::OpenTopTen);
     m_history->setObjectName(QStringLiteral("BHistory"));
     connect(m_history, &QPushButton::clicked, this, &TForm1::OpenHistory);

@@ -134,6 +134,7 @@ TEST_F(Openers, EveryWindowAndCommandSoundsAsItOpens) {
     ASSERT_EQ(window->screen(), TForm1::Screen::Menu);
     EXPECT_TRUE(action("Radio")->isEnabled());
     EXPECT_TRUE(action("Chat")->isEnabled());
+    EXPECT_EQ(button("Button9")->toolTip().toStdString(), "20");
 
     const auto click = [this](const char* name) {
         return [this, name] { QTest::mouseClick(button(name), Qt::LeftButton); };

@@ -1,7 +1,8 @@
 #pragma once
 // The background melody of the menu screen: the program's tune is turned into sound in memory in
 // the background (no file is written, so nothing outside the program can swap or block it), and
-// played in an endless loop while it is wanted. A one-second watchdog starts it again when it stopped without being asked to.
+// played in an endless loop while it is wanted. A one-second watchdog starts it again when it
+// stopped without being asked to.
 
 #include <QByteArray>
 #include <QObject>

@@ -108,12 +108,11 @@ void TFormEndGame::paintEvent(QPaintEvent*) {
     const FontRoles& fonts = m_pictures.Fonts();
     int y = band + 16;
     for (int i = 0; i < m_lines.size(); ++i) {
-        const QFont font = fonts.font(FontRole::Serif, fonts.FontSize(LineHeight(i), FontRole::Serif),
-                                      i == 0);
+        const QFont font =
+            fonts.font(FontRole::Serif, fonts.FontSize(LineHeight(i), FontRole::Serif), i == 0);
         p.setFont(font);
-        const QRect box = QFontMetrics(font).boundingRect(QRect(kTextLeft, y, kTextWidth, 200),
-                                                          Qt::AlignHCenter | Qt::TextWordWrap,
-                                                          m_lines[i]);
+        const QRect box = QFontMetrics(font).boundingRect(
+            QRect(kTextLeft, y, kTextWidth, 200), Qt::AlignHCenter | Qt::TextWordWrap, m_lines[i]);
         // The headline in red, the rest in the design's ink.
         p.setPen(i == 0 ? QColor(220, 0, 0) : purple ? QColor(255, 255, 160) : QColor(0, 0, 128));
         p.drawText(QRect(kTextLeft, y, kTextWidth, box.height()),
@@ -129,7 +128,8 @@ void TFormEndGame::paintEvent(QPaintEvent*) {
         const QRect medal(QPoint(290, top + 10), kMedalSize);
         const PictureCache& own = m_pictures.Decorations();
         p.drawImage(medal, own.picture(QStringLiteral("GMedal")));
-        p.drawImage(medal, own.picture(QStringLiteral("GPlace%1").arg(m_place, 2, 10, QChar(u'0'))));
+        p.drawImage(medal,
+                    own.picture(QStringLiteral("GPlace%1").arg(m_place, 2, 10, QChar(u'0'))));
     }
 }
 

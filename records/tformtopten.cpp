@@ -74,16 +74,16 @@ std::vector<TFormTopTen::Text> TFormTopTen::texts() const {
     // The purple design's backdrop is dark: what is navy on gray is written in its light ink.
     const QColor ink = WindowLook::IsPurple(*this) ? QColor(255, 255, 160) : kNavy;
     const int top = pictureTop();
-    const int line = QFontMetrics(m_pictures.Fonts().font(
-                                      FontRole::Serif, m_pictures.FontSize(20, FontRole::Serif)))
+    const int line = QFontMetrics(m_pictures.Fonts().font(FontRole::Serif,
+                                                          m_pictures.FontSize(20, FontRole::Serif)))
                          .height();
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-    std::vector<Text> out{
-        {QRect(0, top + 85, 450, line), centred,
-         m_words.Word(m_lanClub ? "WindowsNetGames" : "WindowsLocalGamesWithPc"), ink, true},
-        {QRect(70, top + 120, 160, line), centred, m_words.Word("TopTen"), ink},
-        {QRect(250, top + 120, 150, line), centred, m_words.Word("Score"), ink}};
+    std::vector<Text> out{{QRect(0, top + 85, 450, line), centred,
+                           m_words.Word(m_lanClub ? "WindowsNetGames" : "WindowsLocalGamesWithPc"),
+                           ink, true},
+                          {QRect(70, top + 120, 160, line), centred, m_words.Word("TopTen"), ink},
+                          {QRect(250, top + 120, 150, line), centred, m_words.Word("Score"), ink}};
     const auto entries = TopTen(m_club);
     for (int k = 1; k <= 10 && k <= int(entries.size()); ++k) {
         const int y = top + 150 + 33 * (k - 1);
@@ -109,8 +109,8 @@ void TFormTopTen::paintEvent(QPaintEvent*) {
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                      QPainter::SmoothPixmapTransform);
     const PictureCache& own = m_pictures.Decorations();
-    p.drawImage(trophyBox(), StripFrame(own.picture(QStringLiteral("GTopTen")),
-                                        kTrophyFrameWidth, m_frame));
+    p.drawImage(trophyBox(),
+                StripFrame(own.picture(QStringLiteral("GTopTen")), kTrophyFrameWidth, m_frame));
     p.drawImage(emblemBox(), StripFrame(own.picture(emblemName()), kEmblemFrameWidth, m_frame));
     const FontRoles& fonts = m_pictures.Fonts();
     const int size = fonts.FontSize(20, FontRole::Serif);

@@ -16,11 +16,11 @@
 #include "tfhistory.h"
 #include "tformabout.h"
 #include "tformadv.h"
+#include "tformendgame.h"
 #include "tformoptions.h"
 #include "tformpassword.h"
 #include "tformspeed.h"
 #include "tformthank.h"
-#include "tformendgame.h"
 #include "tformtopten.h"
 #include "tqelcardsbutton.h"
 #include "version.h"
@@ -604,8 +604,7 @@ void TForm1::StartNewPlayerGame() {
         };
     }
     DressWindow(m_context, welcome, {QStringLiteral("Pw"), QStringLiteral("Pass")});
-    const bool accepted = runWelcome(welcome) == QDialog::Accepted;
-    if (!accepted)
+    if (runWelcome(welcome) != QDialog::Accepted)
         return;
     const TFormPassword::Result entry = welcome.result();
     m_controller->records().setIdentity(NewPlayerIdentity(entry.name, entry.password));

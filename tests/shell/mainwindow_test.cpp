@@ -11,8 +11,8 @@
 #include "rounding.h"
 #include "scripteddriver.h"
 #include "tablewidget.h"
-#include "tformendgame.h"
 #include "tform1.h"
+#include "tformendgame.h"
 #include "tformoptions.h"
 #include "tformpassword.h"
 #include "tqelcardsbutton.h"
@@ -341,7 +341,8 @@ TEST_F(MainWindow, AWindowSizeChosenInTheOptionsResizesTheClubList) {
     ASSERT_EQ(context.options.windowSize, kWindowFullScreen);
     const TableScale& scale = window->table().layout().scale;
     const FontRoles& fonts = context.pictures.Fonts();
-    const QFont expected = fonts.font(FontRole::Conew, fonts.FontSize(Round(16 * scale.s), FontRole::Conew));
+    const QFont expected =
+        fonts.font(FontRole::Conew, fonts.FontSize(Round(16 * scale.s), FontRole::Conew));
     EXPECT_EQ(profile->font().family().toStdString(), expected.family().toStdString());
     EXPECT_EQ(profile->font().pixelSize(), expected.pixelSize());
     EXPECT_NE(profile->font(), before);

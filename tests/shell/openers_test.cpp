@@ -139,7 +139,9 @@ TEST_F(Openers, EveryWindowAndCommandSoundsAsItOpens) {
     const auto click = [this](const char* name) {
         return [this, name] { QTest::mouseClick(button(name), Qt::LeftButton); };
     };
-    const auto trigger = [this](const char* key) { return [this, key] { action(key)->trigger(); }; };
+    const auto trigger = [this](const char* key) {
+        return [this, key] { action(key)->trigger(); };
+    };
     const struct {
         const char* opener;
         std::function<void()> open;

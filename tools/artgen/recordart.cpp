@@ -124,8 +124,7 @@ QImage topTenFrame(int frame) {
     drawBanner(p, QRectF(30, 86, 180, 28), QStringLiteral("10"));
     const QPointF glints[] = {{40, 30}, {200, 24}, {74, 8}, {170, 60}, {60, 70}, {214, 76}};
     for (int i = 0; i < 6; ++i)
-        drawGlint(p, glints[i], 9 * pulse(frame, kTopTenFrames, i / 6.0),
-                  QColor(0xff, 0xf4, 0xc0));
+        drawGlint(p, glints[i], 9 * pulse(frame, kTopTenFrames, i / 6.0), QColor(0xff, 0xf4, 0xc0));
     p.end();
     return image;
 }
@@ -273,8 +272,8 @@ QImage medal() {
         p.setBrush(colour);
         p.drawPath(tail);
     }
-    const QRectF disc(kDiscCentre.x() - kDiscRadius, kDiscCentre.y() - kDiscRadius,
-                      2 * kDiscRadius, 2 * kDiscRadius);
+    const QRectF disc(kDiscCentre.x() - kDiscRadius, kDiscCentre.y() - kDiscRadius, 2 * kDiscRadius,
+                      2 * kDiscRadius);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 70));
     p.drawEllipse(disc.translated(1.5, 2));
@@ -307,9 +306,8 @@ QImage placeNumber(int place) {
     drawOutlinedText(p,
                      QRectF(kDiscCentre.x() - kDiscRadius, kDiscCentre.y() - kDiscRadius,
                             2 * kDiscRadius, 2 * kDiscRadius),
-                     QString::number(place),
-                     pixelFont(QStringLiteral("DejaVu Serif"), size, true), QColor(0x8a, 0x0c, 0x1c),
-                     QColor(0xff, 0xf6, 0xd8), 3);
+                     QString::number(place), pixelFont(QStringLiteral("DejaVu Serif"), size, true),
+                     QColor(0x8a, 0x0c, 0x1c), QColor(0xff, 0xf6, 0xd8), 3);
     p.end();
     return image;
 }

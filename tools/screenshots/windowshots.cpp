@@ -11,8 +11,8 @@
 #include "profileline.h"
 #include "tablewidget.h"
 #include "tform1.h"
-#include "tformoptions.h"
 #include "tformendgame.h"
+#include "tformoptions.h"
 #include "tformspeed.h"
 #include "tformtopten.h"
 

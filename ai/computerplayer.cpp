@@ -137,11 +137,14 @@ int searchedCard(Engine& e, const ComputerPlayerOptions& options) {
     position.depth = 1;
     position.pruning = s.HandCount[kSelf] >= 8;
     position.overtrumpRequired = s.OvertrumpRequired;
-    const SearchResult result = SearchCardPlay(position, [&e](int card, int count) {
+    const auto progress = [&e](int card, int count) {
         e.table.showSay(kSelf, SayText{words::IThink,
                                        ": " + std::to_string(card) + "/" + std::to_string(count),
                                        SayText::Colour::Blue});
-    });
+    };
+    const SearchResult result =
+        options.searchStats ? SearchCardPlayCounted(position, progress, *options.searchStats)
+                            : SearchCardPlay(position, progress);
     if (options.forecast)
         e.table.showForecast(result.moverTotal, result.otherTotal);
     return result.position;

@@ -3,6 +3,7 @@
 // combination (through the engine's actions), then it chooses the card to play.
 
 #include "engine.h"
+#include "searchposition.h"
 
 #include <array>
 #include <vector>
@@ -12,6 +13,8 @@ namespace varko {
 struct ComputerPlayerOptions {
     // Shows the totals the card-play search expects at the end of the deal.
     bool forecast = false;
+    // When set, told what each card-play search cost.
+    SearchStats* searchStats = nullptr;
 };
 
 // The combination seat 1 declares from the ids it could lay out now; 0 for none.

@@ -76,8 +76,6 @@ std::optional<IndexedPosition> indexPosition(const SearchPosition& position, boo
     return out;
 }
 
-} // namespace
-
 // Every card in play is played out, so the two totals at the end of any line add up to the same
 // sum: maximising the difference is maximising the points the mover collects, and the line's
 // totals follow from that number alone. The search therefore only needs the best number of
@@ -85,9 +83,12 @@ std::optional<IndexedPosition> indexPosition(const SearchPosition& position, boo
 // it, which the top level below finds by taking the positions in order. The stop after a line
 // on which the other side scores nothing is kept at the top level for the progress calls; deeper
 // down it cannot change any number, as no line can do better than such a line.
-SearchResult SearchCardPlay(const SearchPosition& position, const SearchProgress& progress) {
+SearchResult searchCardPlay(const SearchPosition& position, const SearchProgress& progress,
+                            SearchStats* stats) {
     const std::optional<IndexedPosition> indexed =
         indexPosition(position, static_cast<bool>(progress));
+    if (stats)
+        ++stats->searches;
     if (!indexed)
         return SearchCardPlayLiteral(position, progress);
 
@@ -128,6 +129,8 @@ SearchResult SearchCardPlay(const SearchPosition& position, const SearchProgress
             break;
     }
 
+    if (stats)
+        stats->nodes += 1 + solver.nodes();
     SearchResult result;
     result.position = best;
     if (best == 0) // cannot happen: the rules always leave a card to play
@@ -135,6 +138,17 @@ SearchResult SearchCardPlay(const SearchPosition& position, const SearchProgress
     result.moverTotal = position.moverTotal + bestGain;
     result.otherTotal = position.otherTotal + (remaining - bestGain);
     return result;
+}
+
+} // namespace
+
+SearchResult SearchCardPlay(const SearchPosition& position, const SearchProgress& progress) {
+    return searchCardPlay(position, progress, nullptr);
+}
+
+SearchResult SearchCardPlayCounted(const SearchPosition& position, const SearchProgress& progress,
+                                   SearchStats& stats) {
+    return searchCardPlay(position, progress, &stats);
 }
 
 } // namespace varko

@@ -10,5 +10,8 @@
 namespace varko {
 
 SearchResult SearchCardPlay(const SearchPosition& position, const SearchProgress& progress = {});
+// The same, adding what the search cost to `stats`.
+SearchResult SearchCardPlayCounted(const SearchPosition& position, const SearchProgress& progress,
+                                   SearchStats& stats);
 
 } // namespace varko

@@ -45,6 +45,13 @@ struct SearchResult {
     friend bool operator==(const SearchResult&, const SearchResult&) = default;
 };
 
+// What a search cost, added up over the searches it is handed to.
+struct SearchStats {
+    int searches = 0;
+    // Positions the search visited: every lead and every answer it considered, the root included.
+    std::int64_t nodes = 0;
+};
+
 // Called by a top-level search of seven or more cards before each card of the mover's hand, with
 // the card's ordinal among the cards held (1..count) and the count, so that a long think can be
 // shown as it goes.

@@ -177,6 +177,7 @@ int SearchSolver::bestMove(Cards moves, std::uint64_t key, int alpha, int beta, 
 }
 
 int SearchSolver::lead(Cards mover, Cards other, int remaining, int alpha, int beta) {
+    ++m_nodes;
     const std::uint64_t key = mover | (std::uint64_t{other} << 32);
     return bestMove(mover, key, alpha, beta, [&](int card, int a, int b) {
         return afterLead(mover, other, card, remaining, a, b);
@@ -184,6 +185,7 @@ int SearchSolver::lead(Cards mover, Cards other, int remaining, int alpha, int b
 }
 
 int SearchSolver::answer(Cards mover, Cards leader, int table, int remaining, int alpha, int beta) {
+    ++m_nodes;
     const Cards moves = answers(mover, table);
     if (std::has_single_bit(moves))
         return afterAnswer(mover, leader, table, std::countr_zero(moves), remaining, alpha, beta);

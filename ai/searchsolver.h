@@ -33,6 +33,9 @@ class SearchSolver {
     int afterAnswer(Cards mover, Cards leader, int table, int card, int remaining, int alpha,
                     int beta);
 
+    // Leads and answers visited so far.
+    std::int64_t nodes() const { return m_nodes; }
+
   private:
     struct Entry {
         std::uint64_t key = 0;
@@ -56,6 +59,7 @@ class SearchSolver {
     bool m_overtrumpRequired;
     std::vector<Entry> m_table;
     int m_tableShift;
+    std::int64_t m_nodes = 0;
 };
 
 } // namespace varko

@@ -42,6 +42,8 @@ void drawFromTalon(Engine& e, Seat seat) {
     const HeldCard card = s.deck(s.TalonPos - 1);
     redrawTalon(e);
     const int position = takeIntoHand(e, seat, card);
+    if (e.events)
+        e.events->drew(seat, card.code);
     flyCard(e, seat == kSeatUser ? card.code : kCardBack, CardPlace::talonTop(),
             CardPlace::handSlot(seat, seat == kSeatUser ? position : 1));
     e.table.drawHand(seat, s.Hands[seat], s.HandCount[seat]);
@@ -56,6 +58,8 @@ void PlayCard(Engine& e, Seat seat, int position) {
     if (s.NextSlot == 1)
         s.LedSuit = card.code.suit;
     s.DeclaredThisLead[seat] = false;
+    if (e.events)
+        e.events->played(seat, position, card.code);
 
     s.Hands[seat].at(position) = HeldCard::empty();
     redrawHand(e, seat);
@@ -81,11 +85,13 @@ void ResolveTrick(Engine& e) {
     s.trickLog(2 * s.TrickNo) = answer.code;
     forgetKnownCard(s, s.Leader == kSeatOpponent ? answer.code : led.code);
 
+    const Seat leader = s.Leader;
     if (beats(answer, led, s.Trump))
         s.Leader = otherSeat(s.Leader);
-    s.DealPoints[s.Leader] += led.points + answer.points;
-    if (s.TrickNo == 16)
-        s.DealPoints[s.Leader] += 10;
+    const int points = led.points + answer.points + (s.TrickNo == 16 ? 10 : 0);
+    s.DealPoints[s.Leader] += points;
+    if (e.events)
+        e.events->trickResolved(s.TrickNo, led.code, answer.code, leader, s.Leader, points);
 
     showScoreBoards(e);
     showTurnMarks(e);
@@ -192,6 +198,8 @@ void ExchangeTrumpSeven(Engine& e, Seat seat) {
     redrawHand(e, seat);
     flyCard(e, seven, CardPlace::handSlot(seat, sevenAt), CardPlace::turnedUpCard());
     s.deck(GameSession::kDeckSize) = HeldCard{seven, 1, 0};
+    if (e.events)
+        e.events->exchanged(seat, faceUp.code, seven);
     redrawTalon(e);
     e.table.playSound(sounds::CardLaid, true);
 
@@ -206,6 +214,8 @@ void ExhibitCard(Engine& e, Seat seat, int position) {
     const CardCode card = s.Hands[seat].card(position);
     s.exhibit(slot) = card;
     s.Hands[seat].at(position) = HeldCard::empty();
+    if (e.events)
+        e.events->exhibited(seat, position, card);
     redrawHand(e, seat);
     flyCard(e, card, CardPlace::handSlot(seat, position), CardPlace::exhibitPlace(slot));
     redrawTable(e);
@@ -226,6 +236,8 @@ void ScoreCombination(Engine& e, Seat seat) {
     s.DealPoints[seat] += points;
     s.Declared[seat].set(id);
     s.DeclaredThisLead[seat] = true;
+    if (e.events)
+        e.events->declared(seat, id, points);
     e.table.showSay(seat, SayText{CombinationNameKey(id), {}, SayText::Colour::Violet});
     if (seat == kSeatUser)
         for (CardCode card : s.Exhibit)
@@ -242,6 +254,8 @@ void ScoreCombination(Engine& e, Seat seat) {
 void ReturnExhibit(Engine& e, Seat seat, bool declared) {
     GameSession& s = e.session;
     setButton(e, TableButton::First, words::Ok, false);
+    if (!declared && e.events)
+        e.events->cancelled(seat);
     int last = 0;
     while (last < GameSession::kExhibitSlots && !s.exhibit(last + 1).isEmpty())
         ++last;

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's view of the program: the session it changes and the ports it reports through.
 
+#include "gameevents.h"
 #include "gamesession.h"
 #include "recordsport.h"
 #include "tableport.h"
@@ -43,6 +44,8 @@ struct Engine {
     RecordsPort& records;
     const EngineSettings& settings;
     RandomSource& random;
+    // Told of every move as it is made; nobody listens in the program itself.
+    GameEvents* events = nullptr;
 };
 
 } // namespace varko

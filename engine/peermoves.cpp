@@ -5,6 +5,7 @@
 #include "dealflow.h"
 #include "presentation.h"
 #include "scoring.h"
+#include "startdeal.h"
 #include "wordkeys.h"
 
 namespace varko {
@@ -111,6 +112,20 @@ bool ApplyPeerGameMessage(Engine& e, std::string_view m) {
         return true;
     }
     return false;
+}
+
+std::optional<DealMessage> ApplyPeerDeal(Engine& e, std::string_view message) {
+    GameSession& s = e.session;
+    if (!s.TableActive || CurrentMode(s) != GameMode::LanClient)
+        return std::nullopt;
+    if (!s.ClientAwaitingFirstDeal && s.Turn != TurnState::DealOver)
+        return std::nullopt;
+    auto deal = DecodeDealMessage(message);
+    if (!deal)
+        return std::nullopt;
+    ApplyDealMessage(s, *deal, true);
+    StartDeal(e, DealKind::NextDeal);
+    return deal;
 }
 
 } // namespace varko

@@ -20,6 +20,8 @@ void EndOfDeal(Engine& e) {
     s.NextFirstLeader = s.Leader;
     s.Total[1] += s.DealPoints[1];
     s.Total[2] += s.DealPoints[2];
+    if (e.events)
+        e.events->dealEnded(s);
 
     showScoreBoards(e);
     if (s.DealPoints[1] > s.DealPoints[2])
@@ -64,6 +66,8 @@ void FinishGame(Engine& e) {
     s.Total[1] = t1 - t2;
     s.Total[2] = t2 - t1;
     s.Margin = t2 - t1;
+    if (e.events)
+        e.events->gameEnded(s);
 
     for (Seat seat : {kSeatOpponent, kSeatUser}) {
         ScoreBoardView board;

@@ -45,6 +45,10 @@ bool ScriptedDriver::step() {
         acted();
     } else if (s.Turn == TurnState::Seat1ToPlay) {
         seat1Moves();
+    } else if ((s.Turn == TurnState::Seat2ToPlay || s.Turn == TurnState::LayingOut) &&
+               seat2Player) {
+        seat2Player();
+        acted();
     } else if (s.Turn == TurnState::Seat2ToPlay)
         seat2Moves();
     else if (s.Turn == TurnState::LayingOut)

@@ -18,6 +18,8 @@ class ScriptedDriver {
     std::function<void()> afterEachAction;
     // When set, moves seat 1 instead of the seeded policy (for example the computer player).
     std::function<void()> seat1Player;
+    // When set, takes seat 2's turn instead of the seeded policy.
+    std::function<void()> seat2Player;
 
     // Makes the next move of whoever is to act. False once the finished game has been left.
     bool step();

@@ -142,6 +142,8 @@ void StartDeal(Engine& e, DealKind kind) {
     redrawTalon(e);
     showNames(e);
     showTurnMarks(e);
+    if (e.events)
+        e.events->dealStarted(s);
     e.table.playSound(sounds::Shuffle, true);
     e.table.setMainTick(false);
     e.table.drawDealCounter(s.DealNo, s.Kon, mode == GameMode::Tournament ? 1 : 20);

@@ -15,6 +15,8 @@ inline constexpr int kGameMessageSize = 4;
 inline constexpr int kDealMessageSize = 199;
 inline constexpr char kGameKind[] = "83";
 inline constexpr char kProtocolVersion[] = "25";
+// A fixed-length message still incomplete after this long with no new byte is dropped.
+inline constexpr int kPartialMessageTimeoutMs = 250;
 
 // Names travel as code-page-1251 bytes padded with blanks to 20.
 QByteArray ConnectRequest(const QByteArray& name);
@@ -42,6 +44,8 @@ class LanReceiver {
     void setAwaitingPeer(bool awaiting) { m_awaitingPeer = awaiting; }
     std::vector<LanMessage> feed(const QByteArray& bytes);
     bool holdsPartialMessage() const { return !m_pending.isEmpty(); }
+    // Forgets a message that never became whole, so that what comes next is read on its own.
+    void dropPartial() { m_pending.clear(); }
 
   private:
     Side m_side;

@@ -6,10 +6,22 @@
 
 namespace varko {
 
-LanSession::LanSession(QObject* parent) : QObject(parent), m_chatQuiet(new QTimer(this)) {
+LanSession::LanSession(QObject* parent)
+    : QObject(parent), m_chatQuiet(new QTimer(this)), m_partialTimeout(new QTimer(this)),
+      m_handshakeTimeout(new QTimer(this)) {
     m_chatQuiet->setSingleShot(true);
     m_chatQuiet->setInterval(100);
     connect(m_chatQuiet, &QTimer::timeout, this, &LanSession::flush);
+    // A broken or hostile peer must not make a half message swallow the ones after it.
+    m_partialTimeout->setSingleShot(true);
+    m_partialTimeout->setInterval(kPartialMessageTimeoutMs);
+    connect(m_partialTimeout, &QTimer::timeout, this, [this] { m_receiver.dropPartial(); });
+    m_handshakeTimeout->setSingleShot(true);
+    m_handshakeTimeout->setInterval(kHandshakeTimeoutMs);
+    connect(m_handshakeTimeout, &QTimer::timeout, this, [this] {
+        if (m_socket && m_state == State::Waiting)
+            release(m_socket);
+    });
 }
 
 LanSession::~LanSession() {
@@ -24,6 +36,8 @@ bool LanSession::host(quint16 port, const QByteArray& ownName) {
     m_server = new QTcpServer(this);
     connect(m_server, &QTcpServer::newConnection, this, &LanSession::onNewConnection);
     if (!m_server->listen(QHostAddress::Any, port)) {
+        m_hostError = m_server->serverError();
+        m_hostErrorText = m_server->errorString();
         delete m_server;
         m_server = nullptr;
         return false;
@@ -54,17 +68,42 @@ void LanSession::join(const QString& address, quint16 port, const QByteArray& ow
 void LanSession::adopt(QTcpSocket* socket) {
     m_socket = socket;
     connect(socket, &QTcpSocket::readyRead, this, &LanSession::onReadyRead);
-    connect(socket, &QTcpSocket::disconnected, this, [this] {
-        const bool wasConnected = m_state >= State::PeerConnected;
-        m_state = m_role == Role::Host && m_server ? State::Waiting : State::None;
-        if (wasConnected)
-            emit peerDisconnected();
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket] { release(socket); });
+    // Socket errors are not reported as such: a guest's connection counts as failed, and a host
+    // just loses that guest.
+    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError) {
+        if (m_role == Role::Guest) {
+            m_failed = true;
+            emit failed();
+        }
+        release(socket);
     });
-    // Socket errors are not reported as such: the connection counts as failed.
-    connect(socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
-        m_failed = true;
-        emit failed();
-    });
+}
+
+void LanSession::release(QTcpSocket* socket) {
+    if (socket != m_socket)
+        return;
+    const bool wasConnected = m_state >= State::PeerConnected;
+    const bool gameBegun = m_state == State::DealSent;
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+    m_socket = nullptr;
+    m_partialTimeout->stop();
+    m_handshakeTimeout->stop();
+    m_outbox.clear();
+    m_chatQuiet->stop();
+    m_peerName.clear();
+    m_receiver =
+        LanReceiver(m_role == Role::Host ? LanReceiver::Side::Host : LanReceiver::Side::Guest);
+    if (m_role == Role::Host && m_server && gameBegun) {
+        m_server->close();
+        m_server->deleteLater();
+        m_server = nullptr;
+    }
+    m_state = m_server ? State::Waiting : State::None;
+    if (wasConnected)
+        emit peerDisconnected();
 }
 
 void LanSession::onNewConnection() {
@@ -77,17 +116,27 @@ void LanSession::onNewConnection() {
         }
         incoming->setParent(this);
         adopt(incoming);
+        m_handshakeTimeout->start();
     }
 }
 
 void LanSession::onReadyRead() {
     if (!m_socket)
         return;
-    for (const LanMessage& m : m_receiver.feed(m_socket->readAll())) {
+    const std::vector<LanMessage> messages = m_receiver.feed(m_socket->readAll());
+    if (m_receiver.holdsPartialMessage())
+        m_partialTimeout->start();
+    else
+        m_partialTimeout->stop();
+    for (const LanMessage& m : messages) {
+        // A receiver may have closed the session while handling an earlier message.
+        if (!m_socket)
+            return;
         switch (m.kind) {
         case LanMessage::Kind::ConnectRequest:
             m_peerName = m.bytes;
             m_state = State::PeerConnected;
+            m_handshakeTimeout->stop();
             m_receiver.setAwaitingPeer(false);
             m_socket->write(ConnectReply(m_ownName));
             emit guestConnected(m_peerName);
@@ -140,6 +189,9 @@ void LanSession::close() {
     m_chatQuiet->stop();
     if (m_socket) {
         m_socket->disconnect(this);
+        // What was sent last (the final trick's collect, say) still goes out.
+        if (m_socket->state() == QAbstractSocket::ConnectedState)
+            m_socket->flush();
         m_socket->abort();
         m_socket->deleteLater();
     }
@@ -149,7 +201,10 @@ void LanSession::close() {
         m_server->deleteLater();
         m_server = nullptr;
     }
+    m_partialTimeout->stop();
+    m_handshakeTimeout->stop();
     m_state = State::None;
+    m_failed = false;
     m_peerName.clear();
 }
 

@@ -4,6 +4,7 @@
 
 #include "lanmessages.h"
 
+#include <QAbstractSocket>
 #include <QObject>
 #include <QPointer>
 
@@ -22,11 +23,17 @@ class LanSession : public QObject {
     // 0 none, 1 waiting, 2 peer connected, 3 first deal sent.
     enum class State { None = 0, Waiting = 1, PeerConnected = 2, DealSent = 3 };
 
+    // A host drops a guest that has not sent a valid connect request this long after
+    // connecting, so that a silent or foreign program cannot keep the next guest out.
+    static constexpr int kHandshakeTimeoutMs = 3000;
+
     explicit LanSession(QObject* parent = nullptr);
     ~LanSession() override;
 
-    // Host: listens on the port; false when it cannot.
+    // Host: listens on the port; false when it cannot (hostError() and hostErrorText() say why).
     bool host(quint16 port, const QByteArray& ownName);
+    QAbstractSocket::SocketError hostError() const { return m_hostError; }
+    const QString& hostErrorText() const { return m_hostErrorText; }
     // Guest: connects; the connect request goes out as soon as the socket can write.
     void join(const QString& address, quint16 port, const QByteArray& ownName);
     void close();
@@ -50,11 +57,14 @@ class LanSession : public QObject {
     // Guest: the host has answered; the game may start.
     void hostAnswered(const QByteArray& name);
     void messageReceived(const varko::LanMessage& message);
+    // The peer left after the handshake. A host whose game had not begun waits for the next
+    // guest; once a deal was sent it stops listening.
     void peerDisconnected();
     void failed();
 
   private:
     void adopt(QTcpSocket* socket);
+    void release(QTcpSocket* socket);
     void onReadyRead();
     void onNewConnection();
     void flush();
@@ -62,6 +72,8 @@ class LanSession : public QObject {
     QTcpServer* m_server = nullptr;
     QPointer<QTcpSocket> m_socket;
     QTimer* m_chatQuiet;
+    QTimer* m_partialTimeout;
+    QTimer* m_handshakeTimeout;
     LanReceiver m_receiver{LanReceiver::Side::Host};
     std::deque<QByteArray> m_outbox;
     Role m_role = Role::Host;
@@ -69,6 +81,8 @@ class LanSession : public QObject {
     QByteArray m_ownName;
     QByteArray m_peerName;
     bool m_failed = false;
+    QAbstractSocket::SocketError m_hostError = QAbstractSocket::UnknownSocketError;
+    QString m_hostErrorText;
 };
 
 } // namespace varko

@@ -242,7 +242,7 @@ void TFormPassword::onOk() {
         emit refused(m_words.Word("IncorrectIpAddress"));
         return;
     }
-    if (m_port->text().isEmpty()) {
+    if (!IsAcceptablePort(m_port->text())) {
         m_port->setFocus();
         emit refused(m_words.Word("IncorrectPort"));
         return;

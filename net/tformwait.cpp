@@ -39,6 +39,16 @@ TFormWait::TFormWait(const WordTable& words, LanSession& session, QWidget* paren
         m_cancel->setEnabled(false);
         m_ok->setFocus();
     });
+    // A guest that leaves before the game puts the host back to waiting for the next one.
+    connect(&session, &LanSession::peerDisconnected, this, [this] {
+        if (m_session.role() != LanSession::Role::Host)
+            return;
+        m_status->setText(m_words.Word("ExpectationOfConnection"));
+        m_connected->setVisible(false);
+        m_ok->setEnabled(false);
+        m_cancel->setEnabled(true);
+        m_cancel->setFocus();
+    });
     connect(&session, &LanSession::hostAnswered, this, &QDialog::accept);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, [this] {
@@ -54,7 +64,7 @@ QString TFormWait::status() const {
 }
 
 void TFormWait::onSecond() {
-    if (m_session.connectionFailed())
+    if (m_session.role() == LanSession::Role::Guest && m_session.connectionFailed())
         m_status->setText(m_words.Word("NoAccessibleGames"));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The bytes of the tournament connection: every message travels in a frame of 20 characters,
 // padded with "#", whose last character is the sender's seat digit; the server's deal is the
-// exception and comes whole.
+// exception and comes whole, with no padding.
 
 #include <QByteArray>
 

@@ -70,6 +70,12 @@ QString FilterPort(const QString& typed, const QString& remembered) {
     return typed;
 }
 
+bool IsAcceptablePort(const QString& port) {
+    bool ok = false;
+    const uint number = port.toUInt(&ok);
+    return ok && number >= 1 && number <= 65535;
+}
+
 QString PaddedName(const QString& name) {
     return name.left(20).leftJustified(20, u' ');
 }

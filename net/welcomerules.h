@@ -31,6 +31,8 @@ bool IsAcceptableAddress(const QString& address);
 // the remembered value back.
 QString FilterAddress(const QString& typed, const QString& remembered);
 QString FilterPort(const QString& typed, const QString& remembered);
+// A port that can be listened on and connected to: 1..65535.
+bool IsAcceptablePort(const QString& port);
 
 // The identity handed to the game: the name padded to 20, the password padded to 5.
 QString PaddedName(const QString& name);

@@ -4,7 +4,6 @@
 #include "appcontext.h"
 #include "cp1251.h"
 #include "dealflow.h"
-#include "dealmessage.h"
 #include "peermoves.h"
 #include "scoring.h"
 #include "startdeal.h"
@@ -20,7 +19,12 @@ GameController::GameController(AppContext& context, TableSurface& surface, QObje
       m_random(std::make_unique<SeededRandom>(
           static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()))),
       m_engine{context.session, m_port, m_records, context.engineSettings, *m_random} {
-    connect(&m_port, &QtTablePort::leftTable, this, &GameController::leftTable);
+    // Leaving the table ends the connection: the host stops listening, and the former peer's
+    // chat is not heard on the menu.
+    connect(&m_port, &QtTablePort::leftTable, this, [this] {
+        m_lan.close();
+        emit leftTable();
+    });
     connect(&m_port, &QtTablePort::messageToPeer, this, [this](const QByteArray& message) {
         m_lan.send(message);
         if (message.startsWith('b'))
@@ -76,18 +80,14 @@ void GameController::applyReceived(const LanMessage& message) {
     if (!s.TableActive || !s.LanGame)
         return;
     if (message.kind == LanMessage::Kind::Deal) {
-        if (s.LanRole != 2)
-            return;
-        const auto deal = DecodeDealMessage(message.bytes.toStdString());
+        const auto deal = ApplyPeerDeal(m_engine, message.bytes.toStdString());
         if (!deal)
-            return; // a deck that is not the pack is never played
-        ApplyDealMessage(s, *deal, true);
+            return;
         // The guest's options keep the host's rules from now on.
         m_context.options.changeTrumpSeven = deal->changeTrumpSeven;
         m_context.options.overtrumpRequired = deal->overtrumpRequired;
         m_context.options.targetPoints = deal->targetPoints;
         m_computer.forecast = false;
-        StartDeal(m_engine, DealKind::NextDeal);
         return;
     }
     if (message.kind == LanMessage::Kind::Game)
@@ -95,16 +95,26 @@ void GameController::applyReceived(const LanMessage& message) {
 }
 
 void GameController::onPeerDisconnected() {
-    const GameSession& s = m_context.session;
-    if (!s.TableActive || !s.LanGame || s.GameFinished)
-        return;
-    const bool wasHost = s.LanRole == 1;
-    m_queue.clear();
-    m_port.playSound("WWrongs", false);
-    m_context.session.TableActive = false;
-    m_lan.close();
-    emit peerInterrupted(wasHost);
-    emit leftTable();
+    m_port.disableChatLine();
+    // What the peer sent before it left is applied first: its last moves may end the game.
+    m_queue.whenIdle([this] {
+        GameSession& s = m_context.session;
+        if (!s.TableActive || !s.LanGame || s.GameFinished)
+            return;
+        m_lan.close();
+        if (s.Turn == TurnState::GameOver) {
+            // The last deal has ended: the game is finished whoever leaves first, and it is
+            // recorded when this side leaves the table.
+            FinishGame(m_engine);
+            return;
+        }
+        const bool wasHost = s.LanRole == 1;
+        m_queue.clear();
+        m_port.playSound("WWrongs", false);
+        s.TableActive = false;
+        emit peerInterrupted(wasHost);
+        emit leftTable();
+    });
 }
 
 void GameController::StartNewPlayerGame(const QString& name) {
@@ -192,7 +202,10 @@ void GameController::quitToMenu() {
     m_lan.close();
     GameSession& s = m_context.session;
     // A finished game counts as it stands, whichever way the player leaves the table; only a
-    // game left before its end costs the profile.
+    // game left before its end costs the profile. A game whose last deal has ended is finished
+    // even when its result was not summed up yet.
+    if (s.TableActive && !s.GameFinished && !s.Tournament && s.Turn == TurnState::GameOver)
+        FinishGame(m_engine);
     if (s.TableActive && s.GameFinished) {
         LeaveFinishedGame(m_engine);
         return;

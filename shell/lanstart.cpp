@@ -5,8 +5,25 @@
 #include "dresswindow.h"
 #include "gamecontroller.h"
 #include "tformwait.h"
+#include "wordmessagebox.h"
 
 namespace varko {
+
+QString HostPortProblem(const WordTable& words, const LanSession& lan, const QString& port) {
+    QString reason;
+    switch (lan.hostError()) {
+    case QAbstractSocket::AddressInUseError:
+        reason = words.Word("PortInUse");
+        break;
+    case QAbstractSocket::SocketAccessError:
+        reason = words.Word("PortNoPermission");
+        break;
+    default:
+        reason = lan.hostErrorText();
+        break;
+    }
+    return words.Word("PortCannotBeOpened") + QStringLiteral(": ") + port + u'\n' + reason;
+}
 
 bool ConnectForNetworkPlay(QWidget* parent, AppContext& context, GameController& controller,
                            const TFormPassword::Result& entry) {
@@ -17,6 +34,8 @@ bool ConnectForNetworkPlay(QWidget* parent, AppContext& context, GameController&
         context.options.serverAddress = entry.address;
         lan.join(entry.address, port, name);
     } else if (!lan.host(port, name)) {
+        ShowMessage(parent, QMessageBox::Warning, context.words,
+                    HostPortProblem(context.words, lan, entry.port));
         return false;
     }
     context.options.serverPort = entry.port;

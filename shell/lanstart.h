@@ -10,9 +10,14 @@ namespace varko {
 
 struct AppContext;
 class GameController;
+class LanSession;
+class WordTable;
+
+// Why the host's port could not be opened, in the user's language where the reason is known.
+QString HostPortProblem(const WordTable& words, const LanSession& lan, const QString& port);
 
 // True once the connection is established (the game may start); false when the user cancelled
-// or the port could not be opened.
+// or the port could not be opened (a message says why, over parent).
 bool ConnectForNetworkPlay(QWidget* parent, AppContext& context, GameController& controller,
                            const TFormPassword::Result& entry);
 

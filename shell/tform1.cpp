@@ -599,8 +599,8 @@ void TForm1::StartNewPlayerGame() {
     TFormPassword welcome(m_context.words, offered, network, this);
     if (network) {
         welcome.setRemembered(m_context.options.serverAddress, m_context.options.serverPort);
-        welcome.connectToPeer = [this](const TFormPassword::Result& entry) {
-            return ConnectForNetworkPlay(this, m_context, *m_controller, entry);
+        welcome.connectToPeer = [this, &welcome](const TFormPassword::Result& entry) {
+            return ConnectForNetworkPlay(&welcome, m_context, *m_controller, entry);
         };
     }
     DressWindow(m_context, welcome, {QStringLiteral("Pw"), QStringLiteral("Pass")});
@@ -626,8 +626,8 @@ void TForm1::StartProfileGame(int slot) {
     welcome.setKnownProfile(ProfileLineAt(*club, slot));
     if (network) {
         welcome.setRemembered(m_context.options.serverAddress, m_context.options.serverPort);
-        welcome.connectToPeer = [this](const TFormPassword::Result& entry) {
-            return ConnectForNetworkPlay(this, m_context, *m_controller, entry);
+        welcome.connectToPeer = [this, &welcome](const TFormPassword::Result& entry) {
+            return ConnectForNetworkPlay(&welcome, m_context, *m_controller, entry);
         };
     }
     DressWindow(m_context, welcome, {QStringLiteral("Pw"), QStringLiteral("Pass")});

@@ -38,14 +38,20 @@ QString MessageBoxPicture::FitLine(const QString& text, const QFont& font, int m
     if (metrics.horizontalAdvance(text) <= maxWidth) {
         return text;
     }
-    QString cut = text;
-    for (int removed = 0; removed < 12 && !cut.isEmpty(); ++removed) {
-        cut.chop(1);
-        if (metrics.horizontalAdvance(cut) <= maxWidth) {
-            break;
+    // A peer's line may be of any length: it loses as much as it must, so that the ellipsis
+    // always shows inside the box. The longest prefix that fits is searched by halves, so that
+    // a line of a megabyte costs no more than a few measurements.
+    qsizetype fits = 0;
+    qsizetype tooLong = text.size();
+    while (tooLong - fits > 1) {
+        const qsizetype middle = fits + (tooLong - fits) / 2;
+        if (metrics.horizontalAdvance(text.left(middle)) <= maxWidth) {
+            fits = middle;
+        } else {
+            tooLong = middle;
         }
     }
-    return cut + QStringLiteral("...");
+    return text.left(fits) + QStringLiteral("...");
 }
 
 void MessageBoxPicture::AddMessage(const CardPictureStore& store, int sender, const QString& text) {

@@ -39,7 +39,7 @@ class MessageBoxPicture : public PlacePicture {
     void redraw(const CardPictureStore& store);
     const MessageLines& lines() const { return m_lines; }
 
-    // A line wider than maxWidth loses up to 12 characters at its end and gets "...".
+    // A line wider than maxWidth loses characters at its end until it fits, and gets "...".
     static QString FitLine(const QString& text, const QFont& font, int maxWidth);
 
   private:

@@ -42,7 +42,7 @@ GameRun playOneGame(std::uint64_t seed, bool exchange, bool overtrump, int targe
         if (!run.failure.empty())
             return;
         if (session.TableActive && !session.GameFinished)
-            run.failure = test::invariantViolation(session);
+            run.failure = invariantViolation(session);
         const bool dealOver =
             session.Turn == TurnState::DealOver || session.Turn == TurnState::GameOver;
         if (dealOver && !session.GameFinished && checkedDeal != session.DealNo) {

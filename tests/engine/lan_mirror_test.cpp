@@ -38,10 +38,7 @@ struct Side {
             const std::string m = inbox.front();
             inbox.pop_front();
             if (m[0] == 'b') {
-                const auto deal = DecodeDealMessage(m);
-                ASSERT_TRUE(deal);
-                ApplyDealMessage(session, *deal, true);
-                StartDeal(engine, DealKind::NextDeal);
+                ASSERT_TRUE(ApplyPeerDeal(engine, m));
             } else if (!ApplyPeerGameMessage(engine, m)) {
                 ++ignored;
             }
@@ -111,6 +108,40 @@ TEST(LanGame, HostAndGuestKeepMirroredCopiesOfWholeGames) {
         EXPECT_EQ(host.session.DealNo, guest.session.DealNo);
     }
     EXPECT_GT(deals, 60);
+}
+
+TEST(PeerMoves, ADealIsTakenOnlyWhileTheGuestWaitsForOne) {
+    Side guest(1);
+    guest.session.LanGame = true;
+    guest.session.LanRole = 2;
+    guest.session.Slot = GameSlot::NewPlayer;
+    StartDeal(guest.engine, DealKind::NewGame);
+    GameSession host;
+    SeededRandom random(3);
+    ShuffleDeck(host, random);
+    const std::string first = EncodeDealMessage(host);
+    ShuffleDeck(host, random);
+    const std::string second = EncodeDealMessage(host);
+
+    std::string broken = first;
+    broken.replace(3, 2, first, 1, 2); // the first card twice: not the pack
+    EXPECT_FALSE(ApplyPeerDeal(guest.engine, broken));
+    ASSERT_TRUE(ApplyPeerDeal(guest.engine, first));
+    const GameSession dealt = guest.session;
+
+    // Whether or not the host has begun it, a deal on the table is not replaced.
+    EXPECT_FALSE(ApplyPeerDeal(guest.engine, second));
+    ASSERT_TRUE(ApplyPeerGameMessage(guest.engine, "h-00"));
+    EXPECT_FALSE(ApplyPeerDeal(guest.engine, second));
+    EXPECT_TRUE(guest.session.Hands[kSeatUser] == dealt.Hands[kSeatUser]);
+    EXPECT_EQ(guest.session.Deck, dealt.Deck);
+    EXPECT_EQ(guest.session.DealNo, dealt.DealNo);
+
+    // Once the deal is over, the next one is taken; never after the last one.
+    guest.session.Turn = TurnState::DealOver;
+    EXPECT_TRUE(ApplyPeerDeal(guest.engine, second));
+    guest.session.Turn = TurnState::GameOver;
+    EXPECT_FALSE(ApplyPeerDeal(guest.engine, first));
 }
 
 TEST(PeerMoves, MovesTheReceiverDoesNotAllowAreIgnored) {

@@ -62,8 +62,7 @@ TEST(PeerMovesFuzz, HostileStreamsNeverBreakTheGame) {
                 ++applied;
             // A guest still waiting for its first deal holds no cards yet.
             if (session.TableActive && !session.GameFinished && !session.ClientAwaitingFirstDeal) {
-                ASSERT_EQ(test::invariantViolation(session), "")
-                    << "game " << game << " step " << i;
+                ASSERT_EQ(invariantViolation(session), "") << "game " << game << " step " << i;
             }
             if (random() % 3 == 0)
                 user.step();

@@ -129,8 +129,12 @@ TEST(TournamentMessages, FramesAndTheReceiveLoop) {
     const QByteArray deal = "b" + QByteArray(kTournamentDealSize - 1, '0');
     got = r.feed(deal.left(100));
     EXPECT_TRUE(got.empty());
-    got = r.feed(deal.mid(100) + "trailing");
-    EXPECT_EQ(got, (std::vector<TournamentMessage>{{TKind::Deal, deal, 0}}));
+    // A move in the same read as the deal is applied after it, and so is a split frame.
+    got = r.feed(deal.mid(100) + TournamentFrame("h-00", 1) + "hh3");
+    EXPECT_EQ(got,
+              (std::vector<TournamentMessage>{{TKind::Deal, deal, 0}, {TKind::Game, "h-00", 1}}));
+    got = r.feed(QByteArray("0") + QByteArray(15, '#') + "1");
+    EXPECT_EQ(got, (std::vector<TournamentMessage>{{TKind::Game, "hh30", 1}}));
     EXPECT_EQ(r.feed(TournamentFrame("TOut", 1)),
               (std::vector<TournamentMessage>{{TKind::OpponentTimedOut, {}, 1}}));
 }

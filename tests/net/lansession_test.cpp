@@ -80,3 +80,47 @@ TEST(LanSession, JoiningNoHostFails) {
     EXPECT_TRUE(waitFor([&] { return failed; }));
     EXPECT_TRUE(guest.connectionFailed());
 }
+
+namespace {
+// A connected host and guest whose received messages are collected.
+struct Pair {
+    LanSession host, guest;
+    std::vector<LanMessage> atGuest;
+    Pair() {
+        EXPECT_TRUE(host.host(0, "Host"));
+        QObject::connect(&guest, &LanSession::messageReceived,
+                         [this](const LanMessage& m) { atGuest.push_back(m); });
+        guest.join(QStringLiteral("127.0.0.1"), host.listeningPort(), "Guest");
+        EXPECT_TRUE(waitFor([&] { return guest.state() == LanSession::State::PeerConnected; }));
+    }
+    // Lets the event loop run for ms, so that reads arrive and timers fire.
+    static void pass(int ms) {
+        waitFor([] { return false; }, ms);
+    }
+};
+} // namespace
+
+TEST(LanSession, AnIncompleteMessageIsDroppedAfterAQuietSpell) {
+    const QByteArray deal = "b" + QByteArray(kDealMessageSize - 1, '0');
+    {
+        // The host's deal is cut short; its next moves must not vanish into it.
+        Pair p;
+        p.host.send(deal.left(100));
+        Pair::pass(kPartialMessageTimeoutMs + 150);
+        p.host.send("h-00");
+        p.host.send("hh30");
+        ASSERT_TRUE(waitFor([&] { return p.atGuest.size() == 2; }));
+        EXPECT_EQ(p.atGuest[0], (LanMessage{LanMessage::Kind::Game, "h-00"}));
+        EXPECT_EQ(p.atGuest[1], (LanMessage{LanMessage::Kind::Game, "hh30"}));
+    }
+    {
+        // A message that keeps arriving, however slowly, is kept whole.
+        Pair p;
+        for (int from = 0; from < kDealMessageSize; from += 50) {
+            p.host.send(deal.mid(from, 50));
+            Pair::pass(kPartialMessageTimeoutMs / 3);
+        }
+        ASSERT_TRUE(waitFor([&] { return p.atGuest.size() == 1; }));
+        EXPECT_EQ(p.atGuest[0], (LanMessage{LanMessage::Kind::Deal, deal}));
+    }
+}

@@ -4,13 +4,24 @@
 #include "appcontext.h"
 #include "clubfile.h"
 #include "gamecontroller.h"
+#include "historyfolder.h"
+#include "lanstart.h"
 #include "profileline.h"
 #include "scripteddriver.h"
+#include "tformwait.h"
+#include "tqelcardsbutton.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -32,7 +43,8 @@ class NullSurface : public TableSurface {
     void showWaitingText(const QString&) override {}
     void showCaption(const QString&) override {}
     void showChat(bool) override {}
-    void disableChat() override {}
+    void disableChat() override { chatDisabled = true; }
+    bool chatDisabled = false;
     void fly(CardCode, CardPlace, CardPlace, bool, std::function<void()> arrived) override {
         arrived();
     }
@@ -185,4 +197,147 @@ TEST(LanGame, ChatLinesTravelInCodePage1251AndShowInTheReceiversColour) {
     ASSERT_TRUE(waitFor([&] { return !atGuest.empty(); }));
     EXPECT_EQ(atGuest, (std::vector<std::pair<int, QString>>{{2, QStringLiteral("Привет!")}}));
     EXPECT_EQ(atHost, (std::vector<std::pair<int, QString>>{{1, QStringLiteral("Привет!")}}));
+}
+
+namespace {
+// Whether the program entered its LAN club and wrote the game into its history.
+bool recorded(Program& p) {
+    const auto club = ReadClubFile(p.controller->records().clubPath(true));
+    bool entered = false;
+    for (int k = 1; club && k <= 5; ++k)
+        entered |= ParseProfileLine(ProfileLineAt(*club, k)).has_value();
+    int games = 0;
+    for (const VolumeInfo& v : ListVolumes(QDir(p.context.programFolder).filePath("History")))
+        games += v.games;
+    return entered && games == 1;
+}
+} // namespace
+
+// The last deal has ended and one side leaves before its result is summed up: the game is
+// finished and recorded on both sides, and the side that stays is not told of an interruption.
+TEST(LanGame, APeerLeavingAfterTheLastTrickLeavesAFinishedGame) {
+    for (const bool guestLeaves : {true, false}) {
+        SCOPED_TRACE(guestLeaves ? "the guest leaves" : "the host leaves");
+        Program host, guest;
+        connectPrograms(host, guest);
+        ASSERT_TRUE(waitFor([&] { return guest.context.session.HandCount[2] == 9; }));
+        host.user = std::make_unique<ScriptedDriver>(host.controller->engine(), 21);
+        guest.user = std::make_unique<ScriptedDriver>(guest.controller->engine(), 22);
+        host.user->seat1Player = guest.user->seat1Player = [] {};
+        Program& leaver = guestLeaves ? guest : host;
+        Program& stayer = guestLeaves ? host : guest;
+        bool interrupted = false;
+        QObject::connect(stayer.controller.get(), &GameController::peerInterrupted,
+                         [&] { interrupted = true; });
+
+        const GameSession& l = leaver.context.session;
+        const GameSession& st = stayer.context.session;
+        QElapsedTimer clock;
+        clock.start();
+        while (st.TableActive && !interrupted && clock.elapsed() < 60000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 2);
+            if (host.controller->queue().busy() || guest.controller->queue().busy())
+                continue;
+            if (l.TableActive && l.Turn == TurnState::GameOver && !l.GameFinished)
+                leaver.controller->quitToMenu();
+            else if (l.TableActive)
+                leaver.user->step();
+            QApplication::processEvents(QEventLoop::AllEvents, 2);
+            // The side that stays does not sum up the game before the other has gone.
+            if (st.Turn != TurnState::GameOver || st.GameFinished)
+                stayer.user->step();
+        }
+        EXPECT_FALSE(interrupted);
+        EXPECT_FALSE(l.TableActive);
+        EXPECT_FALSE(st.TableActive);
+        EXPECT_TRUE(l.GameFinished);
+        EXPECT_TRUE(st.GameFinished);
+        EXPECT_TRUE(stayer.surface.chatDisabled);
+        EXPECT_TRUE(recorded(host));
+        EXPECT_TRUE(recorded(guest));
+        // Leaving the finished game closed the connection on both sides.
+        for (Program* p : {&host, &guest}) {
+            EXPECT_EQ(p->controller->lan().state(), LanSession::State::None);
+            EXPECT_EQ(p->controller->lan().listeningPort(), 0);
+        }
+    }
+}
+
+// A host whose guest drops or stays silent before the handshake, or leaves after it but before
+// the game, waits for the next guest, and its wait window shows only the host's own texts.
+TEST(LanGame, TheHostsWaitWindowRecoversFromGuestsThatLeave) {
+    const WordTable words = WordTable::builtIn();
+    LanSession host;
+    ASSERT_TRUE(host.host(0, "Host"));
+    TFormWait wait(words, host);
+    wait.show();
+    const QString waiting = words.Word("ExpectationOfConnection");
+    auto connectedShown = [&] {
+        return wait.okButton()->isEnabled() && !wait.cancelButton()->isEnabled();
+    };
+
+    // A guest that sends half a request and goes, and one that says nothing and stays.
+    {
+        QTcpSocket early;
+        early.connectToHost(QStringLiteral("127.0.0.1"), host.listeningPort());
+        ASSERT_TRUE(waitFor([&] { return early.state() == QAbstractSocket::ConnectedState; }));
+        early.write("qel83");
+        waitFor([] { return false; }, 100);
+        early.abort();
+        waitFor([] { return false; }, 200); // the host sees it go
+    }
+    {
+        QTcpSocket silent;
+        silent.connectToHost(QStringLiteral("127.0.0.1"), host.listeningPort());
+        ASSERT_TRUE(waitFor([&] { return silent.state() == QAbstractSocket::ConnectedState; }));
+        EXPECT_TRUE(waitFor([&] { return silent.state() == QAbstractSocket::UnconnectedState; },
+                            LanSession::kHandshakeTimeoutMs + 1000));
+    }
+    // Meanwhile the window's status timer has run.
+    EXPECT_EQ(wait.status(), waiting);
+    EXPECT_FALSE(host.connectionFailed());
+    EXPECT_FALSE(connectedShown());
+
+    // An honest guest is accepted, then leaves before the game.
+    {
+        LanSession guest;
+        guest.join(QStringLiteral("127.0.0.1"), host.listeningPort(), "Ann");
+        ASSERT_TRUE(waitFor(connectedShown));
+        EXPECT_EQ(host.peerName().trimmed(), QByteArray("Ann"));
+        guest.close();
+        ASSERT_TRUE(waitFor([&] { return !wait.okButton()->isEnabled(); }));
+    }
+    EXPECT_TRUE(wait.cancelButton()->isEnabled());
+    EXPECT_EQ(wait.status(), waiting);
+    EXPECT_EQ(host.state(), LanSession::State::Waiting);
+
+    // And the next one is accepted as well.
+    LanSession next;
+    next.join(QStringLiteral("127.0.0.1"), host.listeningPort(), "Bob");
+    ASSERT_TRUE(waitFor(connectedShown));
+    EXPECT_EQ(host.peerName().trimmed(), QByteArray("Bob"));
+}
+
+TEST(LanGame, AHostPortThatCannotBeOpenedIsExplainedAndTheWelcomeWindowStays) {
+    QTcpServer taken;
+    ASSERT_TRUE(taken.listen(QHostAddress::Any, 0));
+    Program p;
+    TFormPassword welcome(p.context.words, QStringLiteral("Ann"), true);
+    welcome.setRemembered(QString(), QString::number(taken.serverPort()));
+    welcome.connectToPeer = [&](const TFormPassword::Result& entry) {
+        return ConnectForNetworkPlay(&welcome, p.context, *p.controller, entry);
+    };
+    welcome.show();
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    QTest::mouseClick(welcome.okButton(), Qt::LeftButton);
+    EXPECT_TRUE(shown.contains(p.context.words.Word("PortCannotBeOpened"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(p.context.words.Word("PortInUse"))) << shown.toStdString();
+    EXPECT_TRUE(welcome.isVisible());
+    EXPECT_EQ(p.controller->lan().state(), LanSession::State::None);
 }

@@ -103,6 +103,11 @@ TEST(WelcomeRules, AddressAndPortFields) {
         EXPECT_EQ(IsAcceptableAddress(r.address), r.ok) << r.address;
     EXPECT_EQ(FilterPort(QStringLiteral("25a"), QStringLiteral("25666")), QStringLiteral("25666"));
     EXPECT_EQ(FilterPort(QStringLiteral("2570"), QStringLiteral("25666")), QStringLiteral("2570"));
+    // Five digits fit the field but not every such number is a port.
+    for (const char* port : {"", "0", "65536", "99999"})
+        EXPECT_FALSE(IsAcceptablePort(QLatin1String(port))) << port;
+    for (const char* port : {"1", "25666", "65535"})
+        EXPECT_TRUE(IsAcceptablePort(QLatin1String(port))) << port;
     EXPECT_EQ(FilterAddress(QStringLiteral("10.0.x"), QStringLiteral("10.0.0.1")),
               QStringLiteral("10.0.0.1"));
 }

@@ -207,13 +207,19 @@ TEST(MessageLines, FourLinesNewestLastWithoutTheKindMarker) {
     EXPECT_EQ(MessageLines::SenderColour(4), QColor(128, 128, 0));
 }
 
-TEST(MessageBoxPicture, LongLinesLoseAtMostTwelveCharacters) {
+TEST(MessageBoxPicture, LongLinesEndWithAnEllipsisInsideTheBox) {
     const QFont font = MakeFont("Comic Sans MS", 14);
     const QFontMetrics metrics(font);
     EXPECT_EQ(MessageBoxPicture::FitLine("Hi", font, 85), "Hi");
 
-    const QString wide(40, QLatin1Char('W'));
-    EXPECT_EQ(MessageBoxPicture::FitLine(wide, font, 85), QString(28, QLatin1Char('W')) + "...");
+    // A peer may send a line of any length.
+    for (int length : {40, 400, 1 << 18}) {
+        const QString wide(length, QLatin1Char('W'));
+        const QString fitted = MessageBoxPicture::FitLine(wide, font, 85);
+        EXPECT_TRUE(fitted.endsWith("...")) << length;
+        EXPECT_LE(metrics.horizontalAdvance(fitted.chopped(3)), 85) << length;
+        EXPECT_GT(metrics.horizontalAdvance(fitted.chopped(3) + QLatin1Char('W')), 85) << length;
+    }
 
     // A line just too wide loses only what it must.
     QString text = "abc";

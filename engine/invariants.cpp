@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace varko::test {
+namespace varko {
 
 std::string invariantViolation(const GameSession& s) {
     std::array<int, 32> seen{};
@@ -70,4 +70,4 @@ std::string invariantViolation(const GameSession& s) {
     return {};
 }
 
-} // namespace varko::test
+} // namespace varko

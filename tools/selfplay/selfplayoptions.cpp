@@ -1,0 +1,84 @@
+#include "selfplayoptions.h"
+
+#include <charconv>
+#include <limits>
+
+namespace varko::selfplay {
+
+namespace {
+
+// The whole text as a decimal number in [low, high]; nothing for anything else.
+template <typename Number>
+bool parseNumber(const std::string& text, Number low, Number high, Number& out) {
+    Number value{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc{} || ptr != end || value < low || value > high)
+        return false;
+    out = value;
+    return true;
+}
+
+} // namespace
+
+std::string SelfPlayUsage() {
+    return "usage: varko-selfplay [--seed S] [--games N] [--target 501|1001] [--no-change7]\n"
+           "                      [--no-overtrump] [--seat2 random|ai] [--log FILE]\n";
+}
+
+ParsedArgs ParseSelfPlayArgs(const std::vector<std::string>& args) {
+    ParsedArgs parsed;
+    SelfPlayOptions& o = parsed.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        if (flag == "--no-change7") {
+            o.change7 = false;
+            continue;
+        }
+        if (flag == "--no-overtrump") {
+            o.overtrump = false;
+            continue;
+        }
+        const bool takesValue = flag == "--seed" || flag == "--games" || flag == "--target" ||
+                                flag == "--seat2" || flag == "--log";
+        if (!takesValue) {
+            parsed.error = "unknown argument '" + flag + "'";
+            return parsed;
+        }
+        if (i + 1 == args.size()) {
+            parsed.error = flag + " needs a value";
+            return parsed;
+        }
+        const std::string& value = args[++i];
+        bool ok = true;
+        if (flag == "--seed") {
+            ok = parseNumber<std::uint64_t>(value, 0, std::numeric_limits<std::uint64_t>::max(),
+                                            o.seed);
+        } else if (flag == "--games") {
+            ok = parseNumber(value, 1, std::numeric_limits<int>::max(), o.games);
+        } else if (flag == "--target") {
+            ok = value == "501" || value == "1001";
+            if (ok)
+                o.target = value == "501" ? 501 : 1001;
+        } else if (flag == "--seat2") {
+            ok = value == "random" || value == "ai";
+            if (ok)
+                o.seat2 = value == "random" ? Seat2Policy::Random : Seat2Policy::Computer;
+        } else {
+            ok = !value.empty();
+            o.logPath = value;
+        }
+        if (!ok) {
+            const char* expected = flag == "--seed"     ? "a whole number from 0"
+                                   : flag == "--games"  ? "a whole number from 1"
+                                   : flag == "--target" ? "501 or 1001"
+                                   : flag == "--seat2"  ? "random or ai"
+                                                        : "a file name";
+            parsed.error = "bad value '" + value + "' for " + flag + ": expected " + expected;
+            return parsed;
+        }
+    }
+    return parsed;
+}
+
+} // namespace varko::selfplay

@@ -1,0 +1,34 @@
+#pragma once
+// The self-play tool's command line.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace varko::selfplay {
+
+enum class Seat2Policy { Random, Computer };
+
+struct SelfPlayOptions {
+    std::uint64_t seed = 1;
+    int games = 1;
+    int target = 501;
+    bool change7 = true;
+    bool overtrump = true;
+    Seat2Policy seat2 = Seat2Policy::Random;
+    // Where the JSON Lines log goes; empty for none.
+    std::string logPath;
+};
+
+struct ParsedArgs {
+    SelfPlayOptions options;
+    // Empty when the arguments were understood; else what was wrong, for the user.
+    std::string error;
+};
+
+// Reads the arguments after the program's name.
+ParsedArgs ParseSelfPlayArgs(const std::vector<std::string>& args);
+
+std::string SelfPlayUsage();
+
+} // namespace varko::selfplay

@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
     varko::TForm1 window(context);
     if (!CheckClubFiles(context, window.controller()))
         return 1;
+    window.StartMusic();
     window.show();
     const int result = QApplication::exec();
     if (!varko::WriteOptionsFile(optionsPath, context.options))

@@ -54,8 +54,8 @@ QString DefaultSoundFont() {
 
 #ifdef VARKO_HAVE_FLUIDSYNTH
 
-QByteArray RenderMidiToWav(const QString& midiFile, const QString& soundFont, int sampleRate) {
-    if (soundFont.isEmpty() || !QFileInfo::exists(midiFile))
+QByteArray RenderMidiToWav(const QByteArray& midi, const QString& soundFont, int sampleRate) {
+    if (soundFont.isEmpty() || midi.isEmpty())
         return {};
     // The synthesiser's own messages would go to stderr; the log category says what matters.
     for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
@@ -77,9 +77,11 @@ QByteArray RenderMidiToWav(const QString& midiFile, const QString& soundFont, in
     }
     const std::unique_ptr<fluid_player_t, decltype(&delete_fluid_player)> player(
         new_fluid_player(synth.get()), &delete_fluid_player);
-    if (!player || fluid_player_add(player.get(), midiFile.toLocal8Bit().constData()) != FLUID_OK ||
+    if (!player ||
+        fluid_player_add_mem(player.get(), midi.constData(), std::size_t(midi.size())) !=
+            FLUID_OK ||
         fluid_player_play(player.get()) != FLUID_OK) {
-        qCWarning(lcAudio) << "cannot read the tune" << midiFile;
+        qCWarning(lcAudio) << "cannot read the tune";
         return {};
     }
     constexpr int kBlock = 1024;
@@ -100,7 +102,7 @@ QByteArray RenderMidiToWav(const QString& midiFile, const QString& soundFont, in
 
 #else
 
-QByteArray RenderMidiToWav(const QString&, const QString&, int) {
+QByteArray RenderMidiToWav(const QByteArray&, const QString&, int) {
     qCInfo(lcAudio) << "built without a MIDI synthesiser: the tune is silent";
     return {};
 }

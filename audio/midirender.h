@@ -10,8 +10,8 @@ namespace varko {
 // The General MIDI sound font of the system; empty when none is installed.
 QString DefaultSoundFont();
 
-// A 16-bit stereo PCM WAV image of the whole file at the given rate; empty when the synthesiser
-// is missing or the file or sound font cannot be read. Safe to run off the UI thread.
-QByteArray RenderMidiToWav(const QString& midiFile, const QString& soundFont, int sampleRate);
+// A 16-bit stereo PCM WAV image of the whole MIDI file image at the given rate; empty when the
+// synthesiser is missing or the tune or sound font cannot be read. Safe to run off the UI thread.
+QByteArray RenderMidiToWav(const QByteArray& midi, const QString& soundFont, int sampleRate);
 
 } // namespace varko

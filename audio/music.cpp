@@ -6,11 +6,9 @@
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
 #include <QMediaDevices>
 #include <QMediaPlayer>
-#include <QSaveFile>
 #include <QThread>
 #include <QUrl>
 
@@ -34,29 +32,12 @@ Music::~Music() {
     close();
 }
 
-QString Music::melodyFileName(const QString& tempFolder) {
-    return QDir(tempFolder).filePath(QStringLiteral("temp83_25.mid"));
-}
-
-bool Music::PrepareMelody(const QString& tempFolder) {
-    m_file = melodyFileName(tempFolder);
-    m_prepared = false;
-    if (QFile::exists(m_file)) {
-        m_prepared = true;
-        return true;
-    }
+bool Music::PrepareMelody() {
     QFile resource(kMelodyResource);
-    if (!resource.open(QIODevice::ReadOnly)) {
+    m_tune = resource.open(QIODevice::ReadOnly) ? resource.readAll() : QByteArray();
+    if (m_tune.isEmpty())
         qCWarning(lcAudio) << "the program has no tune";
-        return false;
-    }
-    QSaveFile out(m_file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(resource.readAll()) < 0 || !out.commit()) {
-        qCWarning(lcAudio) << "cannot write" << m_file << out.errorString();
-        return false;
-    }
-    m_prepared = true;
-    return true;
+    return !m_tune.isEmpty();
 }
 
 bool Music::audible() {
@@ -79,7 +60,7 @@ void Music::PlayMelody(bool on) {
             m_player->pause();
         return;
     }
-    if (!m_prepared || !QFile::exists(m_file) || !audible())
+    if (m_tune.isEmpty() || !audible())
         return;
     if (m_player && m_player->error() != QMediaPlayer::NoError)
         return;
@@ -92,9 +73,9 @@ void Music::PlayMelody(bool on) {
 void Music::render() {
     if (m_renderer)
         return;
-    const QString file = m_file;
-    m_renderer = QThread::create(
-        [this, file] { m_pending = RenderMidiToWav(file, DefaultSoundFont(), kRenderRate); });
+    m_renderer = QThread::create([this, tune = m_tune] {
+        m_pending = RenderMidiToWav(tune, DefaultSoundFont(), kRenderRate);
+    });
     connect(m_renderer, &QThread::finished, this, &Music::rendered);
     m_renderer->start(QThread::LowPriority);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The background melody of the menu screen: the program's tune is written once to the
-// temporary folder, turned into sound in the background, and played in an endless loop while it
-// is wanted. A one-second watchdog starts it again when it stopped without being asked to.
+// The background melody of the menu screen: the program's tune is turned into sound in memory in
+// the background (no file is written, so nothing outside the program can swap or block it), and
+// played in an endless loop while it is wanted. A one-second watchdog starts it again when it
+// stopped without being asked to.
 
 #include <QByteArray>
 #include <QObject>
@@ -22,13 +23,11 @@ class Music : public QObject {
     explicit Music(QObject* parent = nullptr);
     ~Music() override;
 
-    // "temp83_25.mid" in the given folder.
-    static QString melodyFileName(const QString& tempFolder);
-
-    // Writes the tune resource "MidiSong" to the temporary folder unless the file is there
-    // already. False when it cannot be written: the melody then stays off.
-    bool PrepareMelody(const QString& tempFolder);
-    const QString& fileName() const { return m_file; }
+    // Takes the tune resource "MidiSong". False when the program has none: the melody then
+    // stays off.
+    bool PrepareMelody();
+    // The tune as a MIDI file image; empty before PrepareMelody.
+    const QByteArray& tune() const { return m_tune; }
 
     // On: plays from where it was (the first time once the tune has been rendered); off: stops.
     void PlayMelody(bool on);
@@ -52,8 +51,7 @@ class Music : public QObject {
     void rendered();
     void start();
 
-    QString m_file;
-    bool m_prepared = false;
+    QByteArray m_tune;
     bool m_wanted = false;
     std::optional<bool> m_audible;
     QByteArray m_sound;   // the rendered tune as a WAV image

@@ -94,6 +94,8 @@ bool SoundEffects::isSounding(std::string_view name) const {
 int SoundEffects::PlaySoundEffect(std::string_view name, bool wait, bool enabled) {
     if (!enabled)
         return 0;
+    if (onPlay)
+        onPlay(name);
     const int length = lengthMs(name);
     const QString path = resourcePath(name);
     if (path.isEmpty())

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -35,6 +36,9 @@ class SoundEffects {
     bool audible();
     // Whether the named sound is being heard now.
     bool isSounding(std::string_view name) const;
+
+    // Told of every sound that is played while enabled, heard or not (a log, or a test's record).
+    std::function<void(std::string_view name)> onPlay;
 
   private:
     QSoundEffect* effect(const QString& path);

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -33,28 +32,25 @@ BENCHMARK(LaterEffect)->Unit(benchmark::kMicrosecond);
 
 static void PrepareMelody(benchmark::State& state) {
     for (auto _ : state) {
-        QTemporaryDir temp;
         Music music;
-        benchmark::DoNotOptimize(music.PrepareMelody(temp.path()));
+        benchmark::DoNotOptimize(music.PrepareMelody());
     }
 }
 BENCHMARK(PrepareMelody)->Unit(benchmark::kMillisecond);
 
 static void RenderMelody(benchmark::State& state) {
-    QTemporaryDir temp;
     Music music;
-    music.PrepareMelody(temp.path());
+    music.PrepareMelody();
     for (auto _ : state)
-        benchmark::DoNotOptimize(RenderMidiToWav(music.fileName(), DefaultSoundFont(), 22050));
+        benchmark::DoNotOptimize(RenderMidiToWav(music.tune(), DefaultSoundFont(), 22050));
 }
 BENCHMARK(RenderMelody)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // From PlayMelody(true) until the player plays: rendering the tune and opening the output.
 static void MelodyToPlaying(benchmark::State& state) {
-    QTemporaryDir temp;
     for (auto _ : state) {
         Music music;
-        music.PrepareMelody(temp.path());
+        music.PrepareMelody();
         music.PlayMelody(true);
         QElapsedTimer clock;
         clock.start();

@@ -215,6 +215,8 @@ TFormPassword::Result TFormPassword::result() const {
 }
 
 void TFormPassword::onOk() {
+    if (const QString name = m_name->text().trimmed(); !name.isEmpty())
+        emit nameTyped(name);
     if (!m_profileLine.isEmpty()) {
         m_known = CheckKnownPassword(m_profileLine, m_password->text());
         if (!m_known) {

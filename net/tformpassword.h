@@ -40,6 +40,9 @@ class TFormPassword : public QDialog {
 
     // Network play: the remembered address and port the fields start from and fall back to.
     void setRemembered(const QString& address, const QString& port);
+    // What is remembered now: a guest's address and the port follow what is typed.
+    QString rememberedAddress() const { return m_rememberedAddress; }
+    QString rememberedPort() const { return m_rememberedPort; }
     // Network play: called by "Ok" once the entry is valid; the window closes accepted only when
     // it returns true (the connection is made), and stays open otherwise.
     std::function<bool(const Result&)> connectToPeer;
@@ -61,6 +64,8 @@ class TFormPassword : public QDialog {
   signals:
     // Reports a refused entry with its message; the window shows it in a message box.
     void refused(const QString& message);
+    // "Ok" was pressed with a name: it is the last typed name, whatever the checks after it say.
+    void nameTyped(const QString& name);
 
   private:
     void onOk();

@@ -90,14 +90,17 @@ Parsed parse(const QByteArray& volume) {
 
 } // namespace
 
-HistoryStamp HistoryStamp::at(const QDateTime& when) {
-    const QLocale system = QLocale::system();
+HistoryStamp HistoryStamp::at(const QDateTime& when, const QLocale& system) {
     const QTime t = when.time();
     HistoryStamp s;
     s.time = QStringLiteral("%1:%2")
                  .arg(t.hour(), 2, 10, QChar(u' '))
                  .arg(t.minute(), 2, 10, QChar(u'0'));
     s.date = system.toString(when.date(), QLocale::ShortFormat);
+    // The column holds ten characters: a short date that is longer ("13 Dec 2026") would lose
+    // the last digit of its year, so it is written in the numeric form instead.
+    if (s.date.size() > 10)
+        s.date = when.date().toString(QStringLiteral("yyyy-MM-dd"));
     return s;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 #include <vector>
@@ -27,7 +28,8 @@ struct HistoryEntry {
 struct HistoryStamp {
     QString time; // "hh:nn"
     QString date; // short date
-    static HistoryStamp at(const QDateTime& when);
+    // In the system's formats, by default.
+    static HistoryStamp at(const QDateTime& when, const QLocale& locale = QLocale::system());
 };
 
 // The user's 20-character name for games against the computer; otherwise seat 2's and seat 1's

@@ -3,6 +3,7 @@
 #include "cardpicturestore.h"
 #include "clickeffect.h"
 #include "clubgame.h"
+#include "framestrip.h"
 #include "tqelcardsbutton.h"
 #include "windowgraphics.h"
 #include "wordtable.h"
@@ -29,22 +30,10 @@ const QColor kMaroon(128, 0, 0);
 const QColor kPurple(128, 0, 128);
 const QColor kPurpleButtonText(200, 175, 50);
 
-// Frame i of a strip of frames of the given width laid side by side; null when there is none.
-QImage stripFrame(const QImage& strip, int frameWidth, int index) {
-    const int frames = strip.isNull() ? 0 : strip.width() / frameWidth;
-    if (frames == 0)
-        return {};
-    return strip.copy((index % frames) * frameWidth, 0, frameWidth, strip.height());
-}
-
 // Values are right-aligned a little inside their box and may stand out of it at the top and
 // bottom, where the face leaves room above the digits.
 QRect valueTextBox(const QRect& box) {
     return box.adjusted(3, -4, -4, 4);
-}
-
-int stripFrames(const QImage& strip, int frameWidth) {
-    return strip.isNull() ? 0 : strip.width() / frameWidth;
 }
 
 // The largest font of the face, up to the given height, with which the text fits the box
@@ -163,14 +152,14 @@ void TFormCount::advance() {
     if (++m_tick % 2 != 0)
         return;
     if (animate && !m_counter.isNull()) {
-        const int frames = stripFrames(m_counter, kCounterSize.width());
+        const int frames = StripFrames(m_counter, kCounterSize.width());
         m_counterFrame = frames > 0 ? (m_counterFrame + 1) % frames : kStillFrame;
         update(QRect(QPoint(m_look.counterLeft, m_look.counterTop), kCounterSize));
     }
     // The gray emblems always move, the purple ones only with the animation option.
     if (purple && !animate)
         return;
-    const int emblemFrames = stripFrames(m_emblems[0], m_look.emblemSize.width());
+    const int emblemFrames = StripFrames(m_emblems[0], m_look.emblemSize.width());
     m_emblemFrame = emblemFrames > 0 ? (m_emblemFrame + 1) % emblemFrames : 0;
     for (int left : m_look.emblemLefts)
         update(QRect(QPoint(left, m_look.emblemTop), m_look.emblemSize));
@@ -190,11 +179,11 @@ void TFormCount::paintEvent(QPaintEvent*) {
                    m_pictures);
 
     // The animations lie under the rows, so the last label stays readable over them.
-    const QImage counter = stripFrame(m_counter, kCounterSize.width(), m_counterFrame);
+    const QImage counter = StripFrame(m_counter, kCounterSize.width(), m_counterFrame);
     if (!counter.isNull())
         p.drawImage(QRect(QPoint(m_look.counterLeft, m_look.counterTop), kCounterSize), counter);
     for (std::size_t i = 0; i < m_emblems.size(); ++i) {
-        const QImage emblem = stripFrame(m_emblems[i], m_look.emblemSize.width(), m_emblemFrame);
+        const QImage emblem = StripFrame(m_emblems[i], m_look.emblemSize.width(), m_emblemFrame);
         if (!emblem.isNull())
             p.drawImage(QRect(QPoint(m_look.emblemLefts[i], m_look.emblemTop), m_look.emblemSize),
                         emblem);

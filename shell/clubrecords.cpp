@@ -93,7 +93,7 @@ void ClubRecords::storeResult(const GameSession& finished) {
     HistoryEntry entry;
     entry.player = HistoryPlayer(game.name, QString::fromStdString(finished.Name[kSeatOpponent]),
                                  finished.LanGame);
-    entry.games = finished.Kon;
+    entry.games = 1; // the line stands for this one game
     entry.result = game.margin;
     entry.rating = static_cast<double>(m_last->ratingMicro) / 1e6;
     entry.kind = finished.LanGame ? HistoryKind::Net : HistoryKind::Local;

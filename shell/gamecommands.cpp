@@ -114,12 +114,14 @@ void GameCommands::ChangeName() {
     const QString offered =
         DefaultNewPlayerName(QString::fromStdString(m_context.session.Name[kSeatUser]),
                              m_context.options.lastTypedName, false, m_context.words.Word("MrX"));
+    m_context.sounds.PlaySoundEffect("WOpenFo", false, m_context.options.soundOn);
     TFormPassword welcome(m_context.words, offered, false, m_window);
     DressWindow(m_context, welcome, {QStringLiteral("Pw"), QStringLiteral("Pass")});
+    connect(&welcome, &TFormPassword::nameTyped, this,
+            [this](const QString& name) { m_context.options.lastTypedName = name; });
     if (welcome.exec() != QDialog::Accepted)
         return;
     const TFormPassword::Result entry = welcome.result();
-    m_context.options.lastTypedName = entry.name;
     m_controller.changePlayerName(entry.name, entry.password);
 }
 

@@ -16,6 +16,7 @@
 #include "tfhistory.h"
 #include "tformabout.h"
 #include "tformadv.h"
+#include "tformendgame.h"
 #include "tformoptions.h"
 #include "tformpassword.h"
 #include "tformspeed.h"
@@ -82,6 +83,8 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     m_exit->setObjectName(QStringLiteral("Button11"));
     m_options->setObjectName(QStringLiteral("Button10"));
     m_topTen->setObjectName(QStringLiteral("Button9"));
+    // The top ten is made of cycles of this many games.
+    m_topTen->setToolTip(QString::number(kCycleLength));
     connect(m_topTen, &QPushButton::clicked, this, &TForm1::OpenTopTen);
     m_history->setObjectName(QStringLiteral("BHistory"));
     connect(m_history, &QPushButton::clicked, this, &TForm1::OpenHistory);
@@ -99,12 +102,14 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     m_quit = m_popup->addAction(QString(), this, &TForm1::QuitClick);
     m_changeName = m_popup->addAction(QString(), m_commands, &GameCommands::ChangeName);
     m_speedAction = m_popup->addAction(QString(), this, [this] {
+        playOpening();
         TFormSpeed speed(m_context.options.flightSpeed, m_context.words, m_context.pictures, this);
         DressWindow(m_context, speed, {QStringLiteral("Speed"), QStringLiteral("Speed")});
         speed.exec();
     });
     m_helpAction = m_popup->addAction(QString(), this, [this] { OpenHelp(); });
     m_aboutAction = m_popup->addAction(QString(), this, [this] {
+        playOpening();
         TFormAbout window(m_context.words, m_context.pictures.Fonts(), m_context.programFolder,
                           this);
         DressWindow(m_context, window, {QStringLiteral("About"), QString()});
@@ -112,11 +117,13 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     });
     // The radio and the chat are services of their own that this program cannot reach.
     m_radioAction = m_popup->addAction(QString(), this, [this] {
+        playOpening();
         ShowMessage(this, QMessageBox::Information, m_context.words,
                     m_context.words.Word("Radio") + u' ' +
                         m_context.words.Word("IsTemporarilyUnavailable"));
     });
     m_chatAction = m_popup->addAction(QString(), this, [this] {
+        playOpening();
         ShowMessage(this, QMessageBox::Information, m_context.words,
                     m_context.words.Word("ChatUnavailable"));
     });
@@ -125,6 +132,9 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     m_comment = m_popup2->addAction(QString(), this, [this] { OpenHelp(QStringLiteral("table")); });
     m_convention =
         m_popup2->addAction(QString(), this, [this] { OpenHelp(QStringLiteral("rules")); });
+    // The radio and the chat belong to the menu and the table: they wait for the intro to end.
+    m_radioAction->setEnabled(false);
+    m_chatAction->setEnabled(false);
     updateGameCommands();
 
     m_table->onHandClick = [this](bool right, CardCode card) {
@@ -152,7 +162,7 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
         const WordTable& w = m_context.words;
         ShowMessage(this, QMessageBox::Critical, m_context.words,
                     w.Word(wasHost ? "Client" : "Server") + u' ' + w.Word("HasInterruptedGame") +
-                        u'\n' + w.Word("PressOkForExit"));
+                        QStringLiteral("\n\r") + w.Word("PressOkForExit"));
     });
 
     applyWindowSize();
@@ -171,9 +181,6 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     context.voices.setProgramFolder(QCoreApplication::applicationDirPath());
     m_controller->port().setVoices(&context.voices);
     m_table->onTrumpRightClick = [this](CardCode card) { m_controller->port().speakCard(card); };
-    if (!context.music.PrepareMelody(QDir::tempPath()))
-        ShowMessage(this, QMessageBox::Warning, context.words,
-                    context.words.Word("CantCreateMusicFile"));
     m_timer2 = new QTimer(this);
     m_timer2->setInterval(1000);
     connect(m_timer2, &QTimer::timeout, this, [this] {
@@ -181,7 +188,17 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
             m_context.music.watchdog();
     });
     m_timer2->start();
+}
+
+void TForm1::StartMusic() {
+    if (!m_context.music.PrepareMelody())
+        ShowMessage(this, QMessageBox::Warning, m_context.words,
+                    m_context.words.Word("CantCreateMusicFile"));
     m_context.music.PlayMelody(m_context.options.musicOn);
+}
+
+void TForm1::playOpening() {
+    m_context.sounds.PlaySoundEffect("WOpenFo", false, m_context.options.soundOn);
 }
 
 TForm1::~TForm1() = default;
@@ -200,6 +217,9 @@ void TForm1::applyWindowSize() {
     if (m_screen != Screen::Table)
         loadBackground(true);
     m_menu->setScale(scale);
+    // The club list's face follows the window's size.
+    if (m_screen == Screen::Menu)
+        FillProfileButtons();
 }
 
 void TForm1::layoutMenu() {
@@ -293,6 +313,7 @@ void TForm1::applyTexts() {
 }
 
 void TForm1::OpenHelp(const QString& section) {
+    playOpening();
     QUrl page(HelpPageAddress(QCoreApplication::applicationDirPath()));
     if (!section.isEmpty())
         page.setFragment(section);
@@ -300,7 +321,7 @@ void TForm1::OpenHelp(const QString& section) {
 }
 
 void TForm1::openMenuIcon(MenuScreen::Icon icon) {
-    m_context.sounds.PlaySoundEffect("WOpenFo", false, m_context.options.soundOn);
+    playOpening();
     const QString helpFolder = QCoreApplication::applicationDirPath();
     switch (icon) {
     case MenuScreen::Icon::Home:
@@ -352,6 +373,7 @@ void TForm1::OpenOptions() {
             [this](bool on) { m_context.music.PlayMelody(on); });
     connect(&options, &TFormOptions::networkPlayChanged, this, &TForm1::FillProfileButtons);
     connect(&options, &TFormOptions::speedRequested, this, [this, &options] {
+        playOpening();
         TFormSpeed speed(m_context.options.flightSpeed, m_context.words, m_context.pictures,
                          &options);
         DressWindow(m_context, speed, {QStringLiteral("Speed"), QStringLiteral("Speed")});
@@ -367,6 +389,7 @@ void TForm1::OpenOptions() {
     });
     WindowLook* look =
         DressWindow(m_context, options, {QStringLiteral("Opt"), QStringLiteral("Opt")});
+    playOpening();
     connect(&options, &TFormOptions::languageChanged, look, [this, look] {
         look->setPictureSuffix(WindowPictureSuffix(m_context.options.languageIndex));
     });
@@ -390,14 +413,15 @@ void TForm1::OpenTopTen() {
     const auto club = ReadClubFile(m_controller->records().clubPath(lan));
     if (!club)
         return;
-    m_context.sounds.PlaySoundEffect("WOpenFo", false, m_context.options.soundOn);
+    playOpening();
     TFormTopTen window(*club, lan, m_context.words, m_context.pictures, this);
+    window.setAnimated(m_context.options.gifAnimation);
     DressWindow(m_context, window, {QStringLiteral("TopTen"), QStringLiteral("WT")});
     window.exec();
 }
 
 void TForm1::OpenHistory() {
-    m_context.sounds.PlaySoundEffect("WOpenFo", false, m_context.options.soundOn);
+    playOpening();
     TFHistory window(QDir(m_context.programFolder).filePath(QStringLiteral("History")),
                      m_context.words, m_context.pictures, this);
     DressWindow(m_context, window, {QStringLiteral("History"), QStringLiteral("History")});
@@ -409,14 +433,21 @@ void TForm1::showCycleEnd() {
         ShowMessage(this, QMessageBox::Critical, m_context.words,
                     m_context.words.Word("ErrorOfDiskWriting"));
     const auto game = m_controller->records().takeLastGame();
-    if (!game || !game->cycleEnd)
+    if (!game)
         return;
+    if (!game->cycleEnd) {
+        // The result sounds once more as the player leaves the game, unless a cycle closed.
+        if (!game->sound.empty())
+            m_context.sounds.PlaySoundEffect(game->sound, false, m_context.options.soundOn);
+        return;
+    }
     m_context.sounds.PlaySoundEffect(TFormEndGame::SoundOf(game->place), false,
                                      m_context.options.soundOn);
     const auto title =
         m_context.session.LanGame ? TFormEndGame::Title::Bachelor : TFormEndGame::Title::Master;
     TFormEndGame window(game->place, game->newStoredScore, title, m_context.words,
                         m_context.pictures, this);
+    window.setAnimated(m_context.options.gifAnimation);
     DressWindow(m_context, window, {QStringLiteral("EndG"), QStringLiteral("EndG")});
     window.exec();
 }
@@ -514,6 +545,8 @@ void TForm1::updateCaption() {
 }
 
 void TForm1::leaveIntro() {
+    m_radioAction->setEnabled(true);
+    m_chatAction->setEnabled(true);
     showMenuScreen();
 }
 
@@ -562,6 +595,7 @@ void TForm1::StartNewPlayerGame() {
     const QString offered = DefaultNewPlayerName(
         QString::fromStdString(m_context.session.TableActive ? m_context.session.Name[2] : ""),
         m_context.options.lastTypedName, network, m_context.words.Word("MrX"));
+    playOpening();
     TFormPassword welcome(m_context.words, offered, network, this);
     if (network) {
         welcome.setRemembered(m_context.options.serverAddress, m_context.options.serverPort);
@@ -570,10 +604,9 @@ void TForm1::StartNewPlayerGame() {
         };
     }
     DressWindow(m_context, welcome, {QStringLiteral("Pw"), QStringLiteral("Pass")});
-    if (welcome.exec() != QDialog::Accepted)
+    if (runWelcome(welcome) != QDialog::Accepted)
         return;
     const TFormPassword::Result entry = welcome.result();
-    m_context.options.lastTypedName = entry.name;
     m_controller->records().setIdentity(NewPlayerIdentity(entry.name, entry.password));
     showTableScreen();
     if (network)
@@ -588,6 +621,7 @@ void TForm1::StartProfileGame(int slot) {
         return;
     // In network play the club is the network club, and its members play network games.
     const bool network = m_context.options.networkPlay;
+    playOpening();
     TFormPassword welcome(m_context.words, QString(), network, this);
     welcome.setKnownProfile(ProfileLineAt(*club, slot));
     if (network) {
@@ -597,7 +631,7 @@ void TForm1::StartProfileGame(int slot) {
         };
     }
     DressWindow(m_context, welcome, {QStringLiteral("Pw"), QStringLiteral("Pass")});
-    if (welcome.exec() != QDialog::Accepted || !welcome.knownIdentity())
+    if (runWelcome(welcome) != QDialog::Accepted || !welcome.knownIdentity())
         return;
     m_controller->records().setIdentity(*welcome.knownIdentity());
     showTableScreen();
@@ -608,18 +642,31 @@ void TForm1::StartProfileGame(int slot) {
         m_controller->StartProfileGame(slot, name);
 }
 
-bool TForm1::ask(const QString& question) {
+int TForm1::runWelcome(TFormPassword& welcome) {
+    // The name and the address are remembered as they are typed, whether a game follows or not.
+    connect(&welcome, &TFormPassword::nameTyped, this,
+            [this](const QString& name) { m_context.options.lastTypedName = name; });
+    const int result = welcome.exec();
+    if (m_context.options.networkPlay) {
+        m_context.options.serverAddress = welcome.rememberedAddress();
+        m_context.options.serverPort = welcome.rememberedPort();
+    }
+    return result;
+}
+
+bool TForm1::ask(const QString& title, const QString& question) {
     if (confirm)
         return confirm(question);
-    return AskYesNo(this, m_context.words, windowTitle(), question);
+    return AskYesNo(this, m_context.words, title, question);
 }
 
 void TForm1::QuitClick() {
     if (m_screen != Screen::Table)
         return;
     const QString question = m_context.words.Word("YouWantToLeaveInTheMainMenu") +
-                             QStringLiteral("\n") + m_context.words.Word("AllDatasWillBeLost");
-    if (!ask(question))
+                             QStringLiteral("\n\r") + m_context.words.Word("AllDatasWillBeLost");
+    playOpening();
+    if (!ask(m_context.words.Word("ExitToMenu"), question))
         return;
     m_controller->quitToMenu();
 }
@@ -628,7 +675,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
     if (m_screen == Screen::Table && m_context.session.TableActive) {
         const QString question = m_context.words.Word("YouWantToLeaveFromGame") + u' ' +
                                  m_context.words.Word("AllDatasWillBeLost");
-        if (!ask(question)) {
+        playOpening();
+        if (!ask(m_context.words.Word("Exit"), question)) {
             event->ignore();
             return;
         }

@@ -22,6 +22,7 @@ struct AppContext;
 class GameCommands;
 class GameController;
 class TableWidget;
+class TFormPassword;
 class TQelCardsButton;
 
 class TForm1 : public QWidget {
@@ -51,6 +52,8 @@ class TForm1 : public QWidget {
     void StartProfileGame(int slot);
     // Asks before leaving a game for the menu screen.
     void QuitClick();
+    // The background melody, once the club files have been found sound.
+    void StartMusic();
     // When set, questions are answered by this instead of a message box (for tests).
     std::function<bool(const QString&)> confirm;
 
@@ -76,7 +79,12 @@ class TForm1 : public QWidget {
     void loadBackground(bool forMenu);
     void layoutMenu();
     void onTick();
-    bool ask(const QString& question);
+    // Shows the Welcome window and keeps what it remembers in the options.
+    int runWelcome(TFormPassword& welcome);
+    // A question of its own window title: the main window's may carry the forecast.
+    bool ask(const QString& title, const QString& question);
+    // Every window and command the user opens sounds the same.
+    void playOpening();
     void updateCaption();
     void FillProfileButtons();
     // The texts of the window in the current language.
@@ -90,7 +98,8 @@ class TForm1 : public QWidget {
     void OpenHelp(const QString& section = {});
     void OpenTopTen();
     void OpenHistory();
-    // After a finished game: the end-of-cycle window every twentieth game.
+    // After a finished game: its result sounds again, or every twentieth game the end-of-cycle
+    // window shows.
     void showCycleEnd();
 
     AppContext& m_context;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots in a real X server: the intro, the menu and a game in progress
 # at window sizes 1 and 4, a LAN game between two windows, the Welcome window's network layout,
-# the general count, the menu's picture design, three windows in each of the four designs and the
+# the general count, the menu's picture design, four windows in each of the four designs and the
 # options window, menu and table in Russian, German and Japanese,
 # into docs/.
 set -euo pipefail

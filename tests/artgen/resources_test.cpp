@@ -89,6 +89,12 @@ std::vector<Expected> expectedPictures() {
     all.push_back({"GGenCount", 20 * 100, 90});
     for (const char* emblem : {"GClubA", "GClubB", "GClubC", "GClubE", "GClubF", "GClubG"})
         all.push_back({s(emblem), 12 * 60, 75});
+    all.push_back({s("GTopTen"), 16 * 240, 120});
+    for (const char* end : {"GEndBest", "GEndGood", "GEndBads"})
+        all.push_back({s(end), 16 * 160, 120});
+    all.push_back({s("GMedal"), 100, 100});
+    for (int place = 1; place <= 10; ++place)
+        all.push_back({QStringLiteral("GPlace%1").arg(place, 2, 10, QChar(u'0')), 100, 100});
     return all;
 }
 

@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMediaPlayer>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -56,9 +55,8 @@ TEST(Sounding, ASoundNotWaitedForIsCutByTheNext) {
 }
 
 TEST(Sounding, TheMelodyIsHeardAndTheWatchdogRestartsItWhenItStopsByItself) {
-    QTemporaryDir temp;
     Music music;
-    ASSERT_TRUE(music.PrepareMelody(temp.path()));
+    ASSERT_TRUE(music.PrepareMelody());
     music.PlayMelody(true);
     ASSERT_TRUE(waitFor([&] { return music.playing(); }, 20000)) << "never started";
     EXPECT_GT(g_sink->peakWhile(1500, [] {}), kHeard);

@@ -104,37 +104,22 @@ class Melody : public ::testing::Test {
     Music music;
 };
 
-TEST_F(Melody, IsWrittenOnceToTheTemporaryFolder) {
-    ASSERT_TRUE(music.PrepareMelody(temp.path()));
-    const QString file = temp.filePath("temp83_25.mid");
-    EXPECT_EQ(music.fileName(), file);
-    const QByteArray written = readFile(file);
-    EXPECT_TRUE(written.startsWith("MThd"));
-    EXPECT_EQ(written, readFile(":/snd/MidiSong"));
-
-    // A file already there is the program's own from an earlier run: it is kept as it is.
-    QFile changed(file);
-    ASSERT_TRUE(changed.open(QIODevice::WriteOnly));
-    changed.write("MThd kept");
-    changed.close();
-    Music again;
-    ASSERT_TRUE(again.PrepareMelody(temp.path()));
-    EXPECT_EQ(readFile(file), QByteArray("MThd kept"));
-}
-
-TEST_F(Melody, AFolderThatCannotBeWrittenLeavesTheMelodyOff) {
-    QFile notAFolder(temp.filePath("plain"));
-    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
-    notAFolder.close();
-    EXPECT_FALSE(music.PrepareMelody(temp.filePath("plain")));
+TEST_F(Melody, IsTheProgramsTuneAndWritesNoFile) {
+    // The temporary folder is shared by every user of the machine: a file the program wrote there
+    // could be replaced or blocked by someone else.
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temp.path().toLocal8Bit());
+    ASSERT_TRUE(music.PrepareMelody());
+    EXPECT_TRUE(music.tune().startsWith("MThd"));
+    EXPECT_EQ(music.tune(), readFile(":/snd/MidiSong"));
     music.PlayMelody(true);
-    music.watchdog();
-    EXPECT_FALSE(music.playing());
-    EXPECT_EQ(music.player(), nullptr);
+    music.PlayMelody(false);
+    qputenv("TMPDIR", oldTemp);
+    EXPECT_TRUE(QDir(temp.path()).isEmpty());
 }
 
 TEST_F(Melody, WithoutAnOutputNothingPlaysAndNothingFails) {
-    ASSERT_TRUE(music.PrepareMelody(temp.path()));
+    ASSERT_TRUE(music.PrepareMelody());
     music.PlayMelody(true);
     EXPECT_TRUE(music.wanted());
     music.watchdog();
@@ -148,8 +133,8 @@ TEST_F(Melody, WithoutAnOutputNothingPlaysAndNothingFails) {
 TEST_F(Melody, TheTuneRendersToAMinuteOrSoOfSound) {
     if (DefaultSoundFont().isEmpty())
         GTEST_SKIP() << "no General MIDI sound font installed";
-    ASSERT_TRUE(music.PrepareMelody(temp.path()));
-    const QByteArray image = RenderMidiToWav(music.fileName(), DefaultSoundFont(), 22050);
+    ASSERT_TRUE(music.PrepareMelody());
+    const QByteArray image = RenderMidiToWav(music.tune(), DefaultSoundFont(), 22050);
     const WavInfo wav = ParseWav(image);
     ASSERT_TRUE(wav.valid()) << "built without the synthesiser?";
     EXPECT_GT(wav.lengthMs(), 30000);

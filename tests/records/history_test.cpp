@@ -53,6 +53,26 @@ TEST(HistoryLine, ColumnsAndChecksum) {
                                 QByteArray::number(c).rightJustified(5, '0'));
 }
 
+// The date column is ten wide: a short date that would not fit is written whole in numbers, so
+// no year loses a digit.
+TEST(HistoryLine, TheDateKeepsItsYearInEveryLocale) {
+    const QDateTime when(QDate(2026, 12, 13), QTime(9, 5));
+    const struct {
+        const char* locale;
+        const char* date;
+    } cases[] = {{"C", "2026-12-13"},
+                 {"ko_KR", "2026-12-13"},
+                 {"en_GB", "13/12/2026"},
+                 {"de_DE", "13.12.26"}};
+    for (const auto& c : cases) {
+        const HistoryStamp stamp = HistoryStamp::at(when, QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(stamp.date.toStdString(), c.date) << c.locale;
+        EXPECT_EQ(stamp.time.toStdString(), " 9:05");
+        const QByteArray line = HistoryGameLine(local(10, 0.5), stamp);
+        EXPECT_EQ(line.mid(5, 10).trimmed().toStdString(), c.date) << c.locale;
+    }
+}
+
 TEST(HistoryLine, LanGameNamesBothSeats) {
     const QString player = HistoryPlayer(QStringLiteral("North").leftJustified(20),
                                          QStringLiteral("South").leftJustified(20), true);

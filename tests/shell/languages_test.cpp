@@ -11,6 +11,7 @@
 #include "tformabout.h"
 #include "tformadv.h"
 #include "tformcount.h"
+#include "tformendgame.h"
 #include "tformoptions.h"
 #include "tformpassword.h"
 #include "tformspeed.h"

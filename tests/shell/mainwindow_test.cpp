@@ -4,12 +4,15 @@
 #include "appcontext.h"
 #include "clubfile.h"
 #include "gamecontroller.h"
+#include "history.h"
 #include "historyfolder.h"
 #include "playthrough.h"
 #include "profileline.h"
+#include "rounding.h"
 #include "scripteddriver.h"
 #include "tablewidget.h"
 #include "tform1.h"
+#include "tformendgame.h"
 #include "tformoptions.h"
 #include "tformpassword.h"
 #include "tqelcardsbutton.h"
@@ -179,25 +182,24 @@ TEST_F(MainWindow, LeavingAGameAsksFirst) {
 // menu's "Exit to menu".
 class MainWindowClub : public ::testing::TestWithParam<bool> {};
 
-TEST_P(MainWindowClub, AProfileGameEndsInTheClubTheHistoryAndTheMenu) {
-    const bool viaPopupMenu = GetParam();
-    QTemporaryDir folder;
+namespace {
+
+// A club whose first profile is Bob (password "ab") with the given games played.
+QString writeClubWithBob(const QTemporaryDir& folder, int games) {
     std::array<TopTenEntry, 10> topTen{};
     for (int i = 0; i < 10; ++i)
         topTen[std::size_t(i)] = {QStringLiteral("Player %1").arg(i), 1000 - 50 * i};
     const QByteArray bob =
-        MakeProfileLine(QStringLiteral("Bob"), 0, 3, 40, EncodePassword(QStringLiteral("ab")));
+        MakeProfileLine(QStringLiteral("Bob"), 0, games, 40, EncodePassword(QStringLiteral("ab")));
     const QString clubPath = QDir(folder.path()).filePath(QStringLiteral("Varko.clb"));
-    ASSERT_TRUE(WriteClubFile(clubPath, InsertProfile(NewClubFile(topTen), bob, false).club));
-    ASSERT_TRUE(WriteClubFile(QDir(folder.path()).filePath(QStringLiteral("Varko.net")),
+    EXPECT_TRUE(WriteClubFile(clubPath, InsertProfile(NewClubFile(topTen), bob, false).club));
+    EXPECT_TRUE(WriteClubFile(QDir(folder.path()).filePath(QStringLiteral("Varko.net")),
                               NewClubFile(topTen)));
+    return clubPath;
+}
 
-    AppContext context;
-    context.programFolder = folder.path();
-    context.words = WordTable::builtIn();
-    context.options.targetPoints = 150; // a short game
-    TForm1 window(context);
-    window.show();
+// Starts Bob's game from the menu's first profile button.
+void startBobsGame(TForm1& window) {
     QTest::mouseClick(&window, Qt::LeftButton);
     QPushButton* profile = window.findChild<QPushButton*>(QStringLiteral("Button1"));
     ASSERT_TRUE(profile->isEnabled());
@@ -211,6 +213,25 @@ TEST_P(MainWindowClub, AProfileGameEndsInTheClubTheHistoryAndTheMenu) {
     QTest::mouseClick(profile, Qt::LeftButton);
     ASSERT_EQ(window.screen(), TForm1::Screen::Table);
     window.controller().queue().setPacing(false);
+}
+
+} // namespace
+
+TEST_P(MainWindowClub, AProfileGameEndsInTheClubTheHistoryAndTheMenu) {
+    const bool viaPopupMenu = GetParam();
+    QTemporaryDir folder;
+    const QString clubPath = writeClubWithBob(folder, 3);
+
+    AppContext context;
+    context.programFolder = folder.path();
+    context.words = WordTable::builtIn();
+    context.options.targetPoints = 150; // a short game
+    std::vector<std::string> played;
+    context.sounds.onPlay = [&played](std::string_view name) { played.emplace_back(name); };
+    TForm1 window(context);
+    window.show();
+    startBobsGame(window);
+    QPushButton* profile = window.findChild<QPushButton*>(QStringLiteral("Button1"));
     const GameSession& s = context.session;
     EXPECT_EQ(s.Name[2], "Bob");
     EXPECT_EQ(s.Kon, 4);
@@ -235,6 +256,19 @@ TEST_P(MainWindowClub, AProfileGameEndsInTheClubTheHistoryAndTheMenu) {
             games = p->games;
     EXPECT_EQ(games, 4);
     EXPECT_EQ(CheckVolume(QDir(folder.path()).filePath(QStringLiteral("History")), 1).games, 1);
+    // The line stands for one game, whatever number the game had in the profile's career.
+    QFile volume(VolumePath(QDir(folder.path()).filePath(QStringLiteral("History")), 1));
+    ASSERT_TRUE(volume.open(QIODevice::ReadOnly));
+    const auto rows = ReadVolumeRows(volume.readAll());
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].games.trimmed().toStdString(), "1");
+    // The result sounds when the game is summed up and again as it is left for the menu.
+    QApplication::processEvents();
+    const char* result = s.Total[kSeatUser] > 0 ? "WKoGood" : "WKoBads";
+    if (s.Total[kSeatUser] != 0) {
+        EXPECT_EQ(std::count(played.begin(), played.end(), result), 2);
+        EXPECT_EQ(played.back(), result);
+    }
     EXPECT_TRUE(profile->text().contains(QStringLiteral("Bob")));
 
     // The mode button switches the list between the cycle and the career.
@@ -252,6 +286,68 @@ INSTANTIATE_TEST_SUITE_P(LeftBy, MainWindowClub, ::testing::Values(false, true),
                              return info.param ? std::string("PopupMenu")
                                                : std::string("TableButton");
                          });
+
+// The twentieth game closes a cycle: the end-of-cycle window shows with its own sound, and the
+// result does not sound a second time.
+TEST(MainWindowCycle, TheTwentiethGameShowsTheEndOfCycleWindow) {
+    QTemporaryDir folder;
+    writeClubWithBob(folder, 19);
+    AppContext context;
+    context.programFolder = folder.path();
+    context.words = WordTable::builtIn();
+    context.options.targetPoints = 150;
+    std::vector<std::string> played;
+    context.sounds.onPlay = [&played](std::string_view name) { played.emplace_back(name); };
+    TForm1 window(context);
+    window.show();
+    startBobsGame(window);
+    EXPECT_EQ(context.session.Kon, 20);
+    test::PlayToTheMenu(window, context.session);
+    ASSERT_EQ(window.screen(), TForm1::Screen::Menu);
+
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        auto* end = qobject_cast<TFormEndGame*>(QApplication::activeModalWidget());
+        ASSERT_NE(end, nullptr);
+        shown = end->lines().join(u'|');
+        end->accept();
+    });
+    QApplication::processEvents();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Result: "))) << shown.toStdString();
+    ASSERT_FALSE(played.empty());
+    const std::string last = played.back();
+    EXPECT_TRUE(last == "WFiBest" || last == "WFiGood" || last == "WFiBads") << last;
+    const int results = int(std::count(played.begin(), played.end(), "WKoGood") +
+                            std::count(played.begin(), played.end(), "WKoBads"));
+    EXPECT_LE(results, 1);
+}
+
+// A window size chosen in the options lays the club list out in the new size's face at once,
+// not in the face of the size the program started with.
+TEST_F(MainWindow, AWindowSizeChosenInTheOptionsResizesTheClubList) {
+    QTest::mouseClick(window.get(), Qt::LeftButton);
+    ASSERT_EQ(window->screen(), TForm1::Screen::Menu);
+    QPushButton* profile = window->findChild<QPushButton*>(QStringLiteral("Button1"));
+    const QFont before = profile->font();
+    QTimer::singleShot(0, [] {
+        auto* options = qobject_cast<TFormOptions*>(QApplication::activeModalWidget());
+        ASSERT_NE(options, nullptr);
+        const int fullScreen = options->windowSizeList()->findData(kWindowFullScreen);
+        ASSERT_GE(fullScreen, 0);
+        options->windowSizeList()->setCurrentIndex(fullScreen);
+        options->accept();
+    });
+    QTest::mouseClick(window->optionsButton(), Qt::LeftButton);
+    ASSERT_EQ(context.options.windowSize, kWindowFullScreen);
+    const TableScale& scale = window->table().layout().scale;
+    const FontRoles& fonts = context.pictures.Fonts();
+    const QFont expected =
+        fonts.font(FontRole::Conew, fonts.FontSize(Round(16 * scale.s), FontRole::Conew));
+    EXPECT_EQ(profile->font().family().toStdString(), expected.family().toStdString());
+    EXPECT_EQ(profile->font().pixelSize(), expected.pixelSize());
+    EXPECT_NE(profile->font(), before);
+    EXPECT_EQ(window->findChild<QPushButton*>(QStringLiteral("Panel4"))->font(), profile->font());
+}
 
 TEST_F(MainWindow, OptionsTakeEffectAtOnce) {
     QTest::mouseClick(window.get(), Qt::LeftButton);

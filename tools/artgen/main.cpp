@@ -16,6 +16,7 @@
 #include "menuart.h"
 #include "menucaptions.h"
 #include "pointinghand.h"
+#include "recordart.h"
 #include "ribbons.h"
 #include "suitsymbols.h"
 #include "tablepieces.h"
@@ -44,5 +45,6 @@ int main(int argc, char* argv[]) {
                                addWindowRibbons(sheet);
                                addMenuArt(sheet);
                                addWindowDecorations(sheet);
+                               addRecordPictures(sheet);
                            });
 }

@@ -216,16 +216,6 @@ QPainterPath shieldPath(const QRectF& r) {
     return s;
 }
 
-QPolygonF starPolygon(QPointF centre, qreal outer, qreal inner) {
-    QPolygonF points;
-    for (int k = 0; k < 10; ++k) {
-        const qreal r = k % 2 ? inner : outer;
-        const qreal a = -M_PI / 2 + k * M_PI / 5;
-        points << centre + QPointF(r * std::cos(a), r * std::sin(a));
-    }
-    return points;
-}
-
 QPainterPath crownPath(const QRectF& r) {
     QPainterPath c;
     c.moveTo(r.left(), r.bottom());
@@ -237,27 +227,6 @@ QPainterPath crownPath(const QRectF& r) {
     c.lineTo(r.right(), r.bottom());
     c.closeSubpath();
     return c;
-}
-
-QPainterPath cupPath(const QRectF& r) {
-    QPainterPath cup;
-    const qreal cx = r.center().x();
-    cup.moveTo(r.left(), r.top());
-    cup.lineTo(r.right(), r.top());
-    cup.cubicTo(r.right(), r.top() + r.height() * 0.55, cx + r.width() * 0.12,
-                r.top() + r.height() * 0.6, cx + r.width() * 0.08, r.top() + r.height() * 0.7);
-    cup.lineTo(cx + r.width() * 0.3, r.bottom());
-    cup.lineTo(cx - r.width() * 0.3, r.bottom());
-    cup.lineTo(cx - r.width() * 0.08, r.top() + r.height() * 0.7);
-    cup.cubicTo(cx - r.width() * 0.12, r.top() + r.height() * 0.6, r.left(),
-                r.top() + r.height() * 0.55, r.left(), r.top());
-    cup.closeSubpath();
-    // The handles.
-    cup.addEllipse(
-        QRectF(r.left() - r.width() * 0.22, r.top() + 2, r.width() * 0.3, r.height() * 0.32));
-    cup.addEllipse(
-        QRectF(r.right() - r.width() * 0.08, r.top() + 2, r.width() * 0.3, r.height() * 0.32));
-    return cup;
 }
 
 enum class Charge { Star, Crown, Spade, Cup, Club, Rings };
@@ -400,6 +369,37 @@ QImage lamp24(const QColor& colour) {
 }
 
 } // namespace
+
+QPolygonF starPolygon(QPointF centre, qreal outer, qreal inner) {
+    QPolygonF points;
+    for (int k = 0; k < 10; ++k) {
+        const qreal r = k % 2 ? inner : outer;
+        const qreal a = -M_PI / 2 + k * M_PI / 5;
+        points << centre + QPointF(r * std::cos(a), r * std::sin(a));
+    }
+    return points;
+}
+
+QPainterPath cupPath(const QRectF& r) {
+    QPainterPath cup;
+    const qreal cx = r.center().x();
+    cup.moveTo(r.left(), r.top());
+    cup.lineTo(r.right(), r.top());
+    cup.cubicTo(r.right(), r.top() + r.height() * 0.55, cx + r.width() * 0.12,
+                r.top() + r.height() * 0.6, cx + r.width() * 0.08, r.top() + r.height() * 0.7);
+    cup.lineTo(cx + r.width() * 0.3, r.bottom());
+    cup.lineTo(cx - r.width() * 0.3, r.bottom());
+    cup.lineTo(cx - r.width() * 0.08, r.top() + r.height() * 0.7);
+    cup.cubicTo(cx - r.width() * 0.12, r.top() + r.height() * 0.6, r.left(),
+                r.top() + r.height() * 0.55, r.left(), r.top());
+    cup.closeSubpath();
+    // The handles.
+    cup.addEllipse(
+        QRectF(r.left() - r.width() * 0.22, r.top() + 2, r.width() * 0.3, r.height() * 0.32));
+    cup.addEllipse(
+        QRectF(r.right() - r.width() * 0.08, r.top() + 2, r.width() * 0.3, r.height() * 0.32));
+    return cup;
+}
 
 void addWindowDecorations(ArtSheet& sheet) {
     sheet.add(QStringLiteral("GCap300"), cap300());

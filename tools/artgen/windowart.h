@@ -5,6 +5,9 @@
 //
 // Animations are strips: frames of equal size side by side in one picture, shown left to right.
 
+#include <QPainterPath>
+#include <QPolygonF>
+
 namespace varko {
 
 class ArtSheet;
@@ -18,5 +21,10 @@ inline constexpr int kEmblemFrames = 12;
 // "GClubE", "GClubF", "GClubG", "Account48" (48 x 48) and "LampR24", "LampY24", "LampG24"
 // (24 x 24).
 void addWindowDecorations(ArtSheet& sheet);
+
+// Shapes the emblems share with the other trophies.
+QPolygonF starPolygon(QPointF centre, qreal outer, qreal inner);
+// A two-handled cup standing in r, handles included in the path.
+QPainterPath cupPath(const QRectF& r);
 
 } // namespace varko

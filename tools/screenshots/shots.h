@@ -35,7 +35,7 @@ void playToFourthTrick(TForm1& window, AppContext& context);
 // A data folder whose clubs hold a few players, so the menu shows a living club.
 void useSampleClub(AppContext& context, const QString& folder);
 
-// The menu in the picture design, three windows in each of the four designs, and the options
+// The menu in the picture design, four windows in each of the four designs, and the options
 // window and the table in Russian, German and Japanese.
 bool designScreens(const QString& folder);
 bool languageScreens(const QString& folder);

@@ -11,6 +11,7 @@
 #include "profileline.h"
 #include "tablewidget.h"
 #include "tform1.h"
+#include "tformendgame.h"
 #include "tformoptions.h"
 #include "tformspeed.h"
 #include "tformtopten.h"
@@ -105,6 +106,13 @@ bool designScreens(const QString& folder) {
                            context.words, context.pictures);
         DressWindow(context, topTen, {QStringLiteral("TopTen"), QStringLiteral("WT")});
         ok &= saveDialog(topTen, prefix + QStringLiteral("topten.png"));
+
+        // A different outcome in each design: first place, a place, and none.
+        const int place = design.purple ? 1 : design.gray == 1 ? 4 : design.gray == 2 ? 1 : 0;
+        TFormEndGame endGame(place, place == 0 ? 120 : 1850, TFormEndGame::Title::Master,
+                             context.words, context.pictures);
+        DressWindow(context, endGame, {QStringLiteral("EndG"), QStringLiteral("EndG")});
+        ok &= saveDialog(endGame, prefix + QStringLiteral("endgame.png"));
 
         int speed = 4;
         TFormSpeed speedWindow(speed, context.words, context.pictures);

@@ -34,9 +34,10 @@ std::vector<TournamentMessage> TournamentReceiver::feed(const QByteArray& bytes)
                 m_pending = buffer;
                 break;
             }
-            // The deal ends the read: what follows it in the same read is not looked at.
+            // Frames that follow the deal in the same read are the next messages, not noise.
             out.push_back({TournamentMessage::Kind::Deal, buffer.left(kTournamentDealSize), 0});
-            break;
+            buffer.remove(0, kTournamentDealSize);
+            continue;
         }
         if (buffer.size() < kTournamentFrame) {
             m_pending = buffer;

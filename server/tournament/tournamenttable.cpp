@@ -201,9 +201,15 @@ void TournamentTable::handleFrame(int seat, const QByteArray& frame) {
         logDrop(seat, frame, "frame of another seat");
         return;
     }
-    const QByteArray message = TournamentFrameMessage(frame);
     if (frame.startsWith('s')) {
         sendToSeat(other, frame);
+        return;
+    }
+    const QByteArray message = TournamentFrameMessage(frame);
+    // Anything but chat is exactly what the framing makes of its message: damaged padding is
+    // a damaged frame.
+    if (TournamentFrame(message, seat) != frame) {
+        logDrop(seat, frame, "damaged frame");
         return;
     }
     if (message == "disA") {

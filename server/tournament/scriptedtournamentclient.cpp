@@ -28,13 +28,14 @@ ScriptedTournamentClient::ScriptedTournamentClient(int seat, std::uint64_t seed,
     m_session.Slot = GameSlot::TournamentGame;
     // Seat 1 of the engine is the other player: its moves only arrive over the connection.
     m_driver.seat1Player = [] {};
-    m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    connect(&m_socket, &QTcpSocket::connected, this,
-            [this] { sendFramed("connect" + QByteArray::number(m_seat)); });
+    connect(&m_socket, &QTcpSocket::connected, this, [this] {
+        m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        sendFramed("connect" + QByteArray::number(m_seat));
+    });
     connect(&m_socket, &QTcpSocket::readyRead, this, &ScriptedTournamentClient::received);
     connect(&m_socket, &QTcpSocket::disconnected, this, [this] {
+        // A summed-up game is still left by the user after the table closed.
         m_disconnected = true;
-        m_actTimer.stop();
         emit finished();
     });
     m_actTimer.setInterval(0);

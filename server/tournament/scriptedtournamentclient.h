@@ -31,6 +31,7 @@ class ScriptedTournamentClient : public QObject {
     // Sends a message through the framing without touching the local game.
     void sendFramed(const QByteArray& message);
     void leave();
+    void dropConnection() { m_socket.abort(); }
 
     const GameSession& session() const { return m_session; }
     int seat() const { return m_seat; }

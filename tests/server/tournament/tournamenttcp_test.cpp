@@ -1,0 +1,89 @@
+// Whole tournament games over TCP between two scripted players' programs and the real tables.
+
+#include "scriptedtournamentclient.h"
+#include "tournamentfixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace varko;
+using namespace varko::testing;
+
+namespace {
+
+struct Table : TournamentFixture {
+    ScriptedTournamentClient one{1, 11}, two{2, 22};
+
+    void sitDown(int table = 3) {
+        listen();
+        ASSERT_EQ(takeSeat(table, 1, "Ann"), "ok");
+        ASSERT_EQ(takeSeat(table, 2, "Bob"), "ok");
+        one.connectTo(QStringLiteral("127.0.0.1"), port(table));
+        two.connectTo(QStringLiteral("127.0.0.1"), port(table));
+    }
+    bool seatsFree(int table = 3) {
+        return !store.seat(QStringLiteral("127.0.0.1:%1").arg(service.basePort()), table, 1) &&
+               !store.seat(QStringLiteral("127.0.0.1:%1").arg(service.basePort()), table, 2);
+    }
+};
+
+} // namespace
+
+TEST(TournamentTables, WholeGameIsDealtRelayedAndRecordedFromTheServersCopy) {
+    Table t;
+    t.sitDown();
+    ASSERT_TRUE(WaitFor([&] { return t.one.gameLeft() && t.two.gameLeft(); }));
+    ASSERT_TRUE(WaitFor([&] { return t.recorded.size() == 1 && t.seatsFree(); }));
+
+    EXPECT_EQ(t.one.movesRefused() + t.two.movesRefused(), 0);
+    EXPECT_GT(t.one.dealsReceived(), 1) << "\"bnext\" brought further deals";
+    EXPECT_EQ(t.one.dealsReceived(), t.two.dealsReceived());
+    const TourGameRecord& game = t.recorded.front();
+    EXPECT_EQ(game.ending, "played");
+    EXPECT_EQ(game.nick1, "Ann");
+    EXPECT_EQ(game.result1, t.one.session().Total[2]);
+    EXPECT_EQ(game.result2, t.two.session().Total[2]);
+    EXPECT_EQ(t.store.figures("Ann").score, game.result1);
+    EXPECT_EQ(t.store.figures("Bob").games, 1);
+    EXPECT_NE(t.store.figures("Ann").rating, t.store.figures("Bob").rating);
+    EXPECT_TRUE(WaitFor([&] { return t.one.disconnected() && t.two.disconnected(); }))
+        << "the table closes after the game";
+}
+
+// A player who leaves (by "disA" or by dropping the connection) or who stops answering loses
+// the game; the other gets "a" or "T" and the seats are free again.
+TEST(TournamentTables, AGameThatAPlayerAbandonsIsLostByThatPlayer) {
+    enum How { SendsDisA, Drops, FallsSilent };
+    const struct {
+        const char* name;
+        int culprit;
+        How how;
+        char notice;
+        const char* ending;
+    } cases[] = {
+        {"seat 2 leaves", 2, SendsDisA, 'a', "left"},
+        {"seat 1 drops the connection", 1, Drops, 'a', "left"},
+        {"seat 1 stops answering", 1, FallsSilent, 'T', "timeout"},
+        {"seat 2 stops answering", 2, FallsSilent, 'T', "timeout"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Table t;
+        ScriptedTournamentClient& culprit = c.culprit == 1 ? t.one : t.two;
+        ScriptedTournamentClient& other = c.culprit == 1 ? t.two : t.one;
+        if (c.how == FallsSilent)
+            culprit.goSilentAfter(3);
+        t.sitDown();
+        ASSERT_TRUE(WaitFor([&] { return culprit.movesSent() >= 3; }));
+        if (c.how == SendsDisA)
+            culprit.leave();
+        else if (c.how == Drops)
+            culprit.dropConnection();
+        ASSERT_TRUE(WaitFor([&] { return other.ending() != 0; }, 5000));
+        EXPECT_EQ(other.ending(), c.notice);
+        ASSERT_TRUE(WaitFor([&] { return t.recorded.size() == 1 && t.seatsFree(); }));
+        const TourGameRecord& game = t.recorded.front();
+        EXPECT_EQ(game.ending, c.ending);
+        EXPECT_EQ(c.culprit == 1 ? game.result1 : game.result2, -501);
+        EXPECT_EQ(t.store.figures(c.culprit == 1 ? "Ann" : "Bob").score, -501);
+    }
+}

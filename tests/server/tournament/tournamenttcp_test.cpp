@@ -3,6 +3,8 @@
 #include "scriptedtournamentclient.h"
 #include "tournamentfixture.h"
 
+#include <QThread>
+
 #include <gtest/gtest.h>
 
 using namespace varko;
@@ -86,4 +88,73 @@ TEST(TournamentTables, AGameThatAPlayerAbandonsIsLostByThatPlayer) {
         EXPECT_EQ(c.culprit == 1 ? game.result1 : game.result2, -501);
         EXPECT_EQ(t.store.figures(c.culprit == 1 ? "Ann" : "Bob").score, -501);
     }
+}
+
+// Frames the game does not allow, frames of the other seat, damaged frames and bytes that never
+// make a whole frame are dropped; the game goes on in step to its recorded end.
+TEST(TournamentTables, IllegalMovesAndGarbageAreDroppedAndTheGameGoesOn) {
+    Table t;
+    t.listen();
+    ASSERT_EQ(t.takeSeat(5, 1, "Ann"), "ok");
+    ASSERT_EQ(t.takeSeat(5, 2, "Bob"), "ok");
+    t.one.connectTo(QStringLiteral("127.0.0.1"), t.port(5));
+    ASSERT_TRUE(WaitFor([&] { return t.service.findChildren<QTcpSocket*>().size() == 1; }));
+    // Before the game: half a frame that never ends must not swallow the frames after it.
+    t.one.writeRaw("hh10##");
+    QThread::msleep(10);
+    WaitFor([] { return false; }, 250);
+    int dealtWith = 0;
+    QObject::connect(&t.two, &ScriptedTournamentClient::messageReceived,
+                     [&](const TournamentMessage& m) {
+                         if (m.kind != TournamentMessage::Kind::Deal || dealtWith++)
+                             return;
+                         // Seat 1 begins every game: nothing of seat 2's is allowed yet.
+                         t.two.sendFramed("hh90");
+                         t.two.sendFramed("xslt");
+                         t.two.sendFramed("bnext");
+                         t.two.sendFramed("h-00");
+                         t.two.writeRaw(TournamentFrame("h-00", 1));
+                         t.two.writeRaw("hh10XXXXXXXXXXXXXXX2");
+                         t.two.writeRaw(QByteArray(20, '\xff'));
+                     });
+    t.two.connectTo(QStringLiteral("127.0.0.1"), t.port(5));
+    ASSERT_TRUE(WaitFor([&] { return t.one.gameLeft() && t.two.gameLeft(); }));
+    ASSERT_TRUE(WaitFor([&] { return t.recorded.size() == 1; }));
+    EXPECT_EQ(t.one.movesRefused() + t.two.movesRefused(), 0);
+    EXPECT_EQ(t.recorded.front().ending, "played");
+    EXPECT_EQ(t.recorded.front().result1, t.one.session().Total[2]);
+}
+
+// A connection binds only the seat its player took in the lobby, once, from the lobby's address.
+TEST(TournamentTables, ConnectionsThatDoNotMatchTheLobbyAreClosed) {
+    const struct {
+        const char* name;
+        QString lobbyAddress;
+        QByteArray connectMessage;
+        int seatTaken;
+    } cases[] = {
+        {"seat not taken", "127.0.0.1", "connect2", 1},
+        {"taken from another address", "10.1.2.3", "connect1", 1},
+        {"not a connect frame", "127.0.0.1", "hh10", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Table t;
+        t.listen();
+        ASSERT_EQ(t.takeSeat(4, c.seatTaken, "Ann", c.lobbyAddress), "ok");
+        QTcpSocket socket;
+        socket.connectToHost(QStringLiteral("127.0.0.1"), t.port(4));
+        ASSERT_TRUE(WaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }));
+        socket.write(TournamentFrame(c.connectMessage, c.connectMessage.back() - '0'));
+        EXPECT_TRUE(WaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; },
+                            3000));
+    }
+}
+
+TEST(TournamentTables, ASeatNobodyConnectsToIsFreedAfterTheWait) {
+    Table t;
+    t.listen();
+    ASSERT_EQ(t.takeSeat(2, 1, "Ann"), "ok");
+    EXPECT_FALSE(t.seatsFree(2));
+    EXPECT_TRUE(WaitFor([&] { return t.seatsFree(2); }, 4000));
 }

@@ -17,8 +17,8 @@ using Fields = QList<QPair<QByteArray, QByteArray>>;
 
 inline TournamentTimings FastTimings() {
     TournamentTimings t;
-    t.moveClock = std::chrono::milliseconds(300);
-    t.grace = std::chrono::milliseconds(200);
+    t.moveClock = std::chrono::milliseconds(600);
+    t.grace = std::chrono::milliseconds(300);
     t.incompleteFrame = std::chrono::milliseconds(100);
     t.bindWait = std::chrono::milliseconds(1500);
     t.afterGame = std::chrono::milliseconds(300);

@@ -3,8 +3,6 @@
 #include "scriptedtournamentclient.h"
 #include "tournamentfixture.h"
 
-#include <QThread>
-
 #include <gtest/gtest.h>
 
 using namespace varko;
@@ -72,8 +70,8 @@ TEST(TournamentTables, AGameThatAPlayerAbandonsIsLostByThatPlayer) {
         Table t;
         ScriptedTournamentClient& culprit = c.culprit == 1 ? t.one : t.two;
         ScriptedTournamentClient& other = c.culprit == 1 ? t.two : t.one;
-        if (c.how == FallsSilent)
-            culprit.goSilentAfter(3);
+        // The game stops at the culprit's fourth move: then it leaves, drops or stays silent.
+        culprit.goSilentAfter(3);
         t.sitDown();
         ASSERT_TRUE(WaitFor([&] { return culprit.movesSent() >= 3; }));
         if (c.how == SendsDisA)
@@ -101,7 +99,6 @@ TEST(TournamentTables, IllegalMovesAndGarbageAreDroppedAndTheGameGoesOn) {
     ASSERT_TRUE(WaitFor([&] { return t.service.findChildren<QTcpSocket*>().size() == 1; }));
     // Before the game: half a frame that never ends must not swallow the frames after it.
     t.one.writeRaw("hh10##");
-    QThread::msleep(10);
     WaitFor([] { return false; }, 250);
     int dealtWith = 0;
     QObject::connect(&t.two, &ScriptedTournamentClient::messageReceived,

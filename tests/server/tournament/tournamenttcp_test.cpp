@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace varko;
 using namespace varko::testing;
 
@@ -154,4 +156,45 @@ TEST(TournamentTables, ASeatNobodyConnectsToIsFreedAfterTheWait) {
     ASSERT_EQ(t.takeSeat(2, 1, "Ann"), "ok");
     EXPECT_FALSE(t.seatsFree(2));
     EXPECT_TRUE(WaitFor([&] { return t.seatsFree(2); }, 4000));
+}
+
+// A hostile program on seat 2 sends random and mutated streams in pieces of any size; the
+// table's receive path survives them, relays to seat 1 only what seat 1's game allows, and ends
+// the game cleanly when the hostile connection closes.
+TEST(TournamentTablesFuzz, HostileStreamsOverTcpNeverBreakTheTable) {
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        Table t;
+        t.listen();
+        ASSERT_EQ(t.takeSeat(6, 1, "Ann"), "ok");
+        ASSERT_EQ(t.takeSeat(6, 2, "Bob"), "ok");
+        QTcpSocket hostile;
+        t.one.connectTo(QStringLiteral("127.0.0.1"), t.port(6));
+        hostile.connectToHost(QStringLiteral("127.0.0.1"), t.port(6));
+        ASSERT_TRUE(WaitFor([&] { return hostile.state() == QAbstractSocket::ConnectedState; }));
+        hostile.write(TournamentFrame("connect2", 2));
+        ASSERT_TRUE(WaitFor([&] { return t.one.dealsReceived() == 1; }));
+        const QByteArray moves[] = {"h000", "h-00", "hh10", "hh50", "hs30", "hm00", "hc00",
+                                    "h700", "xslt", "xend", "bnext", "s hi", "o  12  -12"};
+        for (int burst = 0; burst < 60; ++burst) {
+            QByteArray bytes;
+            for (int i = 0; i < 8; ++i) {
+                QByteArray frame = TournamentFrame(moves[random() % std::size(moves)],
+                                                   int(1 + random() % 2));
+                if (random() % 3 == 0)
+                    frame[int(random() % 20)] = char(random());
+                if (random() % 4 == 0)
+                    frame = frame.left(int(random() % 20));
+                bytes += frame;
+            }
+            hostile.write(bytes);
+            WaitFor([] { return false; }, int(random() % 3 == 0 ? 120 : 2));
+            if (t.one.ending() || t.one.gameLeft() || t.one.disconnected())
+                break;
+        }
+        EXPECT_EQ(t.one.movesRefused(), 0) << "seat 1 was relayed only moves its game allows";
+        hostile.abort();
+        ASSERT_TRUE(WaitFor([&] { return t.seatsFree(6); }, 5000));
+    }
 }

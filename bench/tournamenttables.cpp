@@ -48,10 +48,10 @@ int main(int argc, char** argv) {
         service,
         [&] {
             for (int attempt = 0; attempt < 30 && !listening; ++attempt)
-                listening = service->listen(
-                    QHostAddress::LocalHost,
-                    quint16(QRandomGenerator::global()->bounded(20000, 60000)),
-                    QStringLiteral("127.0.0.1"), nullptr);
+                listening =
+                    service->listen(QHostAddress::LocalHost,
+                                    quint16(QRandomGenerator::global()->bounded(20000, 60000)),
+                                    QStringLiteral("127.0.0.1"), nullptr);
         },
         Qt::BlockingQueuedConnection);
     if (!listening)
@@ -122,7 +122,8 @@ int main(int argc, char** argv) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     const double seconds = (clock.nsecsElapsed() - started) / 1e9;
-    QMetaObject::invokeMethod(service, [service] { delete service; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        service, [service] { delete service; }, Qt::BlockingQueuedConnection);
     serverThread.quit();
     serverThread.wait();
     if (latencies.empty())
@@ -132,7 +133,7 @@ int main(int argc, char** argv) {
     std::printf("messages relayed    %zu (%.0f per second)\n", latencies.size(),
                 double(latencies.size()) / seconds);
     std::printf("relay latency ms    median %.3f   p90 %.3f   p99 %.3f   max %.3f\n",
-                percentile(latencies, 0.5), percentile(latencies, 0.9),
-                percentile(latencies, 0.99), percentile(latencies, 1.0));
+                percentile(latencies, 0.5), percentile(latencies, 0.9), percentile(latencies, 0.99),
+                percentile(latencies, 1.0));
     return 0;
 }

@@ -104,9 +104,10 @@ QList<TourRankRow> MemoryTournamentStore::topTen(TourOrder order) {
 
 int MemoryTournamentStore::place(TourOrder order, int value) {
     QMutexLocker lock(&m_mutex);
-    return 1 + static_cast<int>(std::count_if(m_players.cbegin(), m_players.cend(), [&](const Player& p) {
-               return p.figures.games > 0 && OrderValue(p.figures, order) > value;
-           }));
+    return 1 + static_cast<int>(
+                   std::count_if(m_players.cbegin(), m_players.cend(), [&](const Player& p) {
+                       return p.figures.games > 0 && OrderValue(p.figures, order) > value;
+                   }));
 }
 
 void MemoryTournamentStore::rememberPlayer(const QByteArray& nick, const TourSeat& shown) {

@@ -19,8 +19,9 @@ class ScriptedTournamentClient::WireTable final : public SilentTable {
 };
 
 ScriptedTournamentClient::ScriptedTournamentClient(int seat, std::uint64_t seed, QObject* parent)
-    : QObject(parent), m_seat(seat), m_table(std::make_unique<WireTable>(*this)), m_random(seed),
-      m_engine{m_session, *m_table, m_records, m_settings, m_random}, m_driver(m_engine, seed) {
+    : QObject(parent), m_seat(seat), m_table(std::make_unique<WireTable>(*this)),
+      m_random(seed), m_engine{m_session, *m_table, m_records, m_settings, m_random},
+      m_driver(m_engine, seed) {
     m_settings.cardFlight = false;
     m_settings.soundOn = false;
     m_session.Tournament = true;
@@ -103,8 +104,8 @@ bool ScriptedTournamentClient::ourMove() const {
         return false;
     if (s.AwaitExit && s.GameFinished)
         return true;
-    if (s.DealStarted == 1 || s.Turn == TurnState::TrickComplete ||
-        s.Turn == TurnState::DealOver || s.Turn == TurnState::GameOver)
+    if (s.DealStarted == 1 || s.Turn == TurnState::TrickComplete || s.Turn == TurnState::DealOver ||
+        s.Turn == TurnState::GameOver)
         return s.Buttons[0].enabled;
     return s.Turn == TurnState::Seat2ToPlay || s.Turn == TurnState::LayingOut;
 }

@@ -52,8 +52,7 @@ const char* orderColumn(TourOrder order) {
 
 } // namespace
 
-SqlTournamentStore::SqlTournamentStore(const QString& connectionName,
-                                       PasswordCheck passwordCheck)
+SqlTournamentStore::SqlTournamentStore(const QString& connectionName, PasswordCheck passwordCheck)
     : TournamentStore(std::move(passwordCheck)), m_connection(connectionName) {}
 
 QStringList SqlTournamentStore::SchemaStatements(bool postgres) {

@@ -37,8 +37,7 @@ struct TournamentGame::Mirror {
     EngineSettings settings;
     Engine engine;
 
-    Mirror(int seat, RandomSource& random)
-        : engine{session, table, records, settings, random} {
+    Mirror(int seat, RandomSource& random) : engine{session, table, records, settings, random} {
         settings.cardFlight = false;
         settings.soundOn = false;
         session.Tournament = true;

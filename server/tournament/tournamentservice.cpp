@@ -106,8 +106,7 @@ QByteArray TournamentService::handleRequest(const Fields& fields, const QString&
         if (name == "serverinforead") {
             if (field(fields, "gid") != kGame)
                 return kNo;
-            return "$" + QByteArray(m_tables.empty() ? "N " : "Y ") + token(m_welcome, 200) +
-                   "\n";
+            return "$" + QByteArray(m_tables.empty() ? "N " : "Y ") + token(m_welcome, 200) + "\n";
         }
         if (name == "readrating" + kGame) {
             const QByteArray nick = field(fields, "nick").value_or(QByteArray());
@@ -121,7 +120,9 @@ QByteArray TournamentService::handleRequest(const Fields& fields, const QString&
                 return topTen(*order);
         if (name.size() == 8 && name.startsWith("place") && name.endsWith(kGame)) {
             const auto order = orderOf(name[5]);
-            const char* valueField = name[5] == 's' ? "score1" : name[5] == 'r' ? "rating1" : "kon1";
+            const char* valueField = name[5] == 's'   ? "score1"
+                                     : name[5] == 'r' ? "rating1"
+                                                      : "kon1";
             const auto value = strictInt(field(fields, valueField));
             const int place = order && value ? m_store.place(*order, *value) : -1;
             return place < 1 ? kNo : "$" + number(place) + "\n";
@@ -185,8 +186,7 @@ QByteArray TournamentService::takeSeat(int seat, const Fields& fields, const QSt
             return kNo;
         m_store.freeSeat(m_tableSet, *n, seat);
         table.seatReleased(seat);
-        qCInfo(lcTournament) << "table" << *n << "seat" << seat << "given up by"
-                             << occupant->nick;
+        qCInfo(lcTournament) << "table" << *n << "seat" << seat << "given up by" << occupant->nick;
         return "ok";
     }
 

@@ -38,16 +38,16 @@ struct TournamentTable::Connection {
 
 TournamentTable::TournamentTable(int number, TournamentStore& store, const QString& tableSet,
                                  const TournamentTimings& timings, QObject* parent)
-    : QObject(parent), m_number(number), m_store(store), m_tableSet(tableSet),
-      m_timings(timings), m_random(std::make_unique<SeededRandom>(std::random_device{}())) {
+    : QObject(parent), m_number(number), m_store(store), m_tableSet(tableSet), m_timings(timings),
+      m_random(std::make_unique<SeededRandom>(std::random_device{}())) {
     connect(&m_server, &QTcpServer::newConnection, this, &TournamentTable::accept);
     for (int seat : {1, 2}) {
         QTimer& timer = m_bindTimers[seat - 1];
         timer.setSingleShot(true);
         connect(&timer, &QTimer::timeout, this, [this, seat] {
             if (!m_seats[seat - 1]) {
-                qCInfo(lcTournament) << "table" << m_number << "seat" << seat
-                                     << "freed: no connection bound it";
+                qCInfo(lcTournament)
+                    << "table" << m_number << "seat" << seat << "freed: no connection bound it";
                 m_store.freeSeat(m_tableSet, m_number, seat);
             }
         });
@@ -109,7 +109,7 @@ void TournamentTable::accept() {
         connect(socket, &QTcpSocket::readyRead, this, [this, raw] { readFrom(raw); });
         connect(socket, &QTcpSocket::disconnected, this, [this, raw] { closed(raw); });
         connect(socket, &QTcpSocket::errorOccurred, this, [this, raw] { closed(raw); });
-        c->expiry.start(m_timings.bindWait);
+        c->expiry.start(m_timings.connectWait);
         m_pending.push_back(std::move(c));
     }
 }
@@ -316,8 +316,8 @@ void TournamentTable::recordResult(const QByteArray& ending, int loser) {
         record.result2 = -record.result1;
     }
     const bool stored = m_store.recordGame(record);
-    qCInfo(lcTournament) << "table" << m_number << "game over (" << record.ending << "):"
-                         << record.nick1 << record.result1 << record.nick2 << record.result2
+    qCInfo(lcTournament) << "table" << m_number << "game over (" << record.ending
+                         << "):" << record.nick1 << record.result1 << record.nick2 << record.result2
                          << (stored ? "recorded" : "NOT recorded: storage error");
     emit gameRecorded(record, stored);
 }
@@ -372,9 +372,9 @@ void TournamentTable::closed(Connection* c) {
 void TournamentTable::logDrop(int seat, const QByteArray& frame, const char* why) {
     if (++m_dropsLogged > kMaxDropsLogged)
         return;
-    qCInfo(lcTournament).noquote() << "table" << m_number << "seat" << seat << "dropped \""
-                                   << printable(frame) << "\":" << why
-                                   << (m_dropsLogged == kMaxDropsLogged ? "(further drops not logged)" : "");
+    qCInfo(lcTournament).noquote()
+        << "table" << m_number << "seat" << seat << "dropped \"" << printable(frame) << "\":" << why
+        << (m_dropsLogged == kMaxDropsLogged ? "(further drops not logged)" : "");
 }
 
 } // namespace varko

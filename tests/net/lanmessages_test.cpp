@@ -129,8 +129,10 @@ TEST(TournamentMessages, FramesAndTheReceiveLoop) {
     const QByteArray deal = "b" + QByteArray(kTournamentDealSize - 1, '0');
     got = r.feed(deal.left(100));
     EXPECT_TRUE(got.empty());
-    got = r.feed(deal.mid(100) + "trailing");
-    EXPECT_EQ(got, (std::vector<TournamentMessage>{{TKind::Deal, deal, 0}}));
+    // A frame in the same read as the deal is the next message.
+    got = r.feed(deal.mid(100) + TournamentFrame("h000", 1));
+    EXPECT_EQ(got, (std::vector<TournamentMessage>{{TKind::Deal, deal, 0},
+                                                   {TKind::Game, "h000", 1}}));
     EXPECT_EQ(r.feed(TournamentFrame("TOut", 1)),
               (std::vector<TournamentMessage>{{TKind::OpponentTimedOut, {}, 1}}));
 }

@@ -57,7 +57,8 @@ struct Cluster {
                                  "postgres user) or VARKO_TEST_PGPORT");
             return;
         }
-        dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/varko-pg-XXXXXX"));
+        dir =
+            std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/varko-pg-XXXXXX"));
         QProcess::execute(QStringLiteral("chown"), {QStringLiteral("postgres"), dir->path()});
         QTcpServer probe;
         probe.listen(QHostAddress::LocalHost, 0);
@@ -84,7 +85,8 @@ struct Cluster {
     ~Cluster() {
         if (port && dir)
             runAsPostgres({pgCtl, QStringLiteral("-D"), dir->path() + QStringLiteral("/data"),
-                           QStringLiteral("-m"), QStringLiteral("immediate"), QStringLiteral("stop")});
+                           QStringLiteral("-m"), QStringLiteral("immediate"),
+                           QStringLiteral("stop")});
     }
 };
 

@@ -38,9 +38,8 @@ template <typename Condition> bool WaitFor(Condition condition, int milliseconds
 }
 
 struct TournamentFixture {
-    MemoryTournamentStore store{[](const QByteArray& nick, const QByteArray& password) {
-        return password == nick + "pw";
-    }};
+    MemoryTournamentStore store{
+        [](const QByteArray& nick, const QByteArray& password) { return password == nick + "pw"; }};
     TournamentService service;
     QList<TourGameRecord> recorded;
 
@@ -55,8 +54,7 @@ struct TournamentFixture {
         QString error;
         for (int attempt = 0; attempt < 30; ++attempt) {
             const auto base = quint16(QRandomGenerator::global()->bounded(20000, 60000));
-            if (service.listen(QHostAddress::LocalHost, base, QStringLiteral("127.0.0.1"),
-                               &error))
+            if (service.listen(QHostAddress::LocalHost, base, QStringLiteral("127.0.0.1"), &error))
                 return;
         }
         FAIL() << error.toStdString();
@@ -67,10 +65,10 @@ struct TournamentFixture {
     static Fields takeSeatFields(int table, int seat, const QByteArray& nick,
                                  const QByteArray& password, const QByteArray& can = "1") {
         const QByteArray n = QByteArray::number(seat);
-        return {{"clienton" + n, "0"}, {"gid", "83"},          {"num", QByteArray::number(table)},
-                {"can", can},          {"nick" + n, nick},     {"pw", password},
-                {"score" + n, "0"},    {"kon" + n, "0"},       {"rating" + n, "0"},
-                {"country" + n, "RU"}, {"city" + n, "Omsk"},   {"sex" + n, "W"},
+        return {{"clienton" + n, "0"}, {"gid", "83"},        {"num", QByteArray::number(table)},
+                {"can", can},          {"nick" + n, nick},   {"pw", password},
+                {"score" + n, "0"},    {"kon" + n, "0"},     {"rating" + n, "0"},
+                {"country" + n, "RU"}, {"city" + n, "Omsk"}, {"sex" + n, "W"},
                 {"ip" + n, "1.2.3.4"}};
     }
 

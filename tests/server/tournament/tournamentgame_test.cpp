@@ -173,9 +173,9 @@ TEST(TournamentGame, MovesTheGameDoesNotAllowAreDroppedAndChangeNothing) {
 // drops what the game does not allow; whatever it lets through is a move of that seat, so the
 // other player's program, fed only what the server relays, stays in step with the copy.
 TEST(TournamentGameFuzz, HostileBytesNeverBreakTheGameInStep) {
-    const std::vector<QByteArray> vocabulary{"hh", "hs", "hm00", "hc00", "h700", "h000", "h-00",
-                                             "xslt", "xend", "bnext", "TOut", "connect1", "s",
-                                             "o", "#"};
+    const std::vector<QByteArray> vocabulary{"hh",   "hs",       "hm00", "hc00", "h700",
+                                             "h000", "h-00",     "xslt", "xend", "bnext",
+                                             "TOut", "connect1", "s",    "o",    "#"};
     int finishedInStep = 0;
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         std::mt19937 random(seed);
@@ -200,8 +200,8 @@ TEST(TournamentGameFuzz, HostileBytesNeverBreakTheGameInStep) {
                     c = char(random());
                 break;
             default: // a move with one byte changed
-                bytes = TournamentFrame("hh" + QByteArray::number(int(random() % 10)) + "0",
-                                        hostile);
+                bytes =
+                    TournamentFrame("hh" + QByteArray::number(int(random() % 10)) + "0", hostile);
                 bytes[int(random() % 20)] = char(random());
                 break;
             }

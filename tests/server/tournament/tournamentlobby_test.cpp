@@ -15,7 +15,9 @@ struct Lobby : TournamentFixture {
     QByteArray ask(const Fields& fields, const QString& peer = QStringLiteral("127.0.0.1")) {
         return service.handleRequest(fields, peer);
     }
-    QList<QList<QByteArray>> tables() { return RecordList(ask({{"readtable10", "83"}, {"gid", "83"}})); }
+    QList<QList<QByteArray>> tables() {
+        return RecordList(ask({{"readtable10", "83"}, {"gid", "83"}}));
+    }
 };
 
 } // namespace
@@ -32,8 +34,8 @@ TEST(TournamentLobby, TablesNameTheirAddressPortAndSeats) {
         EXPECT_EQ(row[3].toInt(), lobby.service.basePort() + n - 1);
     }
     // Seat fields: Nick, Score, Kon, Rating, Country, City, Sex, IP.
-    EXPECT_EQ(rows[1].mid(7, 8), (QList<QByteArray>{"Ann", "0", "0", "1500", "RU", "Omsk", "W",
-                                                     "127.0.0.1"}));
+    EXPECT_EQ(rows[1].mid(7, 8),
+              (QList<QByteArray>{"Ann", "0", "0", "1500", "RU", "Omsk", "W", "127.0.0.1"}));
     EXPECT_EQ(rows[1][15], "X") << "seat 2 is free";
     EXPECT_EQ(rows[0][7], "X");
 
@@ -109,14 +111,16 @@ TEST(TournamentLobby, FiguresTopTenAndPlacesComeFromRecordedGames) {
     };
     for (const auto& o : orders) {
         const QByteArray letter(1, o.order);
-        const auto rows = RecordList(lobby.ask({{"top10" + letter + "83", "0"}, {"", ""}, {"nick", "z"}}));
+        const auto rows =
+            RecordList(lobby.ask({{"top10" + letter + "83", "0"}, {"", ""}, {"nick", "z"}}));
         ASSERT_EQ(rows.size(), 3) << o.order;
         // Place, Nick, City, Country, Sex, the order's value.
         EXPECT_EQ(rows[0].mid(1, 6),
                   (QList<QByteArray>{"1", o.first, "Omsk", "RU", "W", o.firstValue}))
             << o.order;
-        const QByteArray place = lobby.ask(
-            {{"place" + letter + "83", "0"}, {"", ""}, {o.valueField, QByteArray::number(o.value)}});
+        const QByteArray place = lobby.ask({{"place" + letter + "83", "0"},
+                                            {"", ""},
+                                            {o.valueField, QByteArray::number(o.value)}});
         EXPECT_EQ(LastDollarNumber(place), o.place) << o.order;
     }
 }

@@ -143,7 +143,8 @@ TEST(TournamentRating, MovesByTheSurpriseOfTheResult) {
     };
     for (const auto& c : cases) {
         const auto [after1, after2] = RatingsAfterGame(c.rating1, c.rating2, c.result1);
-        EXPECT_EQ(after1 - c.rating1, c.change1) << c.rating1 << " " << c.rating2 << " " << c.result1;
+        EXPECT_EQ(after1 - c.rating1, c.change1)
+            << c.rating1 << " " << c.rating2 << " " << c.result1;
         EXPECT_EQ(after1 + after2, c.rating1 + c.rating2);
     }
 }

@@ -145,8 +145,8 @@ TEST(TournamentTables, ConnectionsThatDoNotMatchTheLobbyAreClosed) {
         socket.connectToHost(QStringLiteral("127.0.0.1"), t.port(4));
         ASSERT_TRUE(WaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }));
         socket.write(TournamentFrame(c.connectMessage, c.connectMessage.back() - '0'));
-        EXPECT_TRUE(WaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; },
-                            3000));
+        EXPECT_TRUE(
+            WaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, 3000));
     }
 }
 
@@ -175,13 +175,13 @@ TEST(TournamentTablesFuzz, HostileStreamsOverTcpNeverBreakTheTable) {
         ASSERT_TRUE(WaitFor([&] { return hostile.state() == QAbstractSocket::ConnectedState; }));
         hostile.write(TournamentFrame("connect2", 2));
         ASSERT_TRUE(WaitFor([&] { return t.one.dealsReceived() == 1; }));
-        const QByteArray moves[] = {"h000", "h-00", "hh10", "hh50", "hs30", "hm00", "hc00",
+        const QByteArray moves[] = {"h000", "h-00", "hh10", "hh50",  "hs30", "hm00",      "hc00",
                                     "h700", "xslt", "xend", "bnext", "s hi", "o  12  -12"};
         for (int burst = 0; burst < 60; ++burst) {
             QByteArray bytes;
             for (int i = 0; i < 8; ++i) {
-                QByteArray frame = TournamentFrame(moves[random() % std::size(moves)],
-                                                   int(1 + random() % 2));
+                QByteArray frame =
+                    TournamentFrame(moves[random() % std::size(moves)], int(1 + random() % 2));
                 if (random() % 3 == 0)
                     frame[int(random() % 20)] = char(random());
                 if (random() % 4 == 0)

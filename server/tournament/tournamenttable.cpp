@@ -18,6 +18,18 @@ constexpr int kMaxDropsLogged = 20;
 // What an abandoned game counts: a win by the target for the seat that stayed.
 constexpr int kForfeitResult = 501;
 
+// Every deal is drawn from the system's entropy source, so that the deals seen so far never
+// tell a player what the next ones hold.
+class DeviceRandom final : public RandomSource {
+  public:
+    int uniform(int upper) override {
+        return std::uniform_int_distribution<int>(1, upper)(m_device);
+    }
+
+  private:
+    std::random_device m_device;
+};
+
 QByteArray printable(const QByteArray& bytes) {
     QByteArray out;
     for (char c : bytes)
@@ -39,7 +51,7 @@ struct TournamentTable::Connection {
 TournamentTable::TournamentTable(int number, TournamentStore& store, const QString& tableSet,
                                  const TournamentTimings& timings, QObject* parent)
     : QObject(parent), m_number(number), m_store(store), m_tableSet(tableSet), m_timings(timings),
-      m_random(std::make_unique<SeededRandom>(std::random_device{}())) {
+      m_random(std::make_unique<DeviceRandom>()) {
     connect(&m_server, &QTcpServer::newConnection, this, &TournamentTable::accept);
     for (int seat : {1, 2}) {
         QTimer& timer = m_bindTimers[seat - 1];

@@ -150,6 +150,18 @@ TEST(TournamentTables, ConnectionsThatDoNotMatchTheLobbyAreClosed) {
     }
 }
 
+TEST(TournamentTables, ASeatFollowsItsConnection) {
+    Table t;
+    t.listen();
+    ASSERT_EQ(t.takeSeat(2, 1, "Ann"), "ok");
+    t.one.connectTo(QStringLiteral("127.0.0.1"), t.port(2));
+    // Bound, the seat outlives the wait for a connection; closed, it is free at once.
+    WaitFor([] { return false; }, 2000);
+    EXPECT_FALSE(t.seatsFree(2));
+    t.one.dropConnection();
+    EXPECT_TRUE(WaitFor([&] { return t.seatsFree(2); }, 1000));
+}
+
 TEST(TournamentTables, ASeatNobodyConnectsToIsFreedAfterTheWait) {
     Table t;
     t.listen();

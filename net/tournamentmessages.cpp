@@ -8,6 +8,22 @@ QByteArray TournamentFrame(const QByteArray& message, int seat) {
     return frame;
 }
 
+QByteArray TournamentFrameMessage(const QByteArray& frame) {
+    const QByteArray text = frame.left(kTournamentFrame - 1);
+    const qsizetype end = text.indexOf('#');
+    return end < 0 ? text : text.left(end);
+}
+
+std::vector<QByteArray> TournamentFrameReader::feed(const QByteArray& bytes) {
+    std::vector<QByteArray> frames;
+    m_pending += bytes;
+    qsizetype at = 0;
+    for (; m_pending.size() - at >= kTournamentFrame; at += kTournamentFrame)
+        frames.push_back(m_pending.mid(at, kTournamentFrame));
+    m_pending.remove(0, at);
+    return frames;
+}
+
 std::vector<TournamentMessage> TournamentReceiver::feed(const QByteArray& bytes) {
     std::vector<TournamentMessage> out;
     QByteArray buffer = m_pending + bytes;

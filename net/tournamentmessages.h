@@ -22,6 +22,21 @@ struct TournamentMessage {
     friend bool operator==(const TournamentMessage&, const TournamentMessage&) = default;
 };
 
+// The message a frame carries: its text before the padding.
+QByteArray TournamentFrameMessage(const QByteArray& frame);
+
+// The server's side: everything a player sends is whole frames of 20 characters.
+class TournamentFrameReader {
+  public:
+    std::vector<QByteArray> feed(const QByteArray& bytes);
+    bool hasIncomplete() const { return !m_pending.isEmpty(); }
+    // Forgets a frame that stopped arriving, so that it cannot swallow the frames after it.
+    void dropIncomplete() { m_pending.clear(); }
+
+  private:
+    QByteArray m_pending;
+};
+
 // Cuts what arrives into messages, holding a frame (or the deal) that is not yet whole.
 class TournamentReceiver {
   public:

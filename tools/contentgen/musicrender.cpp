@@ -51,12 +51,9 @@ bool RenderTuneToMp3(const Tune& tune, const QString& lame, const QString& cache
 
     if (!QFile::exists(cached)) {
         QTemporaryDir work;
-        const QString midiFile = work.filePath(QStringLiteral("tune.mid"));
         const QString wavFile = work.filePath(QStringLiteral("tune.wav"));
         const QString mp3File = work.filePath(QStringLiteral("tune.mp3"));
-        const QByteArray wav = writeFile(midiFile, midi)
-                                   ? RenderMidiToWav(midiFile, soundFont, kSampleRate)
-                                   : QByteArray();
+        const QByteArray wav = RenderMidiToWav(midi, soundFont, kSampleRate);
         if (wav.isEmpty() || !writeFile(wavFile, wav)) {
             *error = QStringLiteral("cannot render %1").arg(QString::fromStdString(tune.title));
             return false;

@@ -6,12 +6,15 @@
 
 #include "appcontext.h"
 #include "cardpicturestore.h"
+#include "optionsrules.h"
 #include "pacing.h"
 
 #include <QContextMenuEvent>
+#include <QDate>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTimer>
 
 namespace varko {
@@ -101,7 +104,11 @@ void TableWidget::HideTable() {
 }
 
 void TableWidget::prepareTable(const TableSetup&) {
-    // LayoutTable: every place starts from the cloth, the hands without marks.
+    // LayoutTable: every place starts from the cloth, the hands without marks, and every deal
+    // shows the back of its day.
+    m_pictures.ChooseBackOfTheDay(QDate::currentDate().dayOfWeek(),
+                                  m_context.options.backChange == kBackChangeAlwaysOne,
+                                  *QRandomGenerator::global());
     m_waitingText.clear();
     placePictures();
     for (HandPicture& hand : m_handPictures)
@@ -180,9 +187,8 @@ void TableWidget::disableChat() {
 
 void TableWidget::fly(CardCode card, CardPlace from, CardPlace to, bool paced,
                       std::function<void()> arrived) {
-    const SeatHandOffsets offsets = handOffsets();
-    const QPoint start = FlightPoint(m_layout, from, offsets);
-    const QPoint end = FlightPoint(m_layout, to, offsets);
+    const QPoint start = FlightPoint(m_layout, from);
+    const QPoint end = FlightPoint(m_layout, to);
     if (!paced || start == end || !isVisible()) {
         arrived();
         return;
@@ -219,10 +225,6 @@ void TableWidget::finishFlight() {
     m_flight.reset();
     update(last.adjusted(-2, -2, 2, 2));
     arrived();
-}
-
-SeatHandOffsets TableWidget::handOffsets() const {
-    return {HandOffsets{}, m_handPictures[1].offsets(), m_handPictures[2].offsets()};
 }
 
 QPoint TableWidget::handCardCentre(int position) const {

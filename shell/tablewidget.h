@@ -104,7 +104,6 @@ class TableWidget : public QWidget, public TableSurface {
     void advanceFlight();
     void finishFlight();
     void placePictures();
-    SeatHandOffsets handOffsets() const;
     CardCode cardAt(QPoint pos) const;
     void setOverDealCounter(bool over);
 

@@ -17,11 +17,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -42,7 +45,8 @@ class MainWindow : public ::testing::Test {
     }
 
     void startGame(const QString& name) {
-        QTest::mouseClick(window.get(), Qt::LeftButton);
+        if (window->screen() == TForm1::Screen::Intro)
+            QTest::mouseClick(window.get(), Qt::LeftButton);
         ASSERT_EQ(window->screen(), TForm1::Screen::Menu);
         QTimer::singleShot(0, [name] {
             auto* welcome = qobject_cast<TFormPassword*>(QApplication::activeModalWidget());
@@ -110,6 +114,37 @@ TEST_F(MainWindow, PlaysAWholeDealToNextRound) {
         EXPECT_EQ(s.HandCount[seat], 0);
     }
     EXPECT_EQ(s.DealPoints[1] + s.DealPoints[2] >= 150, true);
+}
+
+TEST_F(MainWindow, ADealStartsWithTheBoardsPicturesAndTheBackOfTheDay) {
+    const int today = QDate::currentDate().dayOfWeek();
+    QRandomGenerator random(1);
+    for (bool alwaysOne : {false, true}) {
+        SCOPED_TRACE(alwaysOne);
+        context.options.backChange = alwaysOne ? 1 : 0;
+        // Whatever back the last deal showed, this one shows the back of its day.
+        context.pictures.ChooseBackOfTheDay(today % 7 + 1, false, random);
+        if (alwaysOne) {
+            window->confirm = [](const QString&) { return true; };
+            window->QuitClick();
+        }
+        startGame(QStringLiteral("Tester"));
+        waitIdle();
+        EXPECT_EQ(context.pictures.backOfTheDay(), alwaysOne ? 7 : today);
+    }
+
+    // Above the fields each board shows its own picture, not the cloth.
+    const QImage shown = window->table().grab().toImage();
+    const QImage plate = context.pictures.Decorations().picture(QStringLiteral("TabloSm"));
+    ASSERT_FALSE(plate.isNull());
+    for (Seat seat : {1, 2}) {
+        const QRect board = window->table().layout().scoreBoard[seat];
+        QImage expected = context.pictures.BackgroundPiece(board);
+        QPainter(&expected).drawImage(0, 0, plate);
+        for (int x : {20, 77, 130})
+            EXPECT_EQ(shown.pixel(board.topLeft() + QPoint(x, 8)), expected.pixel(x, 8))
+                << "seat " << seat << " x " << x;
+    }
 }
 
 TEST_F(MainWindow, PlaysAWholeGameAndLeavesItForTheMenu) {

@@ -101,6 +101,8 @@ class TableWidget : public QWidget, public TableSurface {
         double debtMs = 0; // time owed to sleeps and drawing, paid by the frame timer
     };
 
+    // LayoutTable's colours of the two buttons for the table design.
+    void applyButtonDesign();
     void advanceFlight();
     void finishFlight();
     void placePictures();

@@ -3,6 +3,7 @@
 
 #include "appcontext.h"
 #include "clubfile.h"
+#include "fontroles.h"
 #include "gamecontroller.h"
 #include "historyfolder.h"
 #include "playthrough.h"
@@ -20,6 +21,7 @@
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEnterEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -144,6 +146,71 @@ TEST_F(MainWindow, ADealStartsWithTheBoardsPicturesAndTheBackOfTheDay) {
         for (int x : {20, 77, 130})
             EXPECT_EQ(shown.pixel(board.topLeft() + QPoint(x, 8)), expected.pixel(x, 8))
                 << "seat " << seat << " x " << x;
+    }
+}
+
+TEST(TableButtons, DecorBoldFaceTheDesignsColoursAndYellowUnderTheMouse) {
+    struct Case {
+        int windowSize;
+        bool pictureDesign;
+        int pixelSize; // Round(20 x s x k)
+        TColorSB style;
+        QColor text;
+    };
+    const Case cases[] = {
+        {1, false, 20, TColorSB::DRed, Qt::white},
+        {4, false, 31, TColorSB::DRed, Qt::white},             // 20 x 1.7 x 0.9 = 30.6
+        {3, true, 23, TColorSB::DCards, QColor(200, 175, 50)}, // 23.4
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.windowSize);
+        AppContext context;
+        context.words = WordTable::builtIn();
+        context.options.windowSize = c.windowSize;
+        context.options.pictureDesign = c.pictureDesign;
+        // The picture design's cloth comes from the window-graphics library built beside the
+        // program.
+        context.pictures.setProgramFolder(QStringLiteral(VARKO_APP_DIR));
+        TForm1 window(context);
+        for (TableButton which : {TableButton::First, TableButton::Second}) {
+            auto* b = static_cast<TQelCardsButton*>(window.table().button(which));
+            EXPECT_EQ(b->font().family(), InstalledFamily(QStringLiteral("Comic Sans MS")));
+            EXPECT_EQ(b->font().pixelSize(), c.pixelSize);
+            EXPECT_TRUE(b->font().bold());
+            EXPECT_EQ(b->ColorSB(), c.style);
+            EXPECT_EQ(b->currentTextColour(), c.text);
+            QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+            QApplication::sendEvent(b, &enter);
+            EXPECT_EQ(b->currentTextColour(), QColor(Qt::yellow));
+        }
+    }
+}
+
+TEST(MenuLayout, HalvesRoundToTheEvenPixelAndTheListRowsFollowEachOther) {
+    struct Case {
+        int windowSize;
+        const char* name;
+        QRect geometry;
+    };
+    // 1.3 x 225 = 292.5, x 265 = 344.5, x 465 = 604.5; 1.7 x 225 = 382.5, x 255 = 433.5.
+    const Case cases[] = {
+        {3, "Button9", {52, 292, 130, 39}},   {3, "Button1", {234, 344, 520, 39}},
+        {3, "Button5", {234, 500, 520, 39}},  {3, "Button6", {364, 552, 260, 39}},
+        {3, "Button11", {429, 604, 130, 39}}, {3, "Panel4", {234, 292, 520, 39}},
+        {4, "Button9", {68, 382, 170, 51}},   {4, "BHistory", {68, 434, 170, 51}},
+        {4, "Button1", {306, 450, 680, 51}},  {4, "Button11", {561, 790, 170, 51}},
+    };
+    for (int size : {3, 4}) {
+        AppContext context;
+        context.words = WordTable::builtIn();
+        context.options.windowSize = size;
+        TForm1 window(context);
+        for (const Case& c : cases)
+            if (c.windowSize == size) {
+                auto* widget = window.findChild<QWidget*>(QLatin1String(c.name));
+                ASSERT_NE(widget, nullptr) << c.name;
+                EXPECT_EQ(widget->geometry(), c.geometry) << size << " " << c.name;
+            }
     }
 }
 

@@ -209,7 +209,9 @@ bool boardScreens(const QString& folder) {
         window.show();
         leaveIntro(window);
         playToFourthTrick(window, context);
-        settle(window);
+        // The trick collected, so that the pointing hand shows who leads the next.
+        window.table().button(TableButton::First)->click();
+        settle(window, 300);
         const TableLayout& l = window.table().layout();
         const int margin = l.scale.len(12);
         const QRect boards = l.scoreBoard[1]

@@ -76,7 +76,7 @@ QFont TQelCardsButton::displayFont() const {
     for (int step = 1; step <= 10 && QFontMetrics(shown).horizontalAdvance(text()) > room; ++step) {
         const double size = full * (1.0 - 0.05 * step);
         if (pixels)
-            shown.setPixelSize(qMax(1, qRound(size)));
+            shown.setPixelSize(qMax(1, Round(size)));
         else
             shown.setPointSizeF(size);
     }

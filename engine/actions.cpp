@@ -45,7 +45,7 @@ void drawFromTalon(Engine& e, Seat seat) {
     if (e.events)
         e.events->drew(seat, card.code);
     flyCard(e, seat == kSeatUser ? card.code : kCardBack, CardPlace::talonTop(),
-            CardPlace::handSlot(seat, seat == kSeatUser ? position : 1));
+            CardPlace::handSlot(seat, seat == kSeatUser ? position : 1, s.HandCount[seat]));
     e.table.drawHand(seat, s.Hands[seat], s.HandCount[seat]);
 }
 
@@ -61,9 +61,10 @@ void PlayCard(Engine& e, Seat seat, int position) {
     if (e.events)
         e.events->played(seat, position, card.code);
 
+    const int countBefore = s.HandCount[seat];
     s.Hands[seat].at(position) = HeldCard::empty();
     redrawHand(e, seat);
-    flyCard(e, card.code, CardPlace::handSlot(seat, position), trickPlaceOf(seat));
+    flyCard(e, card.code, CardPlace::handSlot(seat, position, countBefore), trickPlaceOf(seat));
     redrawTable(e);
     e.table.playSound(sounds::CardLaid, true);
 
@@ -182,7 +183,7 @@ void ExchangeTrumpSeven(Engine& e, Seat seat) {
     redrawTalon(e, false);
     const int position = takeIntoHand(e, seat, faceUp);
     flyCard(e, seat == kSeatUser ? faceUp.code : kCardBack, CardPlace::turnedUpCard(),
-            CardPlace::handSlot(seat, seat == kSeatUser ? position : 1));
+            CardPlace::handSlot(seat, seat == kSeatUser ? position : 1, s.HandCount[seat]));
     e.table.drawHand(seat, s.Hands[seat], s.HandCount[seat]);
     e.table.playSound(sounds::CardLaid, true);
     e.table.pause(500);
@@ -194,9 +195,11 @@ void ExchangeTrumpSeven(Engine& e, Seat seat) {
     for (int p = 1; p <= Hand::kPositions; ++p)
         if (s.Hands[seat].card(p) == seven)
             sevenAt = p;
+    const int countWithSeven = s.HandCount[seat];
     s.Hands[seat].at(sevenAt) = HeldCard::empty();
     redrawHand(e, seat);
-    flyCard(e, seven, CardPlace::handSlot(seat, sevenAt), CardPlace::turnedUpCard());
+    flyCard(e, seven, CardPlace::handSlot(seat, sevenAt, countWithSeven),
+            CardPlace::turnedUpCard());
     s.deck(GameSession::kDeckSize) = HeldCard{seven, 1, 0};
     if (e.events)
         e.events->exchanged(seat, faceUp.code, seven);
@@ -212,12 +215,14 @@ void ExhibitCard(Engine& e, Seat seat, int position) {
     while (slot < GameSession::kExhibitSlots && !s.exhibit(slot).isEmpty())
         ++slot;
     const CardCode card = s.Hands[seat].card(position);
+    const int countBefore = s.HandCount[seat];
     s.exhibit(slot) = card;
     s.Hands[seat].at(position) = HeldCard::empty();
     if (e.events)
         e.events->exhibited(seat, position, card);
     redrawHand(e, seat);
-    flyCard(e, card, CardPlace::handSlot(seat, position), CardPlace::exhibitPlace(slot));
+    flyCard(e, card, CardPlace::handSlot(seat, position, countBefore),
+            CardPlace::exhibitPlace(slot));
     redrawTable(e);
     playCardSound(e);
 
@@ -264,7 +269,8 @@ void ReturnExhibit(Engine& e, Seat seat, bool declared) {
         s.exhibit(slot) = EmptyCard;
         redrawTable(e);
         const int position = takeIntoHand(e, seat, HeldCard::of(card, s.Trump));
-        flyCard(e, card, CardPlace::exhibitPlace(slot), CardPlace::handSlot(seat, position));
+        flyCard(e, card, CardPlace::exhibitPlace(slot),
+                CardPlace::handSlot(seat, position, s.HandCount[seat]));
         e.table.drawHand(seat, s.Hands[seat], s.HandCount[seat]);
         playCardSound(e);
     }

@@ -99,8 +99,9 @@ void RecordingTable::drawScoreBoard(Seat seat, const ScoreBoardView& b) {
     std::string mark = b.turnMark == ScoreBoardView::TurnMark::Show    ? "hand"
                        : b.turnMark == ScoreBoardView::TurnMark::Clear ? "nohand"
                                                                        : "=";
-    write("board" + std::to_string(seat) + " " + mark + " deal=" + field(b.dealPoints) + " total=" +
-          field(b.total) + " comb=" + field(b.combination) + (b.gameFinished ? " final" : ""));
+    write("board" + std::to_string(seat) + (b.drawPlate ? " plate " : " ") + mark +
+          " deal=" + field(b.dealPoints) + " total=" + field(b.total) +
+          " comb=" + field(b.combination) + (b.gameFinished ? " final" : ""));
 }
 void RecordingTable::drawDealCounter(int dealNo, int kon, int gamesInCycle) {
     write("counter " + std::to_string(dealNo) + " game " + std::to_string(kon) + "/" +

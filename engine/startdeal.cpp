@@ -50,6 +50,23 @@ Seat firstLeaderOf(const GameSession& s) {
     return kSeatUser;
 }
 
+// Both boards from their picture: the first leader's turn mark, the totals, no deal points yet,
+// and nothing left in the combination field from the last deal.
+void showFreshScoreBoards(Engine& e) {
+    const GameSession& s = e.session;
+    for (Seat seat : {kSeatOpponent, kSeatUser}) {
+        ScoreBoardView board;
+        board.turnMark = seat == s.FirstLeader ? ScoreBoardView::TurnMark::Show
+                                               : ScoreBoardView::TurnMark::Clear;
+        board.drawPlate = true;
+        board.dealPoints = s.DealPoints[seat];
+        board.total = s.Total[seat];
+        board.combination = kClearField;
+        board.gameFinished = s.GameFinished;
+        e.table.drawScoreBoard(seat, board);
+    }
+}
+
 } // namespace
 
 void ShuffleDeck(GameSession& s, RandomSource& random) {
@@ -94,6 +111,8 @@ void StartDeal(Engine& e, DealKind kind) {
         ++s.DealNo;
     if (awaitedDealArrived)
         s.ClientAwaitingFirstDeal = false;
+    // The counter shows the new deal's number while the cards are shuffled, not only afterwards.
+    e.table.drawDealCounter(s.DealNo, s.Kon, mode == GameMode::Tournament ? 1 : 20);
 
     if (networkGame(s))
         e.table.showChatLine(s.DealNo == 1);
@@ -120,7 +139,7 @@ void StartDeal(Engine& e, DealKind kind) {
     s.TrickLeader = s.FirstLeader;
     ResetForDeal(s);
 
-    showScoreBoards(e);
+    showFreshScoreBoards(e);
     s.TableActive = true;
 
     const bool canBegin = mode == GameMode::LocalVsComputer || mode == GameMode::LanHost ||
@@ -141,12 +160,10 @@ void StartDeal(Engine& e, DealKind kind) {
     redrawHand(e, kSeatUser);
     redrawTalon(e);
     showNames(e);
-    showTurnMarks(e);
     if (e.events)
         e.events->dealStarted(s);
     e.table.playSound(sounds::Shuffle, true);
     e.table.setMainTick(false);
-    e.table.drawDealCounter(s.DealNo, s.Kon, mode == GameMode::Tournament ? 1 : 20);
     if (e.settings.saveGifs)
         e.table.startRecording();
 }

@@ -22,8 +22,13 @@ struct CardPlace {
     Kind kind = Kind::HandSlot;
     Seat seat = 0;
     int index = 0;
+    // A hand slot lies where it lies in a hand of this many cards: the hand the card leaves, or
+    // the hand it joins, which need not be the hand on the table while the card flies.
+    int handCount = 0;
 
-    static CardPlace handSlot(Seat s, int position) { return {Kind::HandSlot, s, position}; }
+    static CardPlace handSlot(Seat s, int position, int count) {
+        return {Kind::HandSlot, s, position, count};
+    }
     static CardPlace turnedUpCard() { return {Kind::TurnedUpCard, 0, 0}; }
     static CardPlace talonTop() { return {Kind::TalonTop, 0, 0}; }
     static CardPlace trickPlace(int k) { return {Kind::TrickPlace, 0, k}; }

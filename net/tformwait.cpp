@@ -1,5 +1,6 @@
 #include "tformwait.h"
 
+#include "fontroles.h"
 #include "lansession.h"
 #include "tqelcardsbutton.h"
 #include "wordtable.h"
@@ -11,7 +12,8 @@
 
 namespace varko {
 
-TFormWait::TFormWait(const WordTable& words, LanSession& session, QWidget* parent)
+TFormWait::TFormWait(const WordTable& words, const FontRoles& fonts, LanSession& session,
+                     QWidget* parent)
     : QDialog(parent), m_words(words), m_session(session), m_status(new QLabel(this)),
       m_connected(new QLabel(words.Word("SecondPlayerConnected"), this)),
       m_ok(new TQelCardsButton(words.Word("Ok"), this)),
@@ -23,15 +25,31 @@ TFormWait::TFormWait(const WordTable& words, LanSession& session, QWidget* paren
     m_connected->setVisible(false);
     m_ok->setEnabled(false);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
+    // A low, wide window: the two lines at the left, Ok above Cancel at the right.
+    const QFont labelFont = fonts.font(FontRole::Serif, fonts.FontSize(16, FontRole::Serif));
+    const QFont buttonFont = fonts.font(FontRole::Decor, fonts.FontSize(20, FontRole::Decor), true);
+    for (QLabel* label : {m_status, m_connected})
+        label->setFont(labelFont);
+    for (TQelCardsButton* button : {m_ok, m_cancel}) {
+        button->setFont(buttonFont);
+        button->setMinimumWidth(100);
+    }
+    auto* lines = new QVBoxLayout;
+    lines->setSpacing(2);
+    lines->addStretch();
+    lines->addWidget(m_status);
+    lines->addWidget(m_connected);
+    lines->addStretch();
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(2);
     buttons->addWidget(m_ok);
     buttons->addWidget(m_cancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_status);
-    layout->addWidget(m_connected);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(10, 3, 10, 3);
+    layout->addLayout(lines, 1);
     layout->addLayout(buttons);
-    setMinimumWidth(360);
+    setMinimumSize(540, 70);
+    resize(540, 70);
 
     connect(&session, &LanSession::guestConnected, this, [this] {
         m_connected->setVisible(true);

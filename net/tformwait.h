@@ -9,6 +9,7 @@ class QTimer;
 
 namespace varko {
 
+struct FontRoles;
 class LanSession;
 class TQelCardsButton;
 class WordTable;
@@ -16,7 +17,8 @@ class WordTable;
 class TFormWait : public QDialog {
     Q_OBJECT
   public:
-    TFormWait(const WordTable& words, LanSession& session, QWidget* parent = nullptr);
+    TFormWait(const WordTable& words, const FontRoles& fonts, LanSession& session,
+              QWidget* parent = nullptr);
 
     TQelCardsButton* okButton() const { return m_ok; }
     TQelCardsButton* cancelButton() const { return m_cancel; }

@@ -39,7 +39,7 @@ bool ConnectForNetworkPlay(QWidget* parent, AppContext& context, GameController&
         return false;
     }
     context.options.serverPort = entry.port;
-    TFormWait wait(context.words, lan, parent);
+    TFormWait wait(context.words, context.pictures.Fonts(), lan, parent);
     DressWindow(context, wait, {QStringLiteral("Wait"), QString()});
     if (wait.exec() != QDialog::Accepted || lan.state() < LanSession::State::PeerConnected) {
         lan.close();

@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kLightTicks = 10;      // the lights change every 200 ms
 constexpr int kAnimationTicks = 5;   // 100 ms a frame
-constexpr int kClockTicks = 25;      // the clock's colon blinks once a second
 constexpr int kCounterSeconds = 10;  // the counter shows its next kind every ten seconds
 constexpr int kAnimationWidth = 160; // base size of one animation frame
 constexpr int kIconBase = 32;
@@ -82,6 +81,7 @@ void MenuScreen::setScale(const TableScale& scale) {
             }
             return clock;
         };
+        m_clockShown = -1;
         m_clock = std::make_unique<LocalClockPicture>();
         m_clock->place(below(m_scrollRight, m_animRight), m_context.pictures);
         m_clock->draw(m_context.pictures, QTime::currentTime());
@@ -137,7 +137,7 @@ void MenuScreen::preparePictures() {
         m_iconPictures[std::size_t(i)] =
             scaledOwn(QLatin1String(kIconPictures[i]), m_icons[std::size_t(i)].size());
     if (m_counter)
-        m_counter->draw(m_context.pictures, m_counterKind + 1, std::nullopt,
+        m_counter->draw(m_context.pictures, m_counterKind, std::nullopt,
                         QStringLiteral("Account48"));
 }
 
@@ -164,7 +164,15 @@ void MenuScreen::placeAnimations() {
     m_animationFrame = 0;
 }
 
+int InfoCounterKind(QTime now) {
+    return now.msecsSinceStartOfDay() / 1000 / kCounterSeconds % 7 + 1;
+}
+
 void MenuScreen::tick() {
+    tick(QTime::currentTime());
+}
+
+void MenuScreen::tick(QTime now) {
     preparePictures();
     ++m_ticks;
     if (m_ticks % kLightTicks == 0) {
@@ -177,17 +185,26 @@ void MenuScreen::tick() {
         update(m_animLeft);
         update(m_animRight);
     }
-    if (m_clock && m_ticks % kClockTicks == 0) {
-        m_clock->draw(m_context.pictures, QTime::currentTime());
-        update(m_clock->rect());
-        const int kind = (QTime::currentTime().second() / kCounterSeconds) % 7;
+    if (m_clock) {
+        // Looked at every tick, so that the colon blinks with the second; drawn only when the
+        // minute or the colon changes.
+        const int shown = (now.hour() * 60 + now.minute()) * 2 + (now.msec() > 500 ? 1 : 0);
+        if (shown != m_clockShown) {
+            m_clockShown = shown;
+            m_clock->draw(m_context.pictures, now);
+            update(m_clock->rect());
+        }
+        const int kind = InfoCounterKind(now);
         if (kind != m_counterKind) {
             m_counterKind = kind;
-            m_counter->draw(m_context.pictures, kind + 1, std::nullopt,
-                            QStringLiteral("Account48"));
+            m_counter->draw(m_context.pictures, kind, std::nullopt, QStringLiteral("Account48"));
             update(m_counter->rect());
         }
     }
+}
+
+QImage MenuScreen::clockPicture() const {
+    return m_clock ? m_clock->image() : QImage();
 }
 
 QRect MenuScreen::lightsArea(const QRect& scroll) const {

@@ -8,6 +8,7 @@
 #include "tablescale.h"
 
 #include <QImage>
+#include <QTime>
 #include <QWidget>
 
 #include <array>
@@ -19,6 +20,9 @@ struct AppContext;
 class BalloonHint;
 class InfoCounterPicture;
 class LocalClockPicture;
+
+// The kind 1..7 of the information counter: the next one every ten seconds.
+int InfoCounterKind(QTime now);
 
 class MenuScreen : public QWidget {
     Q_OBJECT
@@ -53,11 +57,15 @@ class MenuScreen : public QWidget {
     void refresh();
     // `UpdateMenuScreen`: one 20 ms tick of the menu screen.
     void tick();
+    void tick(QTime now);
 
     // Where things are, in the window's coordinates.
     QRect captionRect() const { return m_caption; }
     QRect iconRect(Icon icon) const { return m_icons[std::size_t(icon)]; }
     bool showsClocks() const { return m_clock != nullptr; }
+    // The clock and the information counter as drawn (null without them).
+    QImage clockPicture() const;
+    int counterKind() const { return m_counterKind; }
     // The lights of the scrolls that are lit now.
     int lightPhase() const { return m_lightPhase; }
     int animationFrame() const { return m_animationFrame; }
@@ -96,7 +104,8 @@ class MenuScreen : public QWidget {
 
     std::unique_ptr<LocalClockPicture> m_clock;
     std::unique_ptr<InfoCounterPicture> m_counter;
-    int m_counterKind = 0;
+    int m_counterKind = 1;
+    int m_clockShown = -1; // minute of the day x 2, + 1 while the colon shows
 
     bool m_picturesStale = true;
     int m_ticks = 0;

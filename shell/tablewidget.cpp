@@ -6,12 +6,15 @@
 
 #include "appcontext.h"
 #include "cardpicturestore.h"
+#include "optionsrules.h"
 #include "pacing.h"
 
 #include <QContextMenuEvent>
+#include <QDate>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTimer>
 
 namespace varko {
@@ -22,10 +25,9 @@ TableWidget::TableWidget(AppContext& context, CardPictureStore& pictures, QWidge
     setObjectName(QStringLiteral("TableWidget"));
     setMouseTracking(true);
     for (int i = 0; i < 2; ++i) {
-        // The table's buttons: the red card-style button with white text of the classic design.
         auto* b = new TQelCardsButton(this);
-        b->setColorSB(TColorSB::DRed);
-        b->setTextColour(Qt::white);
+        b->setColorMouse(Qt::yellow);
+        b->setLightFont(true);
         b->setObjectName(i == 0 ? QStringLiteral("Button7") : QStringLiteral("Button8"));
         b->hide();
         const TableButton which = i == 0 ? TableButton::First : TableButton::Second;
@@ -65,11 +67,21 @@ void TableWidget::setScale(const TableScale& scale) {
     m_chat->place(m_layout);
     m_buttons[0]->setGeometry(m_layout.button7);
     m_buttons[1]->setGeometry(m_layout.button8);
-    QFont font = m_pictures.Fonts().font(
-        FontRole::Decor, m_pictures.FontSize(m_layout.scale.len(16), FontRole::Decor));
+    const QFont font = ButtonFont(m_pictures.Fonts(), scale.s, scale.windowSize == kWindowSmall);
     for (QPushButton* b : m_buttons)
         b->setFont(font);
+    applyButtonDesign();
     update();
+}
+
+void TableWidget::applyButtonDesign() {
+    // The classic table has red buttons with white text; the picture design its own colours.
+    const bool picture = m_context.options.pictureDesign;
+    for (QPushButton* b : m_buttons) {
+        auto* button = static_cast<TQelCardsButton*>(b);
+        button->setColorSB(picture ? TColorSB::DCards : TColorSB::DRed);
+        button->setTextColour(picture ? kPictureDesignText : QColor(Qt::white));
+    }
 }
 
 QPushButton* TableWidget::button(TableButton which) const {
@@ -101,7 +113,12 @@ void TableWidget::HideTable() {
 }
 
 void TableWidget::prepareTable(const TableSetup&) {
-    // LayoutTable: every place starts from the cloth, the hands without marks.
+    // LayoutTable: every place starts from the cloth, the hands without marks, and every deal
+    // shows the back of its day.
+    m_pictures.ChooseBackOfTheDay(QDate::currentDate().dayOfWeek(),
+                                  m_context.options.backChange == kBackChangeAlwaysOne,
+                                  *QRandomGenerator::global());
+    applyButtonDesign();
     m_waitingText.clear();
     placePictures();
     for (HandPicture& hand : m_handPictures)
@@ -180,9 +197,8 @@ void TableWidget::disableChat() {
 
 void TableWidget::fly(CardCode card, CardPlace from, CardPlace to, bool paced,
                       std::function<void()> arrived) {
-    const SeatHandOffsets offsets = handOffsets();
-    const QPoint start = FlightPoint(m_layout, from, offsets);
-    const QPoint end = FlightPoint(m_layout, to, offsets);
+    const QPoint start = FlightPoint(m_layout, from);
+    const QPoint end = FlightPoint(m_layout, to);
     if (!paced || start == end || !isVisible()) {
         arrived();
         return;
@@ -219,10 +235,6 @@ void TableWidget::finishFlight() {
     m_flight.reset();
     update(last.adjusted(-2, -2, 2, 2));
     arrived();
-}
-
-SeatHandOffsets TableWidget::handOffsets() const {
-    return {HandOffsets{}, m_handPictures[1].offsets(), m_handPictures[2].offsets()};
 }
 
 QPoint TableWidget::handCardCentre(int position) const {

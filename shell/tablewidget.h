@@ -101,10 +101,11 @@ class TableWidget : public QWidget, public TableSurface {
         double debtMs = 0; // time owed to sleeps and drawing, paid by the frame timer
     };
 
+    // LayoutTable's colours of the two buttons for the table design.
+    void applyButtonDesign();
     void advanceFlight();
     void finishFlight();
     void placePictures();
-    SeatHandOffsets handOffsets() const;
     CardCode cardAt(QPoint pos) const;
     void setOverDealCounter(bool over);
 

@@ -12,6 +12,7 @@
 #include "menuicons.h"
 #include "menuscreen.h"
 #include "programcursors.h"
+#include "rounding.h"
 #include "tablewidget.h"
 #include "tfhistory.h"
 #include "tformabout.h"
@@ -225,26 +226,23 @@ void TForm1::applyWindowSize() {
 void TForm1::layoutMenu() {
     const TableScale& scale = m_table->layout().scale;
     const int h = scale.len(30);
-    auto place = [&](QPushButton* b, double left, double top, double width) {
-        b->setGeometry(qRound(left * scale.sx), qRound(top * scale.sy), qRound(width * scale.sx),
-                       h);
+    // Across by sx and down by sy; the profile list's rows follow each other at the row height.
+    auto place = [&](QPushButton* b, int left, int top, int width) {
+        b->setGeometry(Round(left * scale.sx), top, Round(width * scale.sx), h);
     };
+    auto down = [&](int top) { return Round(top * scale.sy); };
+    const int listTop = down(265);
     for (int k = 1; k <= 5; ++k)
-        place(m_profileButtons[k - 1], 180, 265 + (k - 1) * 30 * scale.s / scale.sy, 400);
-    place(m_newPlayer, 280, (265 * scale.sy + 5 * h + scale.len(10)) / scale.sy, 200);
-    place(m_exit, 330, 465, 100);
-    place(m_options, 620, 225, 100);
-    place(m_topTen, 40, 225, 100);
-    place(m_history, 40, 255, 100);
-    place(m_mode, 620, 255, 100);
-    m_panel4->setGeometry(qRound(180 * scale.sx), qRound(265 * scale.sy) - h - scale.len(10),
-                          qRound(400 * scale.sx), h);
-    // The buttons beside the list and below it speak in the decorative face, a little smaller
-    // on the larger windows.
-    const FontRoles& fonts = m_context.pictures.Fonts();
-    const double k = scale.windowSize == kWindowSmall ? 1.0 : 0.9;
-    const QFont decor = fonts.font(FontRole::Decor,
-                                   qRound(fonts.FontSize(20, FontRole::Decor) * scale.s * k), true);
+        place(m_profileButtons[k - 1], 180, listTop + (k - 1) * h, 400);
+    place(m_newPlayer, 280, listTop + 5 * h + scale.len(10), 200);
+    place(m_exit, 330, down(465), 100);
+    place(m_options, 620, down(225), 100);
+    place(m_topTen, 40, down(225), 100);
+    place(m_history, 40, down(255), 100);
+    place(m_mode, 620, down(255), 100);
+    place(m_panel4, 180, listTop - h - scale.len(10), 400);
+    const QFont decor =
+        ButtonFont(m_context.pictures.Fonts(), scale.s, scale.windowSize == kWindowSmall);
     for (QPushButton* b :
          {static_cast<QPushButton*>(m_newPlayer), m_exit, m_options, m_topTen, m_history, m_mode})
         b->setFont(decor);
@@ -253,23 +251,24 @@ void TForm1::layoutMenu() {
 
 void TForm1::applyMenuDesign() {
     const bool picture = m_context.options.menuPictureDesign;
-    const QColor pictureText(200, 175, 50);
     for (QPushButton* b : m_profileButtons) {
         auto* button = static_cast<TQelCardsButton*>(b);
         button->setColorSB(picture ? TColorSB::DCards : TColorSB::DNavy);
-        button->setTextColour(picture ? pictureText : QColor(0, 255, 255));
+        button->setTextColour(picture ? kPictureDesignText : QColor(0, 255, 255));
     }
     for (QPushButton* b :
          {static_cast<QPushButton*>(m_newPlayer), m_exit, m_options, m_topTen, m_history, m_mode}) {
         auto* button = static_cast<TQelCardsButton*>(b);
         button->setColorSB(picture ? TColorSB::DCards : TColorSB::DRed);
-        button->setTextColour(picture ? pictureText : QColor(Qt::white));
+        button->setTextColour(picture ? kPictureDesignText : QColor(Qt::white));
     }
     m_panel4->setColorSB(picture ? TColorSB::DCards : TColorSB::DBlue);
     m_panel4->setTextColour(picture ? QColor(128, 50, 50) : QColor(Qt::white));
     m_panel4->setKLightSB(picture ? 50 : 0);
-    for (auto* button : findChildren<TQelCardsButton*>())
+    for (auto* button : findChildren<TQelCardsButton*>()) {
         button->setColorMouse(Qt::yellow);
+        button->setLightFont(true);
+    }
 }
 
 void TForm1::loadBackground(bool forMenu) {
@@ -460,10 +459,7 @@ void TForm1::FillProfileButtons() {
     const FontRoles& fonts = m_context.pictures.Fonts();
     const TableScale& scale = m_table->layout().scale;
     const QFont fixed = fonts.font(FontRole::Fixed, fonts.FontSize(11, FontRole::Fixed));
-    const QFont face =
-        scale.windowSize == kWindowSmall
-            ? fixed
-            : fonts.font(FontRole::Conew, fonts.FontSize(qRound(16 * scale.s), FontRole::Conew));
+    const QFont face = PanelFont(fonts, scale.s, scale.windowSize == kWindowSmall);
     const QFontMetrics metrics(fixed);
     const auto width = [&metrics](const QString& text) { return metrics.horizontalAdvance(text); };
     const int mode = m_context.options.playerListView == 2 ? 2 : 1;

@@ -59,6 +59,7 @@ TFormSpeed::TFormSpeed(int& flightSpeed, const WordTable& words, const CardPictu
     connect(m_track, &QSlider::valueChanged, this, [this](int speed) {
         m_speed = speed;
         m_animation->setInterval(AnimationInterval(speed));
+        followSpeed();
     });
     connect(m_animation, &QTimer::timeout, this, [this] {
         m_frame = (m_frame + 1) % kFrames;
@@ -69,6 +70,17 @@ TFormSpeed::TFormSpeed(int& flightSpeed, const WordTable& words, const CardPictu
 
 int TFormSpeed::animationInterval() const {
     return m_animation->interval();
+}
+
+void TFormSpeed::followSpeed() {
+    // The dress's icon animation runs at the pace of the speed shown.
+    if (auto* look = findChild<WindowLook*>(QString(), Qt::FindDirectChildrenOnly))
+        look->setIconInterval(AnimationInterval(m_track->value()));
+}
+
+void TFormSpeed::showEvent(QShowEvent* event) {
+    followSpeed();
+    QDialog::showEvent(event);
 }
 
 void TFormSpeed::paintEvent(QPaintEvent* event) {

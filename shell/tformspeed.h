@@ -25,8 +25,10 @@ class TFormSpeed : public QDialog {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
+    void followSpeed();
     QRect lane() const;
 
     int& m_speed;

@@ -10,6 +10,9 @@ namespace varko {
 enum class TColorSB { DRed, DGreen, DBlue, DNavy, DYellow, DViolet, DOrang, DCards };
 enum class THeightSB { D30, D45, D60 };
 
+// The text of DCards buttons in the picture design (0x32AFC8 as the options write colours).
+inline const QColor kPictureDesignText(200, 175, 50);
+
 // The picture class for a button height: 29, 44 or 59 rows, its end width and nominal height.
 struct ButtonClass {
     int rows = 29;

@@ -12,16 +12,17 @@ bool validSeat(Seat seat) {
 
 } // namespace
 
-QPoint FlightPoint(const TableLayout& l, const CardPlace& place,
-                   const SeatHandOffsets& handOffsets) {
+QPoint FlightPoint(const TableLayout& l, const CardPlace& place) {
     switch (place.kind) {
     case CardPlace::Kind::HandSlot: {
         if (!validSeat(place.seat)) {
             return {};
         }
         const QRect& hand = l.hand[place.seat];
+        HandOffsets offsets{};
+        ComputeHandPositions(0, hand.width(), place.handCount, l.cell.width, offsets);
         const int i = place.index;
-        const int x = (i >= 1 && i <= kHandSlots) ? handOffsets[place.seat][i - 1] : 0;
+        const int x = (i >= 1 && i <= kHandSlots) ? offsets[i - 1] : 0;
         return QPoint(hand.x() + x, hand.y());
     }
     case CardPlace::Kind::TurnedUpCard:

@@ -36,6 +36,10 @@ int ButtonFontHeight(const FontRoles& fonts, double s, bool smallWindow) {
     return Round(fonts.FontSize(20, FontRole::Decor) * s * (smallWindow ? 1.0 : 0.9));
 }
 
+QFont ButtonFont(const FontRoles& fonts, double s, bool smallWindow) {
+    return fonts.font(FontRole::Decor, ButtonFontHeight(fonts, s, smallWindow), true);
+}
+
 QFont PanelFont(const FontRoles& fonts, double s, bool smallWindow) {
     if (smallWindow) {
         return fonts.font(FontRole::Fixed, fonts.FontSize(11, FontRole::Fixed));

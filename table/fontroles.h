@@ -30,6 +30,8 @@ struct FontRoles {
 // The table's two buttons and the menu buttons: the "decor" face at base 20, scaled, and a
 // little smaller in every window but the small one.
 int ButtonFontHeight(const FontRoles& fonts, double s, bool smallWindow);
+// Their font: that height, bold.
+QFont ButtonFont(const FontRoles& fonts, double s, bool smallWindow);
 // The profile buttons and panels: "fixed" in the small window, "conew" in the others.
 QFont PanelFont(const FontRoles& fonts, double s, bool smallWindow);
 

@@ -66,17 +66,17 @@ QColor TQelCardsButton::currentTextColour() const {
 }
 
 QFont TQelCardsButton::displayFont() const {
-    // A caption longer than the button (a long word in some language) is set a little smaller
-    // rather than cut at the rounded ends.
+    // A caption longer than the button (a long word in some language) is set smaller, down to
+    // half its size, rather than cut at the rounded ends.
     QFont shown = font();
     const int room =
         width() - 2 * ButtonEndWidth(height()) - (icon().isNull() ? 0 : iconSize().width());
     const bool pixels = shown.pixelSize() > 0;
     const double full = pixels ? shown.pixelSize() : shown.pointSizeF();
-    for (int step = 1; step <= 6 && QFontMetrics(shown).horizontalAdvance(text()) > room; ++step) {
+    for (int step = 1; step <= 10 && QFontMetrics(shown).horizontalAdvance(text()) > room; ++step) {
         const double size = full * (1.0 - 0.05 * step);
         if (pixels)
-            shown.setPixelSize(qMax(1, qRound(size)));
+            shown.setPixelSize(qMax(1, Round(size)));
         else
             shown.setPointSizeF(size);
     }

@@ -144,7 +144,7 @@ WindowLook::WindowLook(QDialog& window, const Window& names, const WindowLookSet
         const QImage& strip = m_graphics.png(QStringLiteral("GIcon48") + m_names.iconWord);
         m_iconFrames = qMax(1, strip.width() / kIconSize);
         m_iconTimer = new QTimer(this);
-        m_iconTimer->setInterval(50);
+        m_iconTimer->setInterval(kIconFrameMs);
         connect(m_iconTimer, &QTimer::timeout, this, [this] {
             m_iconFrame = (m_iconFrame + 1) % m_iconFrames;
             m_window.update(9, 8, kIconSize, kIconSize);
@@ -152,6 +152,15 @@ WindowLook::WindowLook(QDialog& window, const Window& names, const WindowLookSet
         if (m_settings.animations)
             m_iconTimer->start();
     }
+}
+
+int WindowLook::iconInterval() const {
+    return m_iconTimer ? m_iconTimer->interval() : 0;
+}
+
+void WindowLook::setIconInterval(int milliseconds) {
+    if (m_iconTimer)
+        m_iconTimer->setInterval(milliseconds);
 }
 
 void WindowLook::setPictureSuffix(const QString& suffix) {
@@ -169,6 +178,7 @@ void WindowLook::dressButtons() {
             button->setTextColour(Qt::white);
         }
         button->setColorMouse(Qt::yellow);
+        button->setLightFont(true);
         button->setNata(m_settings.newButtons);
         // Only a window's closing button plays the click effect.
         if (button->isDefault() || button->objectName() == QLatin1String("Ok"))

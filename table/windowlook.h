@@ -48,6 +48,9 @@ class WindowLook : public QObject {
     // gray aristocratic instead.
     WindowDesign design() const { return m_design; }
     int bandHeight() const { return m_band; }
+    // The purple design's icon animation: milliseconds a frame (0 without the animation).
+    int iconInterval() const;
+    void setIconInterval(int milliseconds);
     // A language switch while the window is open: lettered headings follow it.
     void setPictureSuffix(const QString& suffix);
     static int BandHeight(WindowDesign design);
@@ -79,6 +82,7 @@ class WindowLook : public QObject {
     int m_iconFrames = 1;
     int m_iconFrame = 0;
     bool m_clickPlayed = false;
+    static constexpr int kIconFrameMs = 50;
 };
 
 } // namespace varko

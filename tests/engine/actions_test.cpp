@@ -1,7 +1,12 @@
 #include "actions.h"
 #include "dealflow.h"
 #include "enginefixture.h"
+#include "presentation.h"
+#include "scripteddriver.h"
 #include "wordkeys.h"
+
+#include <optional>
+#include <set>
 
 using namespace varko;
 using namespace varko::test;
@@ -269,4 +274,107 @@ TEST_F(Actions, KnownCardsForgetTheUsersPlayedCards) {
     EXPECT_EQ(session.known(2), C("Ks"));
     EXPECT_TRUE(session.known(3).isEmpty());
     EXPECT_EQ(session.KnownNext, 4) << "the next entry never moves back";
+}
+
+namespace {
+
+// Checks every flight that leaves or joins a hand against the hand as the table draws it: a card
+// leaves from the slot it held in the drawing before it left, and arrives at the slot it holds in
+// the next drawing of that hand.
+class FlightChecker : public RecordingTable {
+  public:
+    std::vector<std::string> faults;
+    std::set<std::string> seen;
+
+    void drawHand(Seat seat, const Hand& hand, int count) override {
+        std::vector<CardCode> cards;
+        for (int p = 1; p <= count; ++p)
+            cards.push_back(hand.card(p));
+        if (m_arriving && m_arriving->to.seat == seat) {
+            const CardPlace to = m_arriving->to;
+            // Seat 1's cards from the talon fly face down to its first slot.
+            const bool atSlot =
+                m_arriving->card == kCardBack
+                    ? to.index == 1
+                    : to.index >= 1 && to.index <= count && cards[to.index - 1] == m_arriving->card;
+            if (to.handCount != count || !atSlot)
+                fault("arrives at " + describePlace(to) + "/" + std::to_string(to.handCount),
+                      m_arriving->card, cards);
+            m_arriving.reset();
+        }
+        m_before[seat] = m_shown[seat];
+        m_shown[seat] = cards;
+    }
+
+    void flyCard(CardCode card, CardPlace from, CardPlace to) override {
+        if (m_arriving)
+            fault("never drawn after arriving", m_arriving->card, {});
+        seen.insert(kind(from) + ">" + kind(to));
+        if (from.kind == CardPlace::Kind::HandSlot) {
+            const std::vector<CardCode>& held = m_before[from.seat];
+            const bool atSlot =
+                from.index >= 1 && from.index <= int(held.size()) && held[from.index - 1] == card;
+            if (from.handCount != int(held.size()) || !atSlot)
+                fault("leaves " + describePlace(from) + "/" + std::to_string(from.handCount), card,
+                      held);
+        }
+        if (to.kind == CardPlace::Kind::HandSlot)
+            m_arriving = Arrival{card, to};
+    }
+
+  protected:
+    void write(std::string) override {}
+
+  private:
+    struct Arrival {
+        CardCode card;
+        CardPlace to;
+    };
+
+    static std::string kind(CardPlace place) {
+        if (place.kind == CardPlace::Kind::ExhibitPlace)
+            return "exhibit";
+        const std::string name = describePlace(place);
+        return place.kind == CardPlace::Kind::HandSlot ? name.substr(0, 5) : name;
+    }
+
+    void fault(const std::string& what, CardCode card, const std::vector<CardCode>& hand) {
+        std::string line = describe(card) + " " + what + " in";
+        for (CardCode c : hand)
+            line += " " + describe(c);
+        faults.push_back(line);
+    }
+
+    std::array<std::vector<CardCode>, 3> m_shown, m_before;
+    std::optional<Arrival> m_arriving;
+};
+
+} // namespace
+
+TEST(Flights, EveryFlightLeavesAndReachesTheSlotOfTheHandAsDrawn) {
+    // Every kind of flight that touches a hand, for both seats.
+    const std::set<std::string> kinds = {
+        "hand1>trick1",   "hand2>trick2",   "talon>hand1",    "talon>hand2",
+        "turnedup>hand1", "turnedup>hand2", "hand1>turnedup", "hand2>turnedup",
+        "hand1>exhibit",  "hand2>exhibit",  "exhibit>hand1",  "exhibit>hand2",
+    };
+    std::set<std::string> seen;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        GameSession session;
+        FlightChecker table;
+        RecordingRecords records;
+        EngineSettings settings;
+        SeededRandom random(seed);
+        Engine engine{session, table, records, settings, random};
+        session.Slot = profileSlot(1);
+        session.ChangeTrumpSeven = true;
+        session.TargetPoints = 501;
+        StartDeal(engine, DealKind::NewGame);
+        ScriptedDriver(engine, seed).playGame();
+        ASSERT_EQ(table.faults, std::vector<std::string>{});
+        seen.insert(table.seen.begin(), table.seen.end());
+    }
+    for (const std::string& k : kinds)
+        EXPECT_TRUE(seen.count(k)) << k << " never flew";
 }

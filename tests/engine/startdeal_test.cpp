@@ -143,3 +143,19 @@ TEST(DealMessage, RefusesWhatIsNotAWholeFreshDeck) {
     for (const Row& r : rows)
         EXPECT_FALSE(DecodeDealMessage(r.bytes)) << r.name;
 }
+
+TEST_F(StartDealTest, BoardsStartFromTheirPictureAndTheCounterShowsBeforeTheShuffle) {
+    layDeck({}, {}, "As");
+    startLocalGame(kSeatOpponent);
+    // A combination declared in the last deal must not stay on the board.
+    table.clear();
+    session.NextFirstLeader = kSeatUser;
+    session.Total = {0, 120, 35};
+    StartDeal(engine, DealKind::NextDeal);
+    EXPECT_TRUE(table.contains("board1 plate nohand deal=0 total=120 comb=_"));
+    EXPECT_TRUE(table.contains("board2 plate hand deal=0 total=35 comb=_"));
+    const auto at = [&](const std::string& line) {
+        return std::find(table.log.begin(), table.log.end(), line) - table.log.begin();
+    };
+    EXPECT_LT(at("counter 2 game 2/20"), at("sound WTasoKo wait"));
+}

@@ -224,7 +224,9 @@ TEST_F(EveryLanguage, WelcomeWaitAndSpeedWindows) {
         return welcome;
     });
     LanSession session;
-    checkInEveryLanguage([&] { return std::make_unique<TFormWait>(context.words, session); });
+    checkInEveryLanguage([&] {
+        return std::make_unique<TFormWait>(context.words, context.pictures.Fonts(), session);
+    });
     int speed = 4;
     checkInEveryLanguage(
         [&] { return std::make_unique<TFormSpeed>(speed, context.words, context.pictures); });

@@ -3,6 +3,7 @@
 
 #include "appcontext.h"
 #include "clubfile.h"
+#include "fontroles.h"
 #include "gamecontroller.h"
 #include "history.h"
 #include "historyfolder.h"
@@ -20,11 +21,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEnterEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -45,7 +50,8 @@ class MainWindow : public ::testing::Test {
     }
 
     void startGame(const QString& name) {
-        QTest::mouseClick(window.get(), Qt::LeftButton);
+        if (window->screen() == TForm1::Screen::Intro)
+            QTest::mouseClick(window.get(), Qt::LeftButton);
         ASSERT_EQ(window->screen(), TForm1::Screen::Menu);
         QTimer::singleShot(0, [name] {
             auto* welcome = qobject_cast<TFormPassword*>(QApplication::activeModalWidget());
@@ -113,6 +119,102 @@ TEST_F(MainWindow, PlaysAWholeDealToNextRound) {
         EXPECT_EQ(s.HandCount[seat], 0);
     }
     EXPECT_EQ(s.DealPoints[1] + s.DealPoints[2] >= 150, true);
+}
+
+TEST_F(MainWindow, ADealStartsWithTheBoardsPicturesAndTheBackOfTheDay) {
+    const int today = QDate::currentDate().dayOfWeek();
+    QRandomGenerator random(1);
+    for (bool alwaysOne : {false, true}) {
+        SCOPED_TRACE(alwaysOne);
+        context.options.backChange = alwaysOne ? 1 : 0;
+        // Whatever back the last deal showed, this one shows the back of its day.
+        context.pictures.ChooseBackOfTheDay(today % 7 + 1, false, random);
+        if (alwaysOne) {
+            window->confirm = [](const QString&) { return true; };
+            window->QuitClick();
+        }
+        startGame(QStringLiteral("Tester"));
+        waitIdle();
+        EXPECT_EQ(context.pictures.backOfTheDay(), alwaysOne ? 7 : today);
+    }
+
+    // Above the fields each board shows its own picture, not the cloth.
+    const QImage shown = window->table().grab().toImage();
+    const QImage plate = context.pictures.Decorations().picture(QStringLiteral("TabloSm"));
+    ASSERT_FALSE(plate.isNull());
+    for (Seat seat : {1, 2}) {
+        const QRect board = window->table().layout().scoreBoard[seat];
+        QImage expected = context.pictures.BackgroundPiece(board);
+        QPainter(&expected).drawImage(0, 0, plate);
+        for (int x : {20, 77, 130})
+            EXPECT_EQ(shown.pixel(board.topLeft() + QPoint(x, 8)), expected.pixel(x, 8))
+                << "seat " << seat << " x " << x;
+    }
+}
+
+TEST(TableButtons, DecorBoldFaceTheDesignsColoursAndYellowUnderTheMouse) {
+    struct Case {
+        int windowSize;
+        bool pictureDesign;
+        int pixelSize; // Round(20 x s x k)
+        TColorSB style;
+        QColor text;
+    };
+    const Case cases[] = {
+        {1, false, 20, TColorSB::DRed, Qt::white},
+        {4, false, 31, TColorSB::DRed, Qt::white},             // 20 x 1.7 x 0.9 = 30.6
+        {3, true, 23, TColorSB::DCards, QColor(200, 175, 50)}, // 23.4
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.windowSize);
+        AppContext context;
+        context.words = WordTable::builtIn();
+        context.options.windowSize = c.windowSize;
+        context.options.pictureDesign = c.pictureDesign;
+        // The picture design's cloth comes from the window-graphics library built beside the
+        // program.
+        context.pictures.setProgramFolder(QStringLiteral(VARKO_APP_DIR));
+        TForm1 window(context);
+        for (TableButton which : {TableButton::First, TableButton::Second}) {
+            auto* b = static_cast<TQelCardsButton*>(window.table().button(which));
+            EXPECT_EQ(b->font().family(), InstalledFamily(QStringLiteral("Comic Sans MS")));
+            EXPECT_EQ(b->font().pixelSize(), c.pixelSize);
+            EXPECT_TRUE(b->font().bold());
+            EXPECT_EQ(b->ColorSB(), c.style);
+            EXPECT_EQ(b->currentTextColour(), c.text);
+            QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+            QApplication::sendEvent(b, &enter);
+            EXPECT_EQ(b->currentTextColour(), QColor(Qt::yellow));
+        }
+    }
+}
+
+TEST(MenuLayout, HalvesRoundToTheEvenPixelAndTheListRowsFollowEachOther) {
+    struct Case {
+        int windowSize;
+        const char* name;
+        QRect geometry;
+    };
+    // 1.3 x 225 = 292.5, x 265 = 344.5, x 465 = 604.5; 1.7 x 225 = 382.5, x 255 = 433.5.
+    const Case cases[] = {
+        {3, "Button9", {52, 292, 130, 39}},   {3, "Button1", {234, 344, 520, 39}},
+        {3, "Button5", {234, 500, 520, 39}},  {3, "Button6", {364, 552, 260, 39}},
+        {3, "Button11", {429, 604, 130, 39}}, {3, "Panel4", {234, 292, 520, 39}},
+        {4, "Button9", {68, 382, 170, 51}},   {4, "BHistory", {68, 434, 170, 51}},
+        {4, "Button1", {306, 450, 680, 51}},  {4, "Button11", {561, 790, 170, 51}},
+    };
+    for (int size : {3, 4}) {
+        AppContext context;
+        context.words = WordTable::builtIn();
+        context.options.windowSize = size;
+        TForm1 window(context);
+        for (const Case& c : cases)
+            if (c.windowSize == size) {
+                auto* widget = window.findChild<QWidget*>(QLatin1String(c.name));
+                ASSERT_NE(widget, nullptr) << c.name;
+                EXPECT_EQ(widget->geometry(), c.geometry) << size << " " << c.name;
+            }
+    }
 }
 
 TEST_F(MainWindow, PlaysAWholeGameAndLeavesItForTheMenu) {

@@ -3,11 +3,15 @@
 
 #include "appcontext.h"
 #include "balloonhint.h"
+#include "dresswindow.h"
 #include "menuicons.h"
 #include "menuscreen.h"
+#include "tformspeed.h"
+#include "windowlook.h"
 
 #include <QApplication>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -91,4 +95,61 @@ TEST(MenuIcons, WhatAClickSays) {
     // The account lamp's hint follows the account's state.
     EXPECT_EQ(MenuIconHint(Icon::Account, 3, words).text,
               QStringLiteral("There is a game on the rating!"));
+}
+
+TEST(InfoCounter, EveryTenSecondsTheNextOfItsSevenKinds) {
+    struct Case {
+        QTime at;
+        int kind;
+    };
+    const Case cases[] = {
+        {QTime(0, 0, 0), 1}, {QTime(0, 0, 9), 1},  {QTime(0, 0, 10), 2},  {QTime(0, 0, 59), 6},
+        {QTime(0, 1, 0), 7}, {QTime(0, 1, 10), 1}, {QTime(12, 0, 45), 6}, // 43245 s: the kinds run
+                                                                          // on across the minutes
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(InfoCounterKind(c.at), c.kind) << c.at.toString().toStdString();
+}
+
+TEST_F(MenuScreenTest, TheClockBlinksWithTheSecondAndTheCounterFollowsTheTime) {
+    const TableScale large = TableScale::forWindowSize(4);
+    context.pictures.setScale(large);
+    window.resize(large.table);
+    menu->setScale(large);
+    ASSERT_TRUE(menu->showsClocks());
+    // 20 ms ticks across the middle and the end of a second: the colon comes and goes on time.
+    menu->tick(QTime(9, 5, 0, 480));
+    const QImage plain = menu->clockPicture();
+    menu->tick(QTime(9, 5, 0, 500));
+    EXPECT_EQ(menu->clockPicture(), plain);
+    menu->tick(QTime(9, 5, 0, 520));
+    const QImage colon = menu->clockPicture();
+    EXPECT_NE(colon, plain);
+    menu->tick(QTime(9, 5, 1, 0));
+    EXPECT_EQ(menu->clockPicture(), plain);
+    menu->tick(QTime(9, 6, 0, 0));
+    EXPECT_NE(menu->clockPicture(), plain) << "a new minute";
+
+    menu->tick(QTime(0, 1, 5));
+    EXPECT_EQ(menu->counterKind(), 7);
+}
+
+TEST(SpeedWindow, ThePurpleIconAnimationRunsAtThePaceOfTheSpeed) {
+    AppContext context;
+    context.words = WordTable::builtIn();
+    context.graphics = WindowGraphics(QStringLiteral(VARKO_APP_DIR));
+    context.options.purpleWindows = true;
+    context.options.gifAnimation = true;
+    context.options.flightSpeed = 2;
+    TFormSpeed speed(context.options.flightSpeed, context.words, context.pictures);
+    WindowLook* look =
+        DressWindow(context, speed, {QStringLiteral("Speed"), QStringLiteral("Speed")});
+    ASSERT_EQ(look->design(), WindowDesign::Purple);
+    speed.show();
+    EXPECT_EQ(look->iconInterval(), 95);
+    const std::pair<int, int> paces[] = {{1, 110}, {3, 80}, {4, 65}, {5, 40}, {6, 25}};
+    for (auto [value, ms] : paces) {
+        speed.trackBar()->setValue(value);
+        EXPECT_EQ(look->iconInterval(), ms) << "speed " << value;
+    }
 }

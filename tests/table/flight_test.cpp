@@ -96,16 +96,17 @@ TEST(FlightPacer, FastestSpeedHidesOnlyTheFirstStepOfEachFlight) {
 TEST(FlightPoint, EveryPlaceOfTheSmallTable) {
     const TableScale t = TableScale::forWindowSize(1);
     const TableLayout l = ComputeTableLayout(t, CardCell::of(t, true));
-    SeatHandOffsets offsets{};
-    ComputeHandPositions(0, l.hand[2].width(), 5, l.cell.width, offsets[2]);
-    offsets[1][0] = 7;
     struct Case {
         CardPlace place;
         QPoint point;
     };
     const Case cases[] = {
-        {CardPlace::handSlot(2, 3), {170 + 173, 385}},
-        {CardPlace::handSlot(1, 1), {177, 15}},
+        // A slot lies where the hand of the place's count puts it: five cards side by side, nine
+        // overlapping in steps of 43, ten in steps of 38.
+        {CardPlace::handSlot(2, 3, 5), {170 + 173, 385}},
+        {CardPlace::handSlot(2, 3, 9), {170 + 86, 385}},
+        {CardPlace::handSlot(1, 9, 9), {170 + 344, 15}},
+        {CardPlace::handSlot(2, 10, 10), {170 + 342, 385}},
         {CardPlace::turnedUpCard(), {622, 198}},
         {CardPlace::talonTop(), {622, 168}},
         {CardPlace::trickPlace(1), {387, 150}},
@@ -117,20 +118,19 @@ TEST(FlightPoint, EveryPlaceOfTheSmallTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.place.kind) << " " << c.place.index);
-        EXPECT_EQ(FlightPoint(l, c.place, offsets), c.point);
+        EXPECT_EQ(FlightPoint(l, c.place), c.point);
     }
 }
 
 TEST(FlightPoint, NarrowDeckShiftsTheTrickButNotTheTalonFlights) {
     const TableScale t = TableScale::forWindowSize(3);
     const TableLayout l = ComputeTableLayout(t, CardCell::of(t, false));
-    const SeatHandOffsets offsets{};
     // talon at (793, 166); Round(12 * 1.3) = 16, Round(70 * 1.3) = 91
-    EXPECT_EQ(FlightPoint(l, CardPlace::turnedUpCard(), offsets), QPoint(809, 257));
+    EXPECT_EQ(FlightPoint(l, CardPlace::turnedUpCard()), QPoint(809, 257));
     // centre at (260, 182); Round(192 * 1.3) = 250
-    EXPECT_EQ(FlightPoint(l, CardPlace::trickPlace(1), offsets), QPoint(510, 195));
+    EXPECT_EQ(FlightPoint(l, CardPlace::trickPlace(1)), QPoint(510, 195));
     // A card leaving upward ends entirely above the window.
-    EXPECT_EQ(FlightPoint(l, CardPlace::seatSide(1), offsets).y(), -125);
+    EXPECT_EQ(FlightPoint(l, CardPlace::seatSide(1)).y(), -125);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Takes the README's screenshots: the menu screen and a game in progress at the window sizes
-// given on the command line, written as PNG files into the folder given first.
+// given on the command line, and the named sets ("lan", "count", "boards", "designs",
+// "languages"), written as PNG files into the folder given first.
 
 #include "appcontext.h"
 #include "balloonhint.h"
@@ -192,6 +193,41 @@ bool countScreens(const QString& folder) {
     return ok;
 }
 
+// The score boards on their board pictures with the deal counter between them, cut from a game in
+// progress at the small and the large window size.
+bool boardScreens(const QString& folder) {
+    bool ok = true;
+    for (int size : {1, 4}) {
+        AppContext context;
+        context.words = WordTable::builtIn();
+        QTemporaryDir data;
+        useSampleClub(context, data.path());
+        context.options.windowSize = size;
+        context.options.flightSpeed = 6;
+        TForm1 window(context);
+        window.move(0, 0);
+        window.show();
+        leaveIntro(window);
+        playToFourthTrick(window, context);
+        // The trick collected, so that the pointing hand shows who leads the next.
+        window.table().button(TableButton::First)->click();
+        settle(window, 300);
+        const TableLayout& l = window.table().layout();
+        const int margin = l.scale.len(12);
+        const QRect boards = l.scoreBoard[1]
+                                 .united(l.scoreBoard[2])
+                                 .united(l.dealCounter)
+                                 .adjusted(-margin, -margin, margin, margin);
+        const QString path = QStringLiteral("%1/scoreboards-size%2.png").arg(folder).arg(size);
+        const bool saved = window.grab(boards).save(path);
+        std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+        ok &= saved;
+        window.confirm = [](const QString&) { return true; };
+        window.close();
+    }
+    return ok;
+}
+
 } // namespace
 } // namespace varko
 
@@ -217,6 +253,10 @@ int main(int argc, char** argv) {
         }
         if (QByteArray(argv[a]) == "languages") {
             ok &= languageScreens(folder);
+            continue;
+        }
+        if (QByteArray(argv[a]) == "boards") {
+            ok &= boardScreens(folder);
             continue;
         }
         if (QByteArray(argv[a]) == "count") {

@@ -12,6 +12,7 @@
 #include "menuicons.h"
 #include "menuscreen.h"
 #include "programcursors.h"
+#include "startupfiles.h"
 #include "tablewidget.h"
 #include "tfhistory.h"
 #include "tformabout.h"
@@ -55,6 +56,7 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
       m_mode(new TQelCardsButton(this)), m_popup(new QMenu(this)),
       m_commands(new GameCommands(context, *m_controller, *m_table, this)) {
     setObjectName(QStringLiteral("TForm1"));
+    ReportDamagedLibraries(context, this);
     // Under every button of the menu.
     m_menu = new MenuScreen(context, this);
     m_menu->lower();

@@ -1,18 +1,47 @@
 #include "resourcelibrary.h"
 
+#include "resourcecheck.h"
+#include "savefile.h"
 #include "tablelogging.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QResource>
+#include <QSet>
 #include <atomic>
+#include <optional>
 
 namespace varko {
 
 namespace {
 
 std::atomic<int> g_nextLibraryRoot{1};
+DamagedLibraryHandler g_damagedHandler;
+// Damaged files that could not be moved out of the way: reported once, not at every load.
+QSet<QString> g_reported;
+
+// The whole file when it passes the check; otherwise it is put aside and reported.
+std::optional<QByteArray> readChecked(const QString& file) {
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly)) {
+        qCWarning(lcTable) << "cannot read library" << file << input.errorString();
+        return std::nullopt;
+    }
+    const QByteArray bytes = input.read(kLibraryReadLimit + 1);
+    input.close();
+    if (IsWholeResourceLibrary(bytes))
+        return bytes;
+    const QString aside = KeepAside(file);
+    qCWarning(lcTable) << "damaged library" << file << "put aside as" << aside;
+    const bool reported = g_reported.contains(file);
+    if (aside.isEmpty())
+        g_reported.insert(file);
+    if (!reported && g_damagedHandler)
+        g_damagedHandler(file, aside);
+    return std::nullopt;
+}
 
 QImage loadPicture(const QString& path) {
     QImageReader reader(path);
@@ -29,11 +58,11 @@ QImage loadNamed(const QString& name, const ResourceLibrary* library) {
 
 } // namespace
 
-ResourceLibrary::ResourceLibrary(QString fileName, QString mapRoot)
-    : m_fileName(std::move(fileName)), m_mapRoot(std::move(mapRoot)) {}
+ResourceLibrary::ResourceLibrary(QString fileName, QString mapRoot, QByteArray bytes)
+    : m_fileName(std::move(fileName)), m_mapRoot(std::move(mapRoot)), m_bytes(std::move(bytes)) {}
 
 ResourceLibrary::~ResourceLibrary() {
-    QResource::unregisterResource(m_fileName, m_mapRoot);
+    QResource::unregisterResource(reinterpret_cast<const uchar*>(m_bytes.constData()), m_mapRoot);
 }
 
 QString ResourceLibrary::path(const QString& name) const {
@@ -47,13 +76,21 @@ std::unique_ptr<ResourceLibrary> OpenLibrary(const QString& name, const QString&
         if (!QFileInfo::exists(file)) {
             continue;
         }
+        std::optional<QByteArray> bytes = readChecked(file);
+        if (!bytes)
+            continue;
         const QString root = QStringLiteral("/varkolib%1").arg(g_nextLibraryRoot++);
-        if (QResource::registerResource(file, root)) {
-            return std::unique_ptr<ResourceLibrary>(new ResourceLibrary(file, root));
-        }
+        std::unique_ptr<ResourceLibrary> library(new ResourceLibrary(file, root, *bytes));
+        if (QResource::registerResource(
+                reinterpret_cast<const uchar*>(library->m_bytes.constData()), root))
+            return library;
         qCWarning(lcTable) << "not a resource library:" << file;
     }
     return nullptr;
+}
+
+void SetDamagedLibraryHandler(DamagedLibraryHandler handler) {
+    g_damagedHandler = std::move(handler);
 }
 
 QString OwnResourcePath(const QString& name) {

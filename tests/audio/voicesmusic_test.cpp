@@ -84,6 +84,22 @@ TEST(CardVoices, SpeaksFromTheLibraryAboveTheProgramAndIsSilentWithoutIt) {
     EXPECT_FALSE(voices.speaking()) << "nothing can be heard";
 }
 
+TEST(CardVoices, ADamagedLibraryIsPutAsideAndNothingIsSpoken) {
+    QTemporaryDir root;
+    buildVoiceLibrary(root.path(), {"Pi5AVoiceEng"});
+    const QString file = root.filePath(kVoiceLibrary);
+    QByteArray bytes = readFile(file);
+    bytes.replace(24, 20, QByteArray(20, '\xA5')); // damaged right after the header
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+    CardVoices voices(root.path());
+    EXPECT_FALSE(voices.SpeakCard(aceOfSpades(), 0));
+    EXPECT_EQ(readFile(file + ".damaged"), bytes);
+    EXPECT_FALSE(QFile::exists(file));
+}
+
 #ifdef VARKO_VOICE_LIBRARY
 TEST(CardVoices, TheBuiltLibraryHoldsEveryCardInEveryLanguage) {
     const QFileInfo library(QStringLiteral(VARKO_VOICE_LIBRARY));

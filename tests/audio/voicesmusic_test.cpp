@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,8 @@ TEST(CardVoices, ADamagedLibraryIsPutAsideAndNothingIsSpoken) {
     buildVoiceLibrary(root.path(), {"Pi5AVoiceEng"});
     const QString file = root.filePath(kVoiceLibrary);
     QByteArray bytes = readFile(file);
-    bytes.replace(24, 20, QByteArray(20, '\xA5')); // damaged right after the header
+    // The header whole, 20 bytes of the tree damaged.
+    bytes.replace(qFromBigEndian<quint32>(bytes.constData() + 8), 20, QByteArray(20, '\xA5'));
     QFile out(file);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(bytes);

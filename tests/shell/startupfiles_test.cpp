@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -102,15 +103,15 @@ TEST(StartupOptions, AReadableOrMissingFileIsReadWithoutAWord) {
     EXPECT_TRUE(watcher.messages.isEmpty());
 }
 
-// The window-graphics library damaged 20 bytes after its header: opening the history window
-// with the purple design used to crash inside the resource system.
+// The window-graphics library with its header whole and 20 bytes of its tree damaged: opening
+// the history window with the purple design used to crash inside the resource system.
 TEST(DamagedLibrary, TheHistoryWindowOpensAndTheLibraryIsPutAside) {
     QTemporaryDir folder;
     const QString library = folder.filePath("QelCGraph1.dll");
     QByteArray bytes = readFile(QStringLiteral(VARKO_APP_DIR "/QelCGraph1.dll"));
     if (bytes.isEmpty())
         GTEST_SKIP() << "graphics library not built";
-    bytes.replace(24, 20, QByteArray(20, '\xA5'));
+    bytes.replace(qFromBigEndian<quint32>(bytes.constData() + 8), 20, QByteArray(20, '\xA5'));
     writeFile(library, bytes);
 
     AppContext context;

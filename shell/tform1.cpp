@@ -12,6 +12,7 @@
 #include "menuicons.h"
 #include "menuscreen.h"
 #include "programcursors.h"
+#include "resourcelibrary.h"
 #include "startupfiles.h"
 #include "tablewidget.h"
 #include "tfhistory.h"
@@ -65,8 +66,9 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/res/AppIcon")));
     setFocusPolicy(Qt::StrongFocus);
     context.pictures.setMissingLibraryHandler([this](const QString& library) {
-        ShowMessage(this, QMessageBox::Warning, m_context.words,
-                    m_context.words.Word("CantFind") + library);
+        if (!TakeDamagedNotice(library))
+            ShowMessage(this, QMessageBox::Warning, m_context.words,
+                        m_context.words.Word("CantFind") + library);
     });
 
     for (int k = 1; k <= 5; ++k) {

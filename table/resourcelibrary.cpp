@@ -21,6 +21,8 @@ std::atomic<int> g_nextLibraryRoot{1};
 DamagedLibraryHandler g_damagedHandler;
 // Damaged files that could not be moved out of the way: reported once, not at every load.
 QSet<QString> g_reported;
+// Names of libraries reported damaged whose missing-file message is still to be spared.
+QSet<QString> g_noticed;
 
 // The whole file when it passes the check; otherwise it is put aside and reported.
 std::optional<QByteArray> readChecked(const QString& file) {
@@ -38,8 +40,10 @@ std::optional<QByteArray> readChecked(const QString& file) {
     const bool reported = g_reported.contains(file);
     if (aside.isEmpty())
         g_reported.insert(file);
-    if (!reported && g_damagedHandler)
+    if (!reported && g_damagedHandler) {
+        g_noticed.insert(QFileInfo(file).fileName());
         g_damagedHandler(file, aside);
+    }
     return std::nullopt;
 }
 
@@ -87,6 +91,10 @@ std::unique_ptr<ResourceLibrary> OpenLibrary(const QString& name, const QString&
         qCWarning(lcTable) << "not a resource library:" << file;
     }
     return nullptr;
+}
+
+bool TakeDamagedNotice(const QString& name) {
+    return g_noticed.remove(name);
 }
 
 void SetDamagedLibraryHandler(DamagedLibraryHandler handler) {

@@ -43,6 +43,10 @@ using DamagedLibraryHandler = std::function<void(const QString& file, const QStr
 // The window that tells the user; an empty handler only logs.
 void SetDamagedLibraryHandler(DamagedLibraryHandler handler);
 
+// True once for a library name after a file of that name was put aside as damaged: the message
+// that named the damaged file stands for the missing-file message that would follow it.
+bool TakeDamagedNotice(const QString& name);
+
 // The resource path of the program's own picture of that name.
 QString OwnResourcePath(const QString& name);
 

@@ -130,9 +130,10 @@ TEST(DamagedLibrary, TheHistoryWindowOpensAndTheLibraryIsPutAside) {
     EXPECT_EQ(watcher.histories, 1);
     EXPECT_EQ(readFile(library + ".damaged"), bytes);
     EXPECT_FALSE(QFile::exists(library));
-    const QString damaged = context.words.Word("LibraryDamaged");
-    EXPECT_EQ(watcher.messages.filter(damaged).size(), 1) << watcher.messages.join('|').toStdString();
-    EXPECT_EQ(watcher.messages.filter(QDir::toNativeSeparators(library)).size(), 1);
+    // One message, naming the file: no missing-file message after it.
+    ASSERT_EQ(watcher.messages.size(), 1) << watcher.messages.join('|').toStdString();
+    EXPECT_TRUE(watcher.messages[0].contains(context.words.Word("LibraryDamaged")));
+    EXPECT_TRUE(watcher.messages[0].contains(QDir::toNativeSeparators(library)));
     EXPECT_FALSE(context.options.purpleWindows) << "the design falls back as for a missing file";
 }
 

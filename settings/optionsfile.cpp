@@ -332,8 +332,8 @@ OptionsRead ReadOptionsFile(const QString& path) {
             continue;
         // Reading one byte past the limit tells a huge file without loading it.
         const QByteArray bytes = file.read(kReadLimit + 1);
-        read.state = IsReadableOptionsText(bytes) ? OptionsFileState::Read
-                                                  : OptionsFileState::Unreadable;
+        read.state =
+            IsReadableOptionsText(bytes) ? OptionsFileState::Read : OptionsFileState::Unreadable;
         read.options = ReadOptions(bytes);
         return read;
     }

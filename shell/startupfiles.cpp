@@ -23,8 +23,7 @@ QString damagedFileText(const WordTable& words, const QString& path, const char*
                         const QString& aside) {
     QString text = words.Word("TheFile") + QDir::toNativeSeparators(path) + words.Word(what);
     if (!aside.isEmpty())
-        text += QStringLiteral("\n\r") + words.Word("KeptAsideAs") +
-                QFileInfo(aside).fileName();
+        text += QStringLiteral("\n\r") + words.Word("KeptAsideAs") + QFileInfo(aside).fileName();
     return text;
 }
 
@@ -33,12 +32,12 @@ QString damagedFileText(const WordTable& words, const QString& path, const char*
 void CleanUpInterruptedWrites(const QString& dataFolder, const QString& libraryFolder) {
     RemoveInterruptedWrites(dataFolder, QStringLiteral("Varko\\.(ini|clb|net)"));
     RemoveInterruptedWrites(QDir(dataFolder).filePath(QStringLiteral("History")),
-                             QStringLiteral("Varko_I[0-9]{4}\\.hst"));
+                            QStringLiteral("Varko_I[0-9]{4}\\.hst"));
     QStringList libraries;
     for (const QString& name : OptionalLibraries())
         libraries << QRegularExpression::escape(name);
     RemoveInterruptedWrites(QDir(libraryFolder).filePath(QStringLiteral("..")),
-                             libraries.join(u'|'));
+                            libraries.join(u'|'));
 }
 
 bool ReadStartupOptions(AppContext& context, const QString& path, QWidget* parent) {

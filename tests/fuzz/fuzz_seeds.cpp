@@ -25,8 +25,16 @@ bool write(const QDir& folder, const QString& target, const QString& name,
 }
 
 QByteArray wav(int channels, int rate, int samples) {
-    auto le32 = [](quint32 v) { QByteArray b(4, 0); qToLittleEndian(v, b.data()); return b; };
-    auto le16 = [](quint16 v) { QByteArray b(2, 0); qToLittleEndian(v, b.data()); return b; };
+    auto le32 = [](quint32 v) {
+        QByteArray b(4, 0);
+        qToLittleEndian(v, b.data());
+        return b;
+    };
+    auto le16 = [](quint16 v) {
+        QByteArray b(2, 0);
+        qToLittleEndian(v, b.data());
+        return b;
+    };
     const QByteArray pcm(samples * channels * 2, '\x11');
     QByteArray fmt = le16(1) + le16(quint16(channels)) + le32(quint32(rate)) +
                      le32(quint32(rate * channels * 2)) + le16(quint16(channels * 2)) + le16(16);
@@ -65,9 +73,9 @@ int main(int argc, char** argv) {
     QByteArray volume;
     for (int i = 0; i < 3; ++i)
         volume = AppendToVolume(
-            volume, HistoryGameLine({QStringLiteral("North/South"), 1, i * 7 - 5, i / 3.0,
-                                     HistoryKind::Net},
-                                    {QStringLiteral(" 9:05"), QStringLiteral("13.12.2026")}));
+            volume, HistoryGameLine(
+                        {QStringLiteral("North/South"), 1, i * 7 - 5, i / 3.0, HistoryKind::Net},
+                        {QStringLiteral(" 9:05"), QStringLiteral("13.12.2026")}));
     ok &= write(out, "history", "three-games", volume);
 
     ok &= write(out, "lan", "handshake",

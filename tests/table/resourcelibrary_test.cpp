@@ -67,7 +67,9 @@ struct Layout {
             if (qFromBigEndian<quint16>(b.constData() + node(i) + 4) == flags)
                 return node(i);
     }
-    qsizetype entry(const QByteArray& b, qsizetype node) const { return data + get32(b, node + 10); }
+    qsizetype entry(const QByteArray& b, qsizetype node) const {
+        return data + get32(b, node + 10);
+    }
 };
 
 // Reads every resource of the bytes through the resource system, as the program does.
@@ -125,8 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"UnknownVersion", [](QByteArray& b, const Layout&) { put32(b, 4, 4); }},
         Damage{"TreePastTheEnd", [](QByteArray& b, const Layout&) { put32(b, 8, b.size()); }},
         Damage{"NamesPastTheEnd", [](QByteArray& b, const Layout&) { put32(b, 16, b.size()); }},
-        Damage{"RootIsAFile",
-               [](QByteArray& b, const Layout& l) { b[l.node(0) + 5] = 0; }},
+        Damage{"RootIsAFile", [](QByteArray& b, const Layout& l) { b[l.node(0) + 5] = 0; }},
         Damage{"FolderHoldsItself",
                [](QByteArray& b, const Layout& l) { put32(b, l.node(0) + 10, 0); }},
         Damage{"ChildrenPastTheTree",
@@ -170,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ResourceCheck, WhatPassesIsSafeToRead) {
     const QByteArray library = builtLibrary(3);
     // Damaged packed entries make the resource system complain on every read.
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     int passed = 0;
     for (qsizetype i = 0; i < library.size(); ++i) {
         QByteArray damaged = library;

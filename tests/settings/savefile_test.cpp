@@ -61,8 +61,8 @@ TEST(SaveFile, OptionsFileRoundTripsThroughTheDisk) {
     const OptionsRead cut = ReadOptionsFile(path);
     EXPECT_EQ(cut.state, OptionsFileState::Unreadable);
     EXPECT_EQ(WriteOptions(cut.options), WriteOptions(Options{}));
-    // 100 MB read only as far as the limit.
-    ASSERT_TRUE(ReplaceFileContents(path, QByteArray(100 << 20, 'x')));
+    // Far larger than any options file: read only as far as the limit.
+    ASSERT_TRUE(ReplaceFileContents(path, QByteArray(8 << 20, 'x')));
     EXPECT_EQ(ReadOptionsFile(path).state, OptionsFileState::Unreadable);
 }
 

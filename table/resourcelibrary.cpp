@@ -24,17 +24,31 @@ QSet<QString> g_reported;
 // Names of libraries reported damaged whose missing-file message is still to be spared.
 QSet<QString> g_noticed;
 
-// The whole file when it passes the check; otherwise it is put aside and reported.
-std::optional<QByteArray> readChecked(const QString& file) {
-    QFile input(file);
-    if (!input.open(QIODevice::ReadOnly)) {
-        qCWarning(lcTable) << "cannot read library" << file << input.errorString();
+struct CheckedLibrary {
+    std::unique_ptr<QFile> file;
+    QByteArray bytes;
+};
+
+// The open file and its bytes when they pass the check; otherwise the file is put aside and
+// reported. A file past the size limit fails without being read.
+std::optional<CheckedLibrary> openChecked(const QString& file) {
+    auto input = std::make_unique<QFile>(file);
+    if (!input->open(QIODevice::ReadOnly)) {
+        qCWarning(lcTable) << "cannot read library" << file << input->errorString();
         return std::nullopt;
     }
-    const QByteArray bytes = input.read(kLibraryReadLimit + 1);
-    input.close();
+    QByteArray bytes;
+    const qint64 size = input->size();
+    if (size > 0 && size <= kLibraryReadLimit) {
+        if (const uchar* mapped = input->map(0, size))
+            bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size);
+        else
+            bytes = input->readAll();
+    }
     if (IsWholeResourceLibrary(bytes))
-        return bytes;
+        return CheckedLibrary{std::move(input), bytes};
+    bytes.clear();
+    input.reset();
     const QString aside = KeepAside(file);
     qCWarning(lcTable) << "damaged library" << file << "put aside as" << aside;
     const bool reported = g_reported.contains(file);
@@ -62,8 +76,10 @@ QImage loadNamed(const QString& name, const ResourceLibrary* library) {
 
 } // namespace
 
-ResourceLibrary::ResourceLibrary(QString fileName, QString mapRoot, QByteArray bytes)
-    : m_fileName(std::move(fileName)), m_mapRoot(std::move(mapRoot)), m_bytes(std::move(bytes)) {}
+ResourceLibrary::ResourceLibrary(QString fileName, QString mapRoot, std::unique_ptr<QFile> file,
+                                 QByteArray bytes)
+    : m_fileName(std::move(fileName)), m_mapRoot(std::move(mapRoot)), m_file(std::move(file)),
+      m_bytes(std::move(bytes)) {}
 
 ResourceLibrary::~ResourceLibrary() {
     QResource::unregisterResource(reinterpret_cast<const uchar*>(m_bytes.constData()), m_mapRoot);
@@ -80,11 +96,12 @@ std::unique_ptr<ResourceLibrary> OpenLibrary(const QString& name, const QString&
         if (!QFileInfo::exists(file)) {
             continue;
         }
-        std::optional<QByteArray> bytes = readChecked(file);
-        if (!bytes)
+        std::optional<CheckedLibrary> checked = openChecked(file);
+        if (!checked)
             continue;
         const QString root = QStringLiteral("/varkolib%1").arg(g_nextLibraryRoot++);
-        std::unique_ptr<ResourceLibrary> library(new ResourceLibrary(file, root, *bytes));
+        std::unique_ptr<ResourceLibrary> library(
+            new ResourceLibrary(file, root, std::move(checked->file), checked->bytes));
         if (QResource::registerResource(
                 reinterpret_cast<const uchar*>(library->m_bytes.constData()), root))
             return library;

@@ -3,6 +3,7 @@
 // one load and closed right after.
 
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QString>
 #include <functional>
@@ -24,12 +25,15 @@ class ResourceLibrary {
 
   private:
     friend std::unique_ptr<ResourceLibrary> OpenLibrary(const QString&, const QString&);
-    ResourceLibrary(QString fileName, QString mapRoot, QByteArray bytes);
+    ResourceLibrary(QString fileName, QString mapRoot, std::unique_ptr<QFile> file,
+                    QByteArray bytes);
 
     QString m_fileName;
     QString m_mapRoot;
-    // The checked bytes the resource system reads from, so a file changed on disk afterwards
-    // cannot reach it.
+    // The file stays open while its checked bytes are registered: they are its memory mapping
+    // (a voice library is over 20 MB, read at every card spoken otherwise), or a copy where the
+    // file cannot be mapped.
+    std::unique_ptr<QFile> m_file;
     QByteArray m_bytes;
 };
 

@@ -21,5 +21,22 @@ build-asan/tests/server/tournament/tournament_tests --gtest_brief=1 \
     --gtest_filter='TournamentGame*:TournamentTables*:TournamentLobby*'
 unset ASAN_OPTIONS UBSAN_OPTIONS
 
+# A short run of each fuzz target from its seed corpus; a crash, a leak, a broken invariant or
+# an allocation past the limit fails the suite.
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVARKO_FUZZ=ON \
+    -DVARKO_BUILD_TESTS=OFF -DVARKO_BUILD_BENCH=OFF -DVARKO_BUILD_VOICES=OFF >/dev/null
+cmake --build build-fuzz -j "$(nproc)" --target varko_fuzz
+for target in options club history lan tournament wav library; do
+    echo "fuzzing: $target"
+    found="build-fuzz/found/$target"
+    mkdir -p "$found"
+    if ! "build-fuzz/tests/fuzz/fuzz_$target" -max_total_time=10 -rss_limit_mb=2048 \
+        -malloc_limit_mb=512 "$found" "build-fuzz/fuzz-seeds/$target" >"$found.log" 2>&1; then
+        cat "$found.log"
+        exit 1
+    fi
+    tail -n 1 "$found.log"
+done
+
 cd build
 ctest --output-on-failure -j "$(nproc)"

@@ -6,6 +6,7 @@
 #include "fontsettings.h"
 #include "gamecontroller.h"
 #include "optionsfile.h"
+#include "startupfiles.h"
 #include "tform1.h"
 #include "wordmessagebox.h"
 
@@ -58,14 +59,15 @@ int main(int argc, char** argv) {
     context.programFolder =
         varko::ChooseDataFolder(QCoreApplication::applicationDirPath(),
                                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    varko::CleanUpInterruptedWrites(context.programFolder, QCoreApplication::applicationDirPath());
     const QString optionsPath = QDir(context.programFolder).filePath(QStringLiteral("Varko.ini"));
-    context.options = varko::ReadOptionsFile(optionsPath);
+    context.words = varko::WordTable::builtIn();
+    const bool optionsWritable = varko::ReadStartupOptions(context, optionsPath, nullptr);
+    varko::ReportDamagedLibraries(context, nullptr);
     // The optional libraries lie beside the program (or one folder up), wherever its data is
     // kept and whatever folder it was started from.
     context.pictures.setProgramFolder(QCoreApplication::applicationDirPath());
     varko::CopyFontSettings(context.options, context.pictures.Fonts());
-    context.words = varko::WordTable::builtIn();
-    context.words.SetLanguage(context.options.languageIndex);
     context.streams.init();
 
     varko::TForm1 window(context);
@@ -74,7 +76,7 @@ int main(int argc, char** argv) {
     window.StartMusic();
     window.show();
     const int result = QApplication::exec();
-    if (!varko::WriteOptionsFile(optionsPath, context.options))
+    if (optionsWritable && !varko::WriteOptionsFile(optionsPath, context.options))
         varko::ShowMessage(nullptr, QMessageBox::Critical, context.words,
                            context.words.Word("CantSaveOptions"));
     return result;

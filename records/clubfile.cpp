@@ -16,7 +16,6 @@ namespace {
 
 constexpr char kMarker[] = "\xB7}";
 constexpr int kTopTenFirst = 6; // lines 6..15
-constexpr int kTopTenWidth = 26;
 
 QByteArray topTenLine(const QByteArray& name, int total) {
     return name.left(20).leftJustified(20, ' ') +

@@ -26,6 +26,11 @@ QString VolumePath(const QString& historyFolder, int number) {
            QStringLiteral("%1").arg(number, 4, 10, QChar(u'0')) + QStringLiteral(".hst");
 }
 
+QByteArray ReadVolumeFile(const QString& historyFolder, int number) {
+    bool exists = false;
+    return readVolume(VolumePath(historyFolder, number), exists);
+}
+
 VolumeInfo CheckVolume(const QString& historyFolder, int number) {
     VolumeInfo info;
     info.number = number;

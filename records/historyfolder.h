@@ -15,6 +15,9 @@ inline constexpr int kLastVolume = 9999;
 // "<folder>/Varko_I0001.hst" for volume 1.
 QString VolumePath(const QString& historyFolder, int number);
 
+// The bytes of a volume, at most as many as any volume can hold; empty when it cannot be read.
+QByteArray ReadVolumeFile(const QString& historyFolder, int number);
+
 struct VolumeInfo {
     int number = 0;
     bool valid = false;

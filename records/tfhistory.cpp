@@ -6,7 +6,6 @@
 #include "tqelcardsbutton.h"
 #include "wordtable.h"
 
-#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QListWidget>
@@ -105,10 +104,7 @@ void TFHistory::showVolume(int row) {
     m_games->setRowCount(0);
     if (row < 0 || row >= int(m_numbers.size()))
         return;
-    QFile file(VolumePath(m_folder, m_numbers[std::size_t(row)]));
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const auto rows = ReadVolumeRows(file.readAll());
+    const auto rows = ReadVolumeRows(ReadVolumeFile(m_folder, m_numbers[std::size_t(row)]));
     m_games->setRowCount(int(rows.size()));
     const QColor normal = palette().color(QPalette::WindowText);
     for (int r = 0; r < int(rows.size()); ++r) {

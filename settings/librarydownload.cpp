@@ -1,6 +1,7 @@
 #include "librarydownload.h"
 
 #include "libraryfiles.h"
+#include "resourcecheck.h"
 
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -14,7 +15,6 @@ namespace varko {
 namespace {
 // A stalled server must not keep the wait cursor up for ever.
 constexpr int kTransferTimeoutMs = 30000;
-constexpr qsizetype kHeadBytes = 16;
 } // namespace
 
 LibraryDownload::LibraryDownload(QObject* parent)
@@ -33,7 +33,7 @@ bool LibraryDownload::start(const QUrl& url, const QString& target) {
     if (running())
         return false;
     m_name = QFileInfo(target).fileName();
-    m_head.clear();
+    m_bytes.clear();
     m_writeFailed = false;
     m_file = std::make_unique<QSaveFile>(target);
     if (!m_file->open(QIODevice::WriteOnly)) {
@@ -51,8 +51,9 @@ bool LibraryDownload::start(const QUrl& url, const QString& target) {
 
 void LibraryDownload::onReadyRead() {
     const QByteArray chunk = m_reply->readAll();
-    if (m_head.size() < kHeadBytes)
-        m_head += chunk.left(kHeadBytes - m_head.size());
+    // Kept whole for the check before the file is installed; a file past the limit fails it.
+    if (m_bytes.size() <= kLibraryReadLimit)
+        m_bytes += chunk.left(kLibraryReadLimit + 1 - m_bytes.size());
     if (!m_writeFailed && m_file->write(chunk) != chunk.size())
         m_writeFailed = true;
 }
@@ -65,7 +66,7 @@ void LibraryDownload::onFinished() {
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     // Only a complete, successful answer that looks like the file replaces anything on disk.
     const bool ok = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300 &&
-                    !m_writeFailed && LooksLikeLibrary(m_name, m_head) && m_file->commit();
+                    !m_writeFailed && LooksLikeLibrary(m_name, m_bytes) && m_file->commit();
     if (!ok)
         m_file->cancelWriting();
     m_file.reset();

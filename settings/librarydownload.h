@@ -38,7 +38,7 @@ class LibraryDownload : public QObject {
     QNetworkReply* m_reply = nullptr;
     std::unique_ptr<QSaveFile> m_file;
     QString m_name;
-    QByteArray m_head;
+    QByteArray m_bytes;
     bool m_writeFailed = false;
     bool m_failing = false;
 };

@@ -1,5 +1,7 @@
 #include "libraryfiles.h"
 
+#include "resourcecheck.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -45,10 +47,10 @@ QUrl DownloadUrl(const QString& base, const QString& name) {
     return QUrl(root + QStringLiteral("downloads/progr/cards/") + name);
 }
 
-bool LooksLikeLibrary(const QString& name, const QByteArray& head) {
+bool LooksLikeLibrary(const QString& name, const QByteArray& bytes) {
     if (name.endsWith(QLatin1String(".dll"), Qt::CaseInsensitive))
-        return head.startsWith("qres");
-    return !head.isEmpty();
+        return IsWholeResourceLibrary(bytes);
+    return !bytes.isEmpty();
 }
 
 } // namespace varko

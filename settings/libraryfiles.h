@@ -28,8 +28,9 @@ QString DownloadTarget(const QString& programFolder, const QString& name);
 QString DownloadBase();
 QUrl DownloadUrl(const QString& base, const QString& name);
 
-// Whether downloaded bytes can be the named file: a picture library must be a resource file, so
-// that an error page delivered as content is never installed as a library.
-bool LooksLikeLibrary(const QString& name, const QByteArray& head);
+// Whether downloaded bytes can be the named file: a picture library must pass the same whole
+// check as a library the program opens, so that neither an error page delivered as content nor
+// a damaged transfer is ever installed as a library.
+bool LooksLikeLibrary(const QString& name, const QByteArray& bytes);
 
 } // namespace varko

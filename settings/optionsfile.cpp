@@ -7,6 +7,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <optional>
 
 namespace varko {
@@ -14,6 +15,8 @@ namespace varko {
 namespace {
 
 constexpr int kLineCount = 35;
+// The file is a few hundred bytes; anything far larger is not an options file.
+constexpr qsizetype kReadLimit = 64 * 1024;
 constexpr char kGifOn = '\xE8';  // "и"
 constexpr char kGifOff = '\xEB'; // "л"
 
@@ -41,6 +44,27 @@ std::optional<int> number(const QByteArray& text) {
         value = value * 10 + (text[i] - '0');
     }
     return start ? -value : value;
+}
+
+bool isControl(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 || u == 0x7F;
+}
+
+bool hasControlCharacter(const QByteArray& text) {
+    return std::any_of(text.begin(), text.end(), isControl);
+}
+
+// A text setting is taken only without control characters; otherwise it keeps its default.
+void takeText(const QByteArray& text, QString& setting) {
+    if (!hasControlCharacter(text))
+        setting = FromCp1251(text);
+}
+
+// A port is a decimal number 1..65535, stored without leading zeros.
+void takePort(const QByteArray& text, QString& setting) {
+    if (auto n = number(text); n && *n >= 1 && *n <= 65535)
+        setting = QString::number(*n);
 }
 
 void takeNumber(const QByteArray& text, int low, int high, int& setting) {
@@ -129,7 +153,7 @@ void readChain(const QList<QByteArray>& lines, Options& o) {
     for (int i = 0; i < 4; ++i) {
         if (!atLeast(10 + i, 2))
             return;
-        o.fonts[i].face = FromCp1251(line(10 + i));
+        takeText(line(10 + i), o.fonts[i].face);
     }
     for (int i = 0; i < 4; ++i) {
         if (!atLeast(14 + i, 1))
@@ -138,30 +162,30 @@ void readChain(const QList<QByteArray>& lines, Options& o) {
     }
     if (!atLeast(18, 1))
         return;
-    o.serverAddress = FromCp1251(line(19));
+    takeText(line(19), o.serverAddress);
     if (!atLeast(20, 1))
         return;
-    o.serverPort = FromCp1251(line(20));
+    takePort(line(20), o.serverPort);
     if (!atLeast(21, 1) || !atLeast(22, 1))
         return;
     readBackground(line(22), o);
     if (!atLeast(23, 1) || !atLeast(24, 1))
         return;
-    o.lastTypedName = FromCp1251(line(24));
+    takeText(line(24), o.lastTypedName);
 
     if (!atLeast(26, 1))
         return;
     o.topTenServicePath = FromCp1251(line(26));
     if (!atLeast(27, 1))
         return;
-    o.nick = FromCp1251(line(27).left(12));
+    takeText(line(27).left(12), o.nick);
     if (line(28).size() != 5)
         return;
     if (const QString code = FromCp1251(line(28)); IsValidCountryCode(code))
         o.countryCode = code;
     if (!atLeast(29, 1))
         return;
-    o.city = FromCp1251(line(29).left(15));
+    takeText(line(29).left(15), o.city);
     if (!atLeast(30, 1))
         return;
     o.sex = line(30) == "W" ? QStringLiteral("W") : QStringLiteral("M");
@@ -171,10 +195,10 @@ void readChain(const QList<QByteArray>& lines, Options& o) {
     takeNumber(line(35), 10, 5000, o.gifDelay);
 }
 
-// Text values must stay on their own line.
+// Text values must stay on their own line and be read back: no control characters.
 QByteArray textLine(const QString& text) {
     QByteArray bytes = ToCp1251(text);
-    bytes.replace('\r', ' ').replace('\n', ' ');
+    std::replace_if(bytes.begin(), bytes.end(), isControl, ' ');
     return bytes;
 }
 
@@ -245,11 +269,20 @@ bool IsValidCountryCode(const QString& code) {
     return code.mid(2).toInt() <= kLastCountry[continent - 1];
 }
 
+bool IsReadableOptionsText(const QByteArray& bytes) {
+    // NUL bytes and byte-order marks come from an editor that saved another encoding: the
+    // lines would be misread, not just differently spelt.
+    if (bytes.size() > kReadLimit || bytes.contains('\0') || bytes.startsWith("\xEF\xBB\xBF") ||
+        bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return false;
+    return splitLines(bytes).size() >= kLineCount;
+}
+
 Options ReadOptions(const QByteArray& bytes) {
     Options o;
-    const QList<QByteArray> lines = splitLines(bytes);
-    if (lines.size() < kLineCount)
+    if (!IsReadableOptionsText(bytes))
         return o;
+    const QList<QByteArray> lines = splitLines(bytes);
     readGeneral(lines[1], o);
     takeNumber(lines[3], 0, 47, o.deckStyle);
     const QByteArray& backs = lines[5];
@@ -289,14 +322,23 @@ QByteArray WriteOptions(const Options& o) {
     return out;
 }
 
-Options ReadOptionsFile(const QString& path) {
+OptionsRead ReadOptionsFile(const QString& path) {
+    OptionsRead read;
+    if (!QFile::exists(path))
+        return read;
     for (int attempt = 0; attempt < 2; ++attempt) {
         QFile file(path);
-        // The file is a few hundred bytes; the limit keeps a stray huge file from being loaded.
-        if (file.open(QIODevice::ReadOnly))
-            return ReadOptions(file.read(1 << 20));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        // Reading one byte past the limit tells a huge file without loading it.
+        const QByteArray bytes = file.read(kReadLimit + 1);
+        read.state =
+            IsReadableOptionsText(bytes) ? OptionsFileState::Read : OptionsFileState::Unreadable;
+        read.options = ReadOptions(bytes);
+        return read;
     }
-    return Options{};
+    read.state = OptionsFileState::Unreadable;
+    return read;
 }
 
 bool WriteOptionsFile(const QString& path, const Options& options) {

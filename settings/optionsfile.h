@@ -7,14 +7,24 @@
 
 namespace varko {
 
-// Every setting starts at its default; a file of fewer than 35 lines changes nothing, and a
-// malformed line stops the reading there, leaving the later settings at their defaults.
+// Every setting starts at its default; an unreadable text changes nothing, and a malformed line
+// stops the reading there, leaving the later settings at their defaults. A value outside its
+// range, and a text with control characters, keeps that setting's default.
 Options ReadOptions(const QByteArray& bytes);
+// Whether the bytes can be an options file at all: 35 lines or more, no NUL byte or byte-order
+// mark (another encoding), not larger than any options file.
+bool IsReadableOptionsText(const QByteArray& bytes);
 QByteArray WriteOptions(const Options& options);
 
-// The file in the program's folder: opened a second time when the first attempt fails; a file
-// that cannot be opened leaves every default.
-Options ReadOptionsFile(const QString& path);
+enum class OptionsFileState { Missing, Read, Unreadable };
+struct OptionsRead {
+    Options options;
+    OptionsFileState state = OptionsFileState::Missing;
+};
+// The file in the program's folder: opened a second time when the first attempt fails. A
+// missing file leaves every default; so does one that cannot be opened or read, which is then
+// Unreadable, so that the caller keeps it aside rather than overwrite it.
+OptionsRead ReadOptionsFile(const QString& path);
 // Through a temporary file, with one retry; false when both failed (show the file error).
 bool WriteOptionsFile(const QString& path, const Options& options);
 

@@ -6,6 +6,7 @@
 
 #include "libraryfiles.h"
 #include "optionsrules.h"
+#include "resourcelibrary.h"
 #include "wordmessagebox.h"
 #include "wordtable.h"
 
@@ -189,7 +190,8 @@ QWidget* TFormOptions::designPage() {
             m_options.windowDesign = kWindowDesignOfRow[row];
         if (DesignsNeedGraphicsLibrary(m_options) && !graphicsLibraryLoads()) {
             ResetDesigns(m_options);
-            showMessage(m_words.Word("CantFind") + kWindowGraphicsLibrary);
+            if (!TakeDamagedNotice(kWindowGraphicsLibrary))
+                showMessage(m_words.Word("CantFind") + kWindowGraphicsLibrary);
         }
         syncDesigns();
         syncPictureChoices();

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace varko {
@@ -35,6 +36,24 @@ QString KeepAside(const QString& path) {
         return QFile::rename(path, aside) ? aside : QString();
     }
     return {};
+}
+
+int RemoveInterruptedWrites(const QString& folder, const QString& namePattern) {
+    // The writer's temporary name is the target's name and six random letters or digits. A
+    // suffix of one letter case only reads like a word ("Varko.ini.backup") and may be the
+    // user's own copy: such a file stays, at the price of a rare leftover staying too.
+    const QRegularExpression leftover(
+        QStringLiteral("^(?:%1)\\.(?<suffix>[A-Za-z0-9]{6})$").arg(namePattern));
+    const QRegularExpression word(QStringLiteral("^(?:[a-z]{6}|[A-Z]{6})$"));
+    int removed = 0;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch match = leftover.match(name);
+        if (match.hasMatch() && !word.match(match.captured(u"suffix")).hasMatch() &&
+            QFile::remove(dir.filePath(name)))
+            ++removed;
+    }
+    return removed;
 }
 
 } // namespace varko

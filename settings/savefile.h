@@ -16,4 +16,9 @@ bool ReplaceFileContents(const QString& path, const QByteArray& bytes);
 // new path, or an empty text when the file is missing or could not be renamed.
 QString KeepAside(const QString& path);
 
+// Removes what a rewrite interrupted between writing and renaming leaves in the folder: the
+// temporary copy "<name>.XXXXXX" (six letters or digits) of a file whose whole name matches
+// namePattern (a regular expression). Nothing else is touched. Returns how many were removed.
+int RemoveInterruptedWrites(const QString& folder, const QString& namePattern);
+
 } // namespace varko

@@ -113,7 +113,8 @@ void TFormOptions::showEvent(QShowEvent* event) {
         ResetDesigns(m_options);
         syncDesigns();
         syncPictureChoices();
-        showMessage(m_words.Word("CantFind") + kWindowGraphicsLibrary);
+        if (!TakeDamagedNotice(kWindowGraphicsLibrary))
+            showMessage(m_words.Word("CantFind") + kWindowGraphicsLibrary);
         emit picturesChanged();
     }
     refreshDownloads();

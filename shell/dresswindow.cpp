@@ -3,6 +3,7 @@
 #include "appcontext.h"
 #include "languages.h"
 #include "programcursors.h"
+#include "resourcelibrary.h"
 #include "wordmessagebox.h"
 
 #include <QDialog>
@@ -25,8 +26,9 @@ WindowLook* DressWindow(AppContext& context, QDialog& window, const WindowLook::
     if (needsLibrary && !context.graphics.available()) {
         options.purpleWindows = false;
         options.windowDesign = 2;
-        ShowMessage(window.parentWidget(), QMessageBox::Warning, context.words,
-                    context.words.Word("CantFind") + kWindowGraphicsLibrary);
+        if (!TakeDamagedNotice(kWindowGraphicsLibrary))
+            ShowMessage(window.parentWidget(), QMessageBox::Warning, context.words,
+                        context.words.Word("CantFind") + kWindowGraphicsLibrary);
     }
     return look;
 }

@@ -13,6 +13,8 @@
 #include "menuscreen.h"
 #include "programcursors.h"
 #include "rounding.h"
+#include "resourcelibrary.h"
+#include "startupfiles.h"
 #include "tablewidget.h"
 #include "tfhistory.h"
 #include "tformabout.h"
@@ -57,6 +59,7 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
       m_mode(new TQelCardsButton(this)), m_popup(new QMenu(this)),
       m_commands(new GameCommands(context, *m_controller, *m_table, this)) {
     setObjectName(QStringLiteral("TForm1"));
+    ReportDamagedLibraries(context, this);
     // Under every button of the menu.
     m_menu = new MenuScreen(context, this);
     m_menu->lower();
@@ -65,8 +68,9 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/res/AppIcon")));
     setFocusPolicy(Qt::StrongFocus);
     context.pictures.setMissingLibraryHandler([this](const QString& library) {
-        ShowMessage(this, QMessageBox::Warning, m_context.words,
-                    m_context.words.Word("CantFind") + library);
+        if (!TakeDamagedNotice(library))
+            ShowMessage(this, QMessageBox::Warning, m_context.words,
+                        m_context.words.Word("CantFind") + library);
     });
 
     for (int k = 1; k <= 5; ++k) {

@@ -39,6 +39,7 @@ class TForm1 : public QWidget {
     QPushButton* newPlayerButton() const { return m_newPlayer; }
     QPushButton* optionsButton() const { return m_options; }
     QPushButton* modeButton() const { return m_mode; }
+    QPushButton* historyButton() const { return m_history; }
     QTimer* mainTick() const { return m_timer1; }
     // The popup menu's commands about the running game.
     GameCommands& gameCommands() { return *m_commands; }

@@ -2,13 +2,13 @@
 // The pictures of the window-graphics library, loaded once and kept for the run: backdrops,
 // headings, icon strips and the click effect of the secondary windows.
 
+#include "libraryfiles.h"
+
 #include <QHash>
 #include <QImage>
 #include <QString>
 
 namespace varko {
-
-inline const QString kWindowGraphicsLibrary = QStringLiteral("QelCGraph1.dll");
 
 class WindowGraphics {
   public:

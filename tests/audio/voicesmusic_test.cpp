@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,23 @@ TEST(CardVoices, SpeaksFromTheLibraryAboveTheProgramAndIsSilentWithoutIt) {
     EXPECT_FALSE(voices.SpeakCard(aceOfSpades(), 1)) << "no Russian voice in this library";
     EXPECT_FALSE(voices.SpeakCard(tenOfHearts(), 0));
     EXPECT_FALSE(voices.speaking()) << "nothing can be heard";
+}
+
+TEST(CardVoices, ADamagedLibraryIsPutAsideAndNothingIsSpoken) {
+    QTemporaryDir root;
+    buildVoiceLibrary(root.path(), {"Pi5AVoiceEng"});
+    const QString file = root.filePath(kVoiceLibrary);
+    QByteArray bytes = readFile(file);
+    // The header whole, 20 bytes of the tree damaged.
+    bytes.replace(qFromBigEndian<quint32>(bytes.constData() + 8), 20, QByteArray(20, '\xA5'));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+    CardVoices voices(root.path());
+    EXPECT_FALSE(voices.SpeakCard(aceOfSpades(), 0));
+    EXPECT_EQ(readFile(file + ".damaged"), bytes);
+    EXPECT_FALSE(QFile::exists(file));
 }
 
 #ifdef VARKO_VOICE_LIBRARY

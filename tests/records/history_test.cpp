@@ -162,6 +162,18 @@ TEST(AppendHistory, AGapHidesLaterVolumesAndIsFilledNext) {
     EXPECT_EQ(ListVolumes(folder).size(), 3u);
 }
 
+// The window reads a volume as the writer checks it: a huge file only as far as any volume goes.
+TEST(HistoryFolder, AVolumeIsReadNoFurtherThanAnyVolumeGoes) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("History");
+    QDir().mkpath(folder);
+    writeAll(VolumePath(folder, 1), volumeOf(3) + QByteArray(6 << 20, ' '));
+    const QByteArray read = ReadVolumeFile(folder, 1);
+    EXPECT_EQ(read.size(), 4 << 20);
+    EXPECT_EQ(ReadVolumeRows(read).size(), 3u);
+    EXPECT_TRUE(ReadVolumeFile(folder, 2).isEmpty());
+}
+
 TEST(AppendHistory, DamagedVolumeIsReplacedButKeptAside) {
     QTemporaryDir dir;
     const QString folder = dir.filePath("History");

@@ -188,6 +188,46 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(o.fonts[1].percent, 110);
                      EXPECT_EQ(o.gifDelay, 1000);
                  }},
+        EdgeCase{"ValuesOutsideTheirRangesKeepTheirDefaults",
+                 [](QStringList& l) {
+                     l[3] = "48";
+                     l[5] = "131";
+                     l[14] = "49";
+                     l[15] = "151";
+                     l[21] = "117";
+                     l[33] = "3";
+                     l[34] = "5001";
+                 },
+                 [](const Options& o) {
+                     EXPECT_EQ(o.deckStyle, 0);
+                     EXPECT_EQ(o.backStyle, 0);
+                     EXPECT_EQ(o.backChange, 1) << "the mode beside a rejected back";
+                     EXPECT_EQ(o.fonts[1].percent, 100);
+                     EXPECT_EQ(o.fonts[2].percent, 100);
+                     EXPECT_EQ(o.backgroundPattern, 2);
+                     EXPECT_EQ(o.backgroundColour, 0);
+                     EXPECT_EQ(o.gifArea, 1);
+                     EXPECT_EQ(o.gifDelay, 1000);
+                     EXPECT_EQ(o.lastTypedName, "Пётр") << "the chain goes on";
+                 }},
+        EdgeCase{"TextsWithControlCharactersKeepTheirDefaults",
+                 [](QStringList& l) {
+                     l[9] = "Ari\x01al";
+                     l[18] = "10.0.0.1\t";
+                     l[23] = QStringLiteral("Пётр\x1B");
+                     l[26] = "Nick\x7F";
+                     l[28] = "Omsk\x02";
+                 },
+                 [](const Options& o) {
+                     EXPECT_EQ(o.fonts[0].face, kDefault.fonts[0].face);
+                     EXPECT_EQ(o.fonts[1].face, "Tahoma");
+                     EXPECT_EQ(o.serverAddress, kDefault.serverAddress);
+                     EXPECT_EQ(o.serverPort, "3000");
+                     EXPECT_EQ(o.lastTypedName, kDefault.lastTypedName);
+                     EXPECT_EQ(o.nick, kDefault.nick);
+                     EXPECT_EQ(o.city, kDefault.city);
+                     EXPECT_EQ(o.sex, "W") << "the chain goes on";
+                 }},
         EdgeCase{"OnlyTheFiveMarksAreYesOrNo",
                  [](QStringList& l) { l[1] = "??????????????????2?"; },
                  [](const Options& o) {
@@ -228,6 +268,62 @@ INSTANTIATE_TEST_SUITE_P(Cases, CountryCode,
                                          CountryCase{"2-051", true}, CountryCase{"4-015", false},
                                          CountryCase{"6-054", true}, CountryCase{"1+001", false},
                                          CountryCase{"1-0a1", false}));
+
+struct PortCase {
+    const char* line;
+    const char* port;
+    friend void PrintTo(const PortCase& c, std::ostream* os) { *os << c.line; }
+};
+
+class Port : public testing::TestWithParam<PortCase> {};
+
+TEST_P(Port, IsANumberFromOneTo65535) {
+    QStringList lines = fullFile();
+    lines[19] = GetParam().line;
+    const Options o = ReadOptions(bytesOf(lines));
+    EXPECT_EQ(o.serverPort, GetParam().port);
+    EXPECT_EQ(o.backgroundPattern, 10) << "the chain goes on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Port,
+                         testing::Values(PortCase{"1", "1"}, PortCase{"65535", "65535"},
+                                         PortCase{"080", "80"}, PortCase{"0", "25666"},
+                                         PortCase{"65536", "25666"}, PortCase{"-80", "25666"},
+                                         PortCase{" 80", "25666"}, PortCase{"80a", "25666"},
+                                         PortCase{"99999999999", "25666"}));
+
+// Files no editor of this format writes: the defaults, and the file is recognised as such.
+TEST(ReadOptions, OtherEncodingsAndHugeFilesAreUnreadable) {
+    const QByteArray good = bytesOf(fullFile());
+    QByteArray withNul = good;
+    withNul[40] = '\0';
+    const QString text = QString::fromUtf8(good);
+    QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    const QByteArray cases[] = {
+        withNul,
+        "\xFF\xFE" + utf16,
+        "\xEF\xBB\xBF" + good,
+        good + QByteArray(70 * 1024, '#'),
+        good.left(good.size() / 2),
+        QByteArray(),
+    };
+    EXPECT_TRUE(IsReadableOptionsText(good));
+    for (const QByteArray& bytes : cases) {
+        SCOPED_TRACE(bytes.left(24).toHex().toStdString());
+        EXPECT_FALSE(IsReadableOptionsText(bytes));
+        EXPECT_EQ(WriteOptions(ReadOptions(bytes)), kDefaults);
+    }
+}
+
+TEST(WriteOptions, TextsNeverCarryControlCharacters) {
+    Options o;
+    o.lastTypedName = QStringLiteral("Tab\there");
+    o.serverAddress = QStringLiteral("\x01host");
+    const QByteArray file = WriteOptions(o);
+    EXPECT_EQ(lineOf(file, 24), "Tab here");
+    EXPECT_EQ(lineOf(file, 19), " host");
+    EXPECT_EQ(ReadOptions(file).lastTypedName, "Tab here");
+}
 
 TEST(WriteOptions, DefaultsGiveTheFixedLayout) {
     const QByteArray expected = ToCp1251(QStringLiteral(

@@ -115,8 +115,9 @@ TEST(LibraryFiles, DownloadAddressAndContent) {
     EXPECT_EQ(DownloadUrl(QStringLiteral("http://h.test/x"), kWindowGraphicsLibrary).toString(),
               expected);
 
-    // An error page served as the file must never be installed as a picture library.
-    EXPECT_TRUE(LooksLikeLibrary(kCardLibraryA, QByteArray("qres\0\0\0\3", 8)));
+    // An error page served as the file must never be installed as a picture library, nor a
+    // library that did not arrive whole (the window's download test serves a real one).
+    EXPECT_FALSE(LooksLikeLibrary(kCardLibraryA, QByteArray("qres\0\0\0\3", 8)));
     EXPECT_FALSE(LooksLikeLibrary(kCardLibraryA, "<html><body>Not found"));
     EXPECT_FALSE(LooksLikeLibrary(kCardLibraryA, QByteArray()));
     EXPECT_TRUE(LooksLikeLibrary(QStringLiteral("QelRadio.rad"), "Station 1"));

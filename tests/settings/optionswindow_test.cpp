@@ -48,25 +48,27 @@ class OptionsWindow : public ::testing::Test {
         return *m_window;
     }
 
-    void install(const QString& name) {
-        QFile file(QDir(m_program).filePath(name));
+    // A resource library that really opens (a damaged one would be put aside).
+    void install(const QString& name, const QString& folder = {}) {
+        QFile file(QDir(folder.isEmpty() ? m_program : folder).filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("qres");
+        file.write(realLibrary());
     }
 
-    // A resource library that really opens, as the graphics library must.
-    void installRealLibrary(const QString& name) {
+    static QByteArray realLibrary() {
         QTemporaryDir work;
         QFile(QDir(work.path()).filePath(QStringLiteral("p.txt"))).open(QIODevice::WriteOnly);
         QFile qrc(QDir(work.path()).filePath(QStringLiteral("l.qrc")));
-        ASSERT_TRUE(qrc.open(QIODevice::WriteOnly));
+        if (!qrc.open(QIODevice::WriteOnly))
+            return {};
         qrc.write("<RCC><qresource prefix=\"/\"><file>p.txt</file></qresource></RCC>\n");
         qrc.close();
         QProcess rcc;
         rcc.setWorkingDirectory(work.path());
-        rcc.start(QStringLiteral(VARKO_RCC),
-                  {"--binary", "-o", QDir(m_program).filePath(name), qrc.fileName()});
-        ASSERT_TRUE(rcc.waitForFinished(60000) && rcc.exitCode() == 0);
+        rcc.start(QStringLiteral(VARKO_RCC), {"--binary", "-o", "l.rcc", qrc.fileName()});
+        EXPECT_TRUE(rcc.waitForFinished(60000) && rcc.exitCode() == 0);
+        QFile library(QDir(work.path()).filePath(QStringLiteral("l.rcc")));
+        return library.open(QIODevice::ReadOnly) ? library.readAll() : QByteArray();
     }
 
     QTemporaryDir m_root;
@@ -213,7 +215,7 @@ TEST_F(OptionsWindow, DesignsNeedTheGraphicsLibrary) {
 }
 
 TEST_F(OptionsWindow, DesignsAndSaluteWithTheGraphicsLibrary) {
-    installRealLibrary(kWindowGraphicsLibrary);
+    install(kWindowGraphicsLibrary);
     TFormOptions& w = open();
     EXPECT_TRUE(w.saluteButtons()->isEnabled());
     EXPECT_TRUE(m_options.saluteCards);
@@ -232,9 +234,7 @@ TEST_F(OptionsWindow, DesignsAndSaluteWithTheGraphicsLibrary) {
 
 TEST_F(OptionsWindow, DownloadButtonsOnlyForMissingLibraries) {
     install(kCardLibraryB);
-    QFile parentCopy(QDir(m_root.path()).filePath(kCardLibraryA));
-    ASSERT_TRUE(parentCopy.open(QIODevice::WriteOnly));
-    parentCopy.close();
+    install(kCardLibraryA, m_root.path());
     TFormOptions& w = open();
     for (const QString& library : OptionalLibraries()) {
         SCOPED_TRACE(library.toStdString());
@@ -311,7 +311,8 @@ TEST_F(OptionsWindow, DownloadsIntoTheParentFolderOnlyWhatLooksRight) {
     const Case cases[] = {
         {"not found", "404 Not Found", "<html>missing</html>", false, "WWrongs"},
         {"error page as the file", "200 OK", "<html>sorry</html>", false, "WWrongs"},
-        {"the library", "200 OK", QByteArray("qres\0\0\0\3library", 15), true, "WToMenK"},
+        {"a library cut short", "200 OK", realLibrary().chopped(3), false, "WWrongs"},
+        {"the library", "200 OK", realLibrary(), true, "WToMenK"},
     };
     LoopbackServer server;
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
@@ -341,7 +342,7 @@ TEST_F(OptionsWindow, DownloadsIntoTheParentFolderOnlyWhatLooksRight) {
     EXPECT_EQ(server.paths.value(0), QStringLiteral("/downloads/progr/cards/QelCards06A.dll"));
     QFile file(target);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), cases[2].body);
+    EXPECT_EQ(file.readAll(), cases[3].body);
 }
 
 TEST_F(OptionsWindow, AnUnwritableTargetFailsWithTheFailureSound) {

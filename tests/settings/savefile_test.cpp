@@ -45,12 +45,41 @@ TEST(SaveFile, WriteThatCannotHappenReportsFailure) {
 TEST(SaveFile, OptionsFileRoundTripsThroughTheDisk) {
     QTemporaryDir dir;
     const QString path = dir.filePath("Varko.ini");
-    EXPECT_EQ(WriteOptions(ReadOptionsFile(path)), WriteOptions(Options{})) << "missing file";
+    const OptionsRead missing = ReadOptionsFile(path);
+    EXPECT_EQ(missing.state, OptionsFileState::Missing);
+    EXPECT_EQ(WriteOptions(missing.options), WriteOptions(Options{}));
     Options o;
     o.lastTypedName = QStringLiteral("Ёжик");
     o.windowSize = 4;
     ASSERT_TRUE(WriteOptionsFile(path, o));
-    EXPECT_EQ(WriteOptions(ReadOptionsFile(path)), WriteOptions(o));
+    const OptionsRead read = ReadOptionsFile(path);
+    EXPECT_EQ(read.state, OptionsFileState::Read);
+    EXPECT_EQ(WriteOptions(read.options), WriteOptions(o));
+
+    // Cut short, as a full disk or a copy gone wrong leaves it.
+    ASSERT_TRUE(ReplaceFileContents(path, WriteOptions(o).left(100)));
+    const OptionsRead cut = ReadOptionsFile(path);
+    EXPECT_EQ(cut.state, OptionsFileState::Unreadable);
+    EXPECT_EQ(WriteOptions(cut.options), WriteOptions(Options{}));
+    // Far larger than any options file: read only as far as the limit.
+    ASSERT_TRUE(ReplaceFileContents(path, QByteArray(8 << 20, 'x')));
+    EXPECT_EQ(ReadOptionsFile(path).state, OptionsFileState::Unreadable);
+}
+
+TEST(SaveFile, LeftoversOfInterruptedRewritesAreRemovedAndNothingElse) {
+    QTemporaryDir dir;
+    const QStringList removed = {"Varko.ini.aB3xY9", "Varko.clb.Q1w2E3", "Varko.net.ZZZZZ1"};
+    const QStringList kept = {"Varko.ini",         "Varko.ini.damaged", "Varko.ini.backup",
+                              "Varko.ini.BACKUP",  "Varko.ini.aB3xY",   "Varko.ini.aB3xY9z",
+                              "Varko.inix.aB3xY9", "Other.ini.aB3xY9",  "Varko.ini.aB3-Y9"};
+    for (const QString& name : removed + kept)
+        ASSERT_TRUE(ReplaceFileContents(dir.filePath(name), "text"));
+    EXPECT_EQ(RemoveInterruptedWrites(dir.path(), "Varko\\.(ini|clb|net)"), removed.size());
+    QStringList left = QDir(dir.path()).entryList(QDir::Files);
+    QStringList expected = kept;
+    left.sort();
+    expected.sort();
+    EXPECT_EQ(left, expected);
 }
 
 TEST(SaveFile, DamagedFileIsKeptAsideUnderAFreeName) {

@@ -44,7 +44,8 @@ QString programSources() {
     QString all;
     const QDir root(QStringLiteral(VARKO_SOURCE_DIR));
     for (const char* folder :
-         {"engine", "ai", "table", "shell", "net", "settings", "records", "audio", "app", "i18n"}) {
+         {"engine", "ai", "table", "shell", "net", "settings", "records", "audio", "app", "i18n",
+          "calendar"}) {
         QDirIterator it(root.filePath(QLatin1String(folder)), {"*.cpp", "*.h"}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {

@@ -19,6 +19,7 @@ struct AppContext;
 class BalloonHint;
 class InfoCounterPicture;
 class LocalClockPicture;
+class MenuCalendar;
 
 class MenuScreen : public QWidget {
     Q_OBJECT
@@ -53,6 +54,9 @@ class MenuScreen : public QWidget {
     void refresh();
     // `UpdateMenuScreen`: one 20 ms tick of the menu screen.
     void tick();
+    // One tick of `TimerCal` for the calendar pictures.
+    void calendarTick();
+    MenuCalendar& calendar() { return *m_calendar; }
 
     // Where things are, in the window's coordinates.
     QRect captionRect() const { return m_caption; }
@@ -97,6 +101,7 @@ class MenuScreen : public QWidget {
     std::unique_ptr<LocalClockPicture> m_clock;
     std::unique_ptr<InfoCounterPicture> m_counter;
     int m_counterKind = 0;
+    MenuCalendar* m_calendar;
 
     bool m_picturesStale = true;
     int m_ticks = 0;

@@ -117,8 +117,7 @@ bool MatchesWeekdayRule(const Date& date, int week, int weekday, int month) {
 int ZodiacSign(int month, int day) {
     // The last day of the sign that begins in the month before; from the next day on the
     // month's own sign holds. Index 0 is January, whose late days are Aquarius (11).
-    static constexpr int kLastDayOfPrevious[12] = {20, 20, 20, 20, 20, 21,
-                                                   22, 23, 23, 23, 22, 21};
+    static constexpr int kLastDayOfPrevious[12] = {20, 20, 20, 20, 20, 21, 22, 23, 23, 23, 22, 21};
     static constexpr int kSignFrom[12] = {11, 12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     const int sign = kSignFrom[month - 1];
     return day > kLastDayOfPrevious[month - 1] ? sign : (sign + 10) % 12 + 1;

@@ -6,27 +6,27 @@ namespace varko::calendar {
 
 namespace {
 
-constexpr const char* kMonths[12] = {
-    "MonthJanuary", "MonthFebruary", "MonthMarch",     "MonthApril",   "MonthMay",
-    "MonthJune",    "MonthJuly",     "MonthAugust",    "MonthSeptember", "MonthOctober",
-    "MonthNovember", "MonthDecember"};
-constexpr const char* kSigns[12] = {
-    "ZodiacAries", "ZodiacTaurus",      "ZodiacGemini",    "ZodiacCancer",
-    "ZodiacLeo",   "ZodiacVirgo",       "ZodiacLibra",     "ZodiacScorpio",
-    "ZodiacSagittarius", "ZodiacCapricorn", "ZodiacAquarius", "ZodiacPisces"};
-constexpr const char* kYears[12] = {
-    "YearOfTheRat",   "YearOfTheOx",     "YearOfTheTiger",  "YearOfTheRabbit",
-    "YearOfTheDragon", "YearOfTheSnake", "YearOfTheHorse",  "YearOfTheGoat",
-    "YearOfTheMonkey", "YearOfTheRooster", "YearOfTheDog",  "YearOfThePig"};
+constexpr const char* kMonths[12] = {"MonthJanuary", "MonthFebruary", "MonthMarch",
+                                     "MonthApril",   "MonthMay",      "MonthJune",
+                                     "MonthJuly",    "MonthAugust",   "MonthSeptember",
+                                     "MonthOctober", "MonthNovember", "MonthDecember"};
+constexpr const char* kSigns[12] = {"ZodiacAries",     "ZodiacTaurus",   "ZodiacGemini",
+                                    "ZodiacCancer",    "ZodiacLeo",      "ZodiacVirgo",
+                                    "ZodiacLibra",     "ZodiacScorpio",  "ZodiacSagittarius",
+                                    "ZodiacCapricorn", "ZodiacAquarius", "ZodiacPisces"};
+constexpr const char* kYears[12] = {"YearOfTheRat",     "YearOfTheOx",     "YearOfTheTiger",
+                                    "YearOfTheRabbit",  "YearOfTheDragon", "YearOfTheSnake",
+                                    "YearOfTheHorse",   "YearOfTheGoat",   "YearOfTheMonkey",
+                                    "YearOfTheRooster", "YearOfTheDog",    "YearOfThePig"};
 
 struct GroupWord {
     const char* code;
     const char* key;
 };
-constexpr GroupWord kGroups[] = {
-    {"ENG", "HolidayUK"},     {"RUS", "RussianFestival"},     {"DEU", "GermanHoliday"},
-    {"FRA", "FrenchHoliday"}, {"ISP", "SpanishHoliday"},      {"USA", "HolidayUnitedStates"},
-    {"PRA", "TheOrthodoxHoliday"}, {"KAT", "CatholicFeast"}};
+constexpr GroupWord kGroups[] = {{"ENG", "HolidayUK"},          {"RUS", "RussianFestival"},
+                                 {"DEU", "GermanHoliday"},      {"FRA", "FrenchHoliday"},
+                                 {"ISP", "SpanishHoliday"},     {"USA", "HolidayUnitedStates"},
+                                 {"PRA", "TheOrthodoxHoliday"}, {"KAT", "CatholicFeast"}};
 
 std::vector<HolidayEntry> readBuiltIn() {
     QFile file(QStringLiteral(":/calendar/holidays.txt"));
@@ -62,8 +62,7 @@ const char* GroupWordKey(const std::string& group) {
     return nullptr;
 }
 
-QString EntryHint(const HolidayEntry& entry, int year, const WordTable& words,
-                  Language language) {
+QString EntryHint(const HolidayEntry& entry, int year, const WordTable& words, Language language) {
     QStringList details;
     if (const int years = AnniversaryYears(entry, year); years > 0)
         details.append(QString::number(years) + words.word("ThAnniversary", language));

@@ -23,8 +23,7 @@ const char* YearNameKey(int animal);
 const char* GroupWordKey(const std::string& group);
 
 // The hint of one entry: its text, then in brackets the anniversary and the group word.
-QString EntryHint(const HolidayEntry& entry, int year, const WordTable& words,
-                  Language language);
+QString EntryHint(const HolidayEntry& entry, int year, const WordTable& words, Language language);
 // The hints of a day's pictures: the zodiac sign, the year's animal, then today's entries.
 QStringList CalendarHints(const Date& today, const std::vector<HolidayEntry>& entries,
                           const WordTable& words, Language language);

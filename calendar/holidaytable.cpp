@@ -141,12 +141,12 @@ int AnniversaryYears(const HolidayEntry& entry, int year) {
 }
 
 const std::string& EntryText(const HolidayEntry& entry, int languageIndex) {
-    // The rows keep Russian first; the program counts English as language 0.
-    if (languageIndex == 0)
-        return entry.texts[1];
-    if (languageIndex == 1 || languageIndex < 0 || languageIndex >= kHolidayLanguages)
-        return languageIndex == 1 ? entry.texts[0] : entry.texts[1];
-    return entry.texts[std::size_t(languageIndex)];
+    // The rows keep Russian first; the program counts English as language 0. Anything that is
+    // not a language reads English.
+    if (languageIndex < 0 || languageIndex >= kHolidayLanguages)
+        languageIndex = 0;
+    const int column = languageIndex == 0 ? 1 : languageIndex == 1 ? 0 : languageIndex;
+    return entry.texts[std::size_t(column)];
 }
 
 } // namespace varko::calendar

@@ -35,9 +35,9 @@ TEST(CalendarLibrary, HoldsEveryPictureTheCalendarAsksFor) {
     QStringList names{QStringLiteral("R_BASE")};
     for (int sign = 1; sign <= 12; ++sign)
         names.append(QStringLiteral("R_%1").arg(sign, 2, 10, QLatin1Char('0')));
-    for (const char* animal : {"R_VOSKRIS", "R_VOSBULL", "R_VOSTIGR", "R_VOSRABB", "R_VOSDRAG",
-                               "R_VOSSNAK", "R_VOSHORS", "R_VOSKOZA", "R_VOSMONK", "R_VOSPETU",
-                               "R_VOSDOG0", "R_VOSPIG0"})
+    for (const char* animal :
+         {"R_VOSKRIS", "R_VOSBULL", "R_VOSTIGR", "R_VOSRABB", "R_VOSDRAG", "R_VOSSNAK", "R_VOSHORS",
+          "R_VOSKOZA", "R_VOSMONK", "R_VOSPETU", "R_VOSDOG0", "R_VOSPIG0"})
         names.append(QLatin1String(animal));
     for (const HolidayEntry& entry : BuiltInHolidays())
         names.append(QString::fromStdString(entry.picture));

@@ -91,11 +91,10 @@ TEST(Zodiac, SignsChangeOnTheirBoundaryDays) {
         int month, day, sign;
     };
     const Case cases[] = {
-        {1, 20, 10}, {1, 21, 11}, {2, 20, 11}, {2, 21, 12}, {3, 20, 12}, {3, 21, 1},
-        {4, 20, 1},  {4, 21, 2},  {5, 20, 2},  {5, 21, 3},  {6, 21, 3},  {6, 22, 4},
-        {7, 22, 4},  {7, 23, 5},  {8, 23, 5},  {8, 24, 6},  {9, 23, 6},  {9, 24, 7},
-        {10, 23, 7}, {10, 24, 8}, {11, 22, 8}, {11, 23, 9}, {12, 21, 9}, {12, 22, 10},
-        {12, 31, 10}, {1, 1, 10},
+        {1, 20, 10}, {1, 21, 11}, {2, 20, 11},  {2, 21, 12},  {3, 20, 12}, {3, 21, 1},  {4, 20, 1},
+        {4, 21, 2},  {5, 20, 2},  {5, 21, 3},   {6, 21, 3},   {6, 22, 4},  {7, 22, 4},  {7, 23, 5},
+        {8, 23, 5},  {8, 24, 6},  {9, 23, 6},   {9, 24, 7},   {10, 23, 7}, {10, 24, 8}, {11, 22, 8},
+        {11, 23, 9}, {12, 21, 9}, {12, 22, 10}, {12, 31, 10}, {1, 1, 10},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ZodiacSign(c.month, c.day), c.sign) << c.day << "." << c.month;
@@ -137,13 +136,13 @@ TEST(HolidayTable, NoDayOfTwoCenturiesHoldsMoreThanSixEntries) {
 TEST(HolidayTable, MalformedRowsAreSkipped) {
     const char* const rows[] = {
         "",
-        "01.01.0000#ALL#R_NEWYEAR#",                                // no texts
-        "32.01.0000#ALL#R_NEWYEAR#1#2#3#4#5#6#7#8#9#10#",           // no such day
-        "01.13.0000#ALL#R_NEWYEAR#1#2#3#4#5#6#7#8#9#10#",           // no such month
-        "****6.1.05#USA#R_MOTHRUS#1#2#3#4#5#6#7#8#9#10#",           // no sixth week
-        "****2.8.05#USA#R_MOTHRUS#1#2#3#4#5#6#7#8#9#10#",           // no eighth weekday
-        "PASHA.p*07#PRA#R_PALMSUN#1#2#3#4#5#6#7#8#9#10#",           // no sign
-        "01.01.0000#ALL#R_NEWYEAR#1#2#3#4#5#6#7#8#9#no end",        // tenth text unended
+        "01.01.0000#ALL#R_NEWYEAR#",                         // no texts
+        "32.01.0000#ALL#R_NEWYEAR#1#2#3#4#5#6#7#8#9#10#",    // no such day
+        "01.13.0000#ALL#R_NEWYEAR#1#2#3#4#5#6#7#8#9#10#",    // no such month
+        "****6.1.05#USA#R_MOTHRUS#1#2#3#4#5#6#7#8#9#10#",    // no sixth week
+        "****2.8.05#USA#R_MOTHRUS#1#2#3#4#5#6#7#8#9#10#",    // no eighth weekday
+        "PASHA.p*07#PRA#R_PALMSUN#1#2#3#4#5#6#7#8#9#10#",    // no sign
+        "01.01.0000#ALL#R_NEWYEAR#1#2#3#4#5#6#7#8#9#no end", // tenth text unended
         "\xff\xfe\x00garbage that is long enough to be looked at#####",
     };
     for (const char* row : rows)
@@ -184,8 +183,7 @@ TEST_F(CalendarHintsTest, DaysAndTheirPictures) {
         {d(2026, 11, 26),
          {"Sagittarius", "Year Of The Horse", "Thanksgiving Day (Holiday United States)"}},
         // An event is not remembered before it happened, nor as its own 0th anniversary.
-        {d(1960, 4, 12),
-         {"Aries", "Year Of The Rat", "Cosmonautics Day (Russian Festival)"}},
+        {d(1960, 4, 12), {"Aries", "Year Of The Rat", "Cosmonautics Day (Russian Festival)"}},
         {d(1961, 4, 12),
          {"Aries", "Year Of The Ox", "First human flight into space",
           "Cosmonautics Day (Russian Festival)"}},

@@ -70,10 +70,10 @@ TEST_F(MenuCalendarTest, PicturesStandBesideTheTitleAndTheTimerCyclesTheRightOne
         fireTimerCal();
         seen.append(right->toolTip());
     }
-    EXPECT_EQ(seen, (QStringList{"Year Of The Horse",
-                                 "First human flight into space (65-th anniversary)",
-                                 "Cosmonautics Day (Russian Festival)",
-                                 "Easter (The Orthodox holiday)", "Year Of The Horse"}));
+    EXPECT_EQ(seen,
+              (QStringList{"Year Of The Horse", "First human flight into space (65-th anniversary)",
+                           "Cosmonautics Day (Russian Festival)", "Easter (The Orthodox holiday)",
+                           "Year Of The Horse"}));
     EXPECT_EQ(left->toolTip(), QStringLiteral("Aries")) << "the left picture stays";
 }
 

@@ -66,8 +66,8 @@ int main(int argc, char* argv[]) {
     int language = 0;
     if (argc == 3 && !parseNumber(argv[2], 0, kLanguageCount - 1, language))
         return usage("the language index must be a number from 0 to 9");
-    const QStringList hints = CalendarHints(*date, BuiltInHolidays(), WordTable::builtIn(),
-                                            Language(language));
+    const QStringList hints =
+        CalendarHints(*date, BuiltInHolidays(), WordTable::builtIn(), Language(language));
     for (const QString& hint : hints)
         std::printf("%s\n", hint.toUtf8().constData());
     return 0;

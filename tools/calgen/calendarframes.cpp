@@ -73,8 +73,7 @@ void addSigns(ArtSheet& sheet) {
         p.setBrush(inside);
         p.setPen(Qt::NoPen);
         p.drawEllipse(QRectF(3.5, 3.5, kSignSize - 7, kSignSize - 7));
-        drawOutlinedText(p, QRectF(0, 0, kSignSize, kSignSize),
-                         QString(QChar(kSignSymbols[i])),
+        drawOutlinedText(p, QRectF(0, 0, kSignSize, kSignSize), QString(QChar(kSignSymbols[i])),
                          pixelFont(QStringLiteral("DejaVu Sans"), 13, true), QColor(255, 222, 120),
                          QColor(30, 20, 0), 0.6);
         p.end();
@@ -88,8 +87,7 @@ void addAnimals(ArtSheet& sheet) {
         QPainter p;
         beginPainting(p, picture);
         drawPlate(p, QRectF(0.5, 0.5, kInsetWidth - 1, kInsetHeight - 1), 5, animal.ground);
-        drawWell(p, QRectF(4, 4, kInsetWidth - 8, kInsetHeight - 8), 4,
-                 animal.ground.darker(150));
+        drawWell(p, QRectF(4, 4, kInsetWidth - 8, kInsetHeight - 8), 4, animal.ground.darker(150));
         // The seal: a red round stamp with the animal's character in gold.
         const QPointF centre(kInsetWidth / 2.0, kInsetHeight / 2.0);
         p.setPen(QPen(goldGradient(centre.y() - 22, centre.y() + 22), 2));

@@ -18,7 +18,6 @@ int main(int argc, char* argv[]) {
                                       addPage(sheet);
                                       addSigns(sheet);
                                       addAnimals(sheet);
-                                      addHolidayPictures(sheet,
-                                                         varko::calendar::BuiltInHolidays());
+                                      addHolidayPictures(sheet, varko::calendar::BuiltInHolidays());
                                   });
 }

@@ -47,11 +47,9 @@ bool calendarScreens(const QString& folder) {
     p.setFont(font);
     for (int i = 0; i < day.count; ++i) {
         const int left = i * kColumn;
-        p.drawImage(left + (kColumn - kCalendarPictureWidth) / 2, 8,
-                    day.pictures[std::size_t(i)]);
+        p.drawImage(left + (kColumn - kCalendarPictureWidth) / 2, 8, day.pictures[std::size_t(i)]);
         p.drawText(QRect(left + 4, kCalendarPictureHeight + 14, kColumn - 8, kTextHeight),
-                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                   day.hints[std::size_t(i)]);
+                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, day.hints[std::size_t(i)]);
     }
     p.end();
     ok &= saveImage(strip, folder + QStringLiteral("/calendar-day.png"));

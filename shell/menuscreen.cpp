@@ -5,6 +5,7 @@
 #include "infocounterpicture.h"
 #include "languages.h"
 #include "localclockpicture.h"
+#include "menucalendar.h"
 #include "menuicons.h"
 #include "programcursors.h"
 #include "scrolllights.h"
@@ -35,7 +36,8 @@ const char* const kLamps[] = {"LampR24", "LampY24", "LampG24"};
 
 } // namespace
 
-MenuScreen::MenuScreen(AppContext& context, QWidget* parent) : QWidget(parent), m_context(context) {
+MenuScreen::MenuScreen(AppContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context), m_calendar(new MenuCalendar(context.words, this)) {
     setObjectName(QStringLiteral("MenuScreen"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -51,8 +53,11 @@ void MenuScreen::setScale(const TableScale& scale) {
     const int h = scale.len(30);
     m_title = PlaceRect(scale, 230, 90, 300, 90);
     m_title = QRect(m_title.left(), m_title.top() - scale.len(5), m_title.width(), 3 * h);
-    m_scrollLeft = PlaceRect(scale, 60, 30, 100, 200);
-    m_scrollRight = PlaceRect(scale, 600, 30, 100, 200);
+    // The scrolls step aside for the calendar pictures.
+    const bool calendar = m_calendar->shown();
+    m_scrollLeft = PlaceRect(scale, calendar ? 40 : 60, 30, 100, 200);
+    m_scrollRight = PlaceRect(scale, calendar ? 620 : 600, 30, 100, 200);
+    m_calendar->place(scale);
     m_animLeft = PlaceRect(scale, 7, 290, kAnimationWidth, 200);
     m_animRight = PlaceRect(scale, 592, 290, kAnimationWidth, 200);
     // Two columns of icons at the window's edges, beside the scrolls.
@@ -115,8 +120,21 @@ QImage MenuScreen::recoloured(const QString& name, QSize size) const {
 }
 
 void MenuScreen::refresh() {
+    // The calendar follows the language and the fonts; when it appears or goes, the scrolls
+    // move.
+    const bool calendarWasShown = m_calendar->shown();
+    m_calendar->build(m_context.pictures.Fonts().face(FontRole::Decor).name,
+                      m_context.pictures.programFolder());
+    if (m_calendar->shown() != calendarWasShown) {
+        setScale(m_scale);
+        return;
+    }
     m_picturesStale = true;
     update();
+}
+
+void MenuScreen::calendarTick() {
+    m_calendar->tick();
 }
 
 void MenuScreen::preparePictures() {

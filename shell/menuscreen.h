@@ -20,6 +20,7 @@ struct AppContext;
 class BalloonHint;
 class InfoCounterPicture;
 class LocalClockPicture;
+class MenuCalendar;
 
 // The kind 1..7 of the information counter: the next one every ten seconds.
 int InfoCounterKind(QTime now);
@@ -58,6 +59,9 @@ class MenuScreen : public QWidget {
     // `UpdateMenuScreen`: one 20 ms tick of the menu screen.
     void tick();
     void tick(QTime now);
+    // One tick of `TimerCal` for the calendar pictures.
+    void calendarTick();
+    MenuCalendar& calendar() { return *m_calendar; }
 
     // Where things are, in the window's coordinates.
     QRect captionRect() const { return m_caption; }
@@ -106,6 +110,7 @@ class MenuScreen : public QWidget {
     std::unique_ptr<InfoCounterPicture> m_counter;
     int m_counterKind = 1;
     int m_clockShown = -1; // minute of the day x 2, + 1 while the colon shows
+    MenuCalendar* m_calendar;
 
     bool m_picturesStale = true;
     int m_ticks = 0;

@@ -193,6 +193,11 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
             m_context.music.watchdog();
     });
     m_timer2->start();
+    m_timerCal = new QTimer(this);
+    m_timerCal->setObjectName(QStringLiteral("TimerCal"));
+    m_timerCal->setInterval(10000);
+    connect(m_timerCal, &QTimer::timeout, this, &TForm1::TimerCalTimer);
+    m_timerCal->start();
 }
 
 void TForm1::StartMusic() {
@@ -685,6 +690,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         m_controller->quitToMenu();
     m_timer1->stop();
     m_timer2->stop();
+    m_timerCal->stop();
     m_context.music.close();
     event->accept();
 }
@@ -699,6 +705,12 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
         return;
     }
     m_popup->popup(event->globalPos());
+}
+
+void TForm1::TimerCalTimer() {
+    if (m_screen == Screen::Menu)
+        m_menu->calendarTick();
+    // The news and chat checks attach here: they run on this timer whatever the screen.
 }
 
 void TForm1::onTick() {

@@ -47,6 +47,8 @@ class TForm1 : public QWidget {
     QAction* changeNameAction() const { return m_changeName; }
     // `Timer2`: restarts the background melody when it stopped by itself.
     QTimer* musicWatchdog() const { return m_timer2; }
+    // `TimerCal` (10 s): the calendar pictures of the menu screen.
+    QTimer* calendarTimer() const { return m_timerCal; }
     // Opens the Welcome window for a new player and starts the game when it is accepted.
     void StartNewPlayerGame();
     // Opens the Welcome window for profile 1..5 of the club; an empty profile starts nothing.
@@ -86,6 +88,7 @@ class TForm1 : public QWidget {
     bool ask(const QString& title, const QString& question);
     // Every window and command the user opens sounds the same.
     void playOpening();
+    void TimerCalTimer();
     void updateCaption();
     void FillProfileButtons();
     // The texts of the window in the current language.
@@ -109,6 +112,7 @@ class TForm1 : public QWidget {
     GameController* m_controller;
     QTimer* m_timer1;
     QTimer* m_timer2 = nullptr;
+    QTimer* m_timerCal = nullptr;
     QList<QPushButton*> m_profileButtons;
     QPushButton* m_newPlayer;
     TQelCardsButton* m_panel4; // the profile list's header, a plate that takes no clicks

@@ -50,6 +50,7 @@ class CardPictureStore {
     void setMissingLibraryHandler(MissingLibraryHandler handler);
     // Libraries are looked for in this folder and its parent; empty means the current folder.
     void setProgramFolder(QString folder) { m_programFolder = std::move(folder); }
+    const QString& programFolder() const { return m_programFolder; }
     // Takes effect with the next loads.
     void setScale(const TableScale& scale);
     const TableScale& scale() const { return m_scale; }

@@ -43,8 +43,8 @@ QHash<QString, QStringList> rowsByEnglish(const WordTable& table) {
 QString programSources() {
     QString all;
     const QDir root(QStringLiteral(VARKO_SOURCE_DIR));
-    for (const char* folder :
-         {"engine", "ai", "table", "shell", "net", "settings", "records", "audio", "app", "i18n"}) {
+    for (const char* folder : {"engine", "ai", "table", "shell", "net", "settings", "records",
+                               "audio", "app", "i18n", "calendar"}) {
         QDirIterator it(root.filePath(QLatin1String(folder)), {"*.cpp", "*.h"}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {

@@ -41,10 +41,14 @@ void leaveIntro(QWidget& window) {
     QApplication::sendEvent(&window, &press);
 }
 
-bool saveWidget(QWidget& widget, const QString& path) {
-    const bool ok = widget.grab().save(path);
+bool saveImage(const QImage& image, const QString& path) {
+    const bool ok = image.save(path);
     std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
     return ok;
+}
+
+bool saveWidget(QWidget& widget, const QString& path) {
+    return saveImage(widget.grab().toImage(), path);
 }
 
 bool save(TForm1& window, const QString& path) {
@@ -257,6 +261,10 @@ int main(int argc, char** argv) {
         }
         if (QByteArray(argv[a]) == "boards") {
             ok &= boardScreens(folder);
+            continue;
+        }
+        if (QByteArray(argv[a]) == "calendar") {
+            ok &= calendarScreens(folder);
             continue;
         }
         if (QByteArray(argv[a]) == "count") {

@@ -1,6 +1,7 @@
 #pragma once
 // Shared steps of the screenshot tool: letting a window settle, saving it, a club with players.
 
+#include <QImage>
 #include <QString>
 
 class QWidget;
@@ -28,6 +29,7 @@ void settle(TForm1& window, int ms = 150);
 void leaveIntro(QWidget& window);
 bool save(TForm1& window, const QString& path);
 bool saveWidget(QWidget& widget, const QString& path);
+bool saveImage(const QImage& image, const QString& path);
 // One move as a person would make it.
 void step(TForm1& window, const GameSession& s);
 // Plays from the menu until the fourth trick lies on the table.
@@ -39,5 +41,7 @@ void useSampleClub(AppContext& context, const QString& folder);
 // window and the table in Russian, German and Japanese.
 bool designScreens(const QString& folder);
 bool languageScreens(const QString& folder);
+// The menu's calendar pictures on a day with holidays, and all the pictures of that day.
+bool calendarScreens(const QString& folder);
 
 } // namespace varko

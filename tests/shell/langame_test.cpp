@@ -3,6 +3,7 @@
 
 #include "appcontext.h"
 #include "clubfile.h"
+#include "fontroles.h"
 #include "gamecontroller.h"
 #include "historyfolder.h"
 #include "lanstart.h"
@@ -269,7 +270,8 @@ TEST(LanGame, TheHostsWaitWindowRecoversFromGuestsThatLeave) {
     const WordTable words = WordTable::builtIn();
     LanSession host;
     ASSERT_TRUE(host.host(0, "Host"));
-    TFormWait wait(words, host);
+    const FontRoles fonts;
+    TFormWait wait(words, fonts, host);
     wait.show();
     const QString waiting = words.Word("ExpectationOfConnection");
     auto connectedShown = [&] {

@@ -64,7 +64,7 @@ void GameController::setUpGame(const QString& ownName, bool lanGame, GameSlot sl
     GameSession& s = c.session;
     c.engineSettings.cardFlight = c.options.flyCards;
     c.engineSettings.soundOn = c.options.soundOn;
-    c.engineSettings.saveGifs = false;
+    c.engineSettings.saveGifs = c.options.saveGifs;
     s.Slot = slot;
     s.LanGame = lanGame;
     s.Tournament = false;

@@ -100,8 +100,10 @@ void TableWidget::HideTable() {
     placePictures();
 }
 
-void TableWidget::prepareTable(const TableSetup&) {
+void TableWidget::prepareTable(const TableSetup& setup) {
     // LayoutTable: every place starts from the cloth, the hands without marks.
+    if (setup.recordingBackground)
+        m_pictures.LoadRecordingBackground();
     m_waitingText.clear();
     placePictures();
     for (HandPicture& hand : m_handPictures)

@@ -21,6 +21,7 @@ namespace varko {
 struct AppContext;
 class GameCommands;
 class GameController;
+class GifRecorder;
 class TableWidget;
 class TQelCardsButton;
 
@@ -45,6 +46,8 @@ class TForm1 : public QWidget {
     QAction* changeNameAction() const { return m_changeName; }
     // `Timer2`: restarts the background melody when it stopped by itself.
     QTimer* musicWatchdog() const { return m_timer2; }
+    // Records the deals as GIF pictures while the options say so.
+    GifRecorder& gifRecorder() { return *m_recorder; }
     // Opens the Welcome window for a new player and starts the game when it is accepted.
     void StartNewPlayerGame();
     // Opens the Welcome window for profile 1..5 of the club; an empty profile starts nothing.
@@ -123,6 +126,7 @@ class TForm1 : public QWidget {
     int m_introFrame = 0;
     QImage m_introPicture; // the intro at the window's size
     MenuScreen* m_menu = nullptr;
+    GifRecorder* m_recorder;
 };
 
 } // namespace varko

@@ -1,0 +1,176 @@
+#include "colourquantiser.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace varko {
+
+namespace {
+
+constexpr int kMaxColours = 256;
+
+// Colours are binned at 5 bits a channel for the median cut: 32768 bins.
+constexpr int binOf(QRgb c) {
+    return ((qRed(c) >> 3) << 10) | ((qGreen(c) >> 3) << 5) | (qBlue(c) >> 3);
+}
+
+struct Bin {
+    std::uint32_t count = 0;
+    std::uint64_t r = 0, g = 0, b = 0;
+};
+
+struct Box {
+    std::vector<int> bins; // indices of used bins
+    std::uint64_t pixels = 0;
+    int longestAxis = 0;
+    int range = 0;
+};
+
+int channelOf(int bin, int axis) {
+    return (bin >> (10 - 5 * axis)) & 31;
+}
+
+void measure(Box& box, const std::vector<Bin>& bins) {
+    std::array<int, 3> low{31, 31, 31}, high{0, 0, 0};
+    box.pixels = 0;
+    for (int bin : box.bins) {
+        box.pixels += bins[bin].count;
+        for (int axis = 0; axis < 3; ++axis) {
+            low[axis] = std::min(low[axis], channelOf(bin, axis));
+            high[axis] = std::max(high[axis], channelOf(bin, axis));
+        }
+    }
+    box.range = -1;
+    for (int axis = 0; axis < 3; ++axis)
+        if (high[axis] - low[axis] > box.range) {
+            box.range = high[axis] - low[axis];
+            box.longestAxis = axis;
+        }
+}
+
+int paletteSizeFor(int colours) {
+    int size = 2;
+    while (size < colours)
+        size *= 2;
+    return size;
+}
+
+// Few colours: each keeps its exact value. Empty when there are more than 256.
+bool exactPalette(const QImage& image, IndexedPicture& out) {
+    QHash<QRgb, std::uint8_t> index;
+    std::vector<QRgb> colours;
+    QRgb last = 0;
+    std::uint8_t lastIndex = 0;
+    bool haveLast = false;
+    std::uint8_t* to = out.pixels.data();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = line[x] | 0xFF000000u;
+            if (!haveLast || c != last) {
+                auto it = index.constFind(c);
+                if (it == index.constEnd()) {
+                    if (int(colours.size()) == kMaxColours)
+                        return false;
+                    it = index.insert(c, std::uint8_t(colours.size()));
+                    colours.push_back(c);
+                }
+                last = c;
+                lastIndex = *it;
+                haveLast = true;
+            }
+            *to++ = lastIndex;
+        }
+    }
+    colours.resize(size_t(paletteSizeFor(int(colours.size()))), qRgb(0, 0, 0));
+    out.palette = std::move(colours);
+    return true;
+}
+
+void medianCut(const QImage& image, IndexedPicture& out) {
+    std::vector<Bin> bins(32768);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            Bin& bin = bins[size_t(binOf(line[x]))];
+            ++bin.count;
+            bin.r += qRed(line[x]);
+            bin.g += qGreen(line[x]);
+            bin.b += qBlue(line[x]);
+        }
+    }
+    std::vector<Box> boxes(1);
+    for (int i = 0; i < int(bins.size()); ++i)
+        if (bins[size_t(i)].count > 0)
+            boxes[0].bins.push_back(i);
+    measure(boxes[0], bins);
+
+    while (int(boxes.size()) < kMaxColours) {
+        // The box that spans the widest range of one channel is cut; among equals the one that
+        // holds more pixels, so that large areas get the finer shades.
+        auto widest = std::max_element(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) {
+            return a.range != b.range ? a.range < b.range : a.pixels < b.pixels;
+        });
+        if (widest->range <= 0)
+            break;
+        Box& box = *widest;
+        const int axis = box.longestAxis;
+        std::sort(box.bins.begin(), box.bins.end(),
+                  [axis](int a, int b) { return channelOf(a, axis) < channelOf(b, axis); });
+        // Cut at the median pixel, but never leave either half empty.
+        std::uint64_t seen = 0;
+        size_t cut = 1;
+        for (size_t i = 0; i + 1 < box.bins.size(); ++i) {
+            seen += bins[size_t(box.bins[i])].count;
+            cut = i + 1;
+            if (seen * 2 >= box.pixels)
+                break;
+        }
+        Box upper;
+        upper.bins.assign(box.bins.begin() + std::ptrdiff_t(cut), box.bins.end());
+        box.bins.resize(cut);
+        measure(box, bins);
+        measure(upper, bins);
+        boxes.push_back(std::move(upper));
+    }
+
+    std::vector<std::uint8_t> binIndex(bins.size(), 0);
+    out.palette.assign(size_t(paletteSizeFor(int(boxes.size()))), qRgb(0, 0, 0));
+    for (size_t k = 0; k < boxes.size(); ++k) {
+        std::uint64_t r = 0, g = 0, b = 0, n = 0;
+        for (int bin : boxes[k].bins) {
+            r += bins[size_t(bin)].r;
+            g += bins[size_t(bin)].g;
+            b += bins[size_t(bin)].b;
+            n += bins[size_t(bin)].count;
+            binIndex[size_t(bin)] = std::uint8_t(k);
+        }
+        out.palette[k] = qRgb(int(r / n), int(g / n), int(b / n));
+    }
+    std::uint8_t* to = out.pixels.data();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            *to++ = binIndex[size_t(binOf(line[x]))];
+    }
+}
+
+} // namespace
+
+IndexedPicture QuantisePicture(const QImage& picture) {
+    IndexedPicture out;
+    if (picture.isNull())
+        return out;
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    out.width = image.width();
+    out.height = image.height();
+    out.pixels.resize(size_t(out.width) * size_t(out.height));
+    if (!exactPalette(image, out))
+        medianCut(image, out);
+    return out;
+}
+
+} // namespace varko

@@ -1,0 +1,85 @@
+#include "gamerecording.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace varko {
+
+void GameRecording::start(int delayMs) {
+    m_running = true;
+    m_delayMs = delayMs;
+    m_screen = {};
+    m_previous = {};
+    m_frames.clear();
+}
+
+bool GameRecording::CaptureFrame(const QImage& picture) {
+    if (!m_running || picture.isNull() || frameCount() >= kMaxFrames)
+        return false;
+    QImage now = picture.convertToFormat(QImage::Format_RGB32);
+    if (m_frames.empty())
+        m_screen = now.size();
+    else if (now.size() != m_screen)
+        now = now.copy(QRect(QPoint(0, 0), m_screen));
+    QRect changed(QPoint(0, 0), m_screen);
+    if (!m_frames.empty()) {
+        changed = ChangedRect(m_previous, now);
+        if (changed.isEmpty())
+            return false;
+    }
+    m_frames.push_back(GifFrame{changed == now.rect() ? now : now.copy(changed),
+                                changed.topLeft(), m_delayMs});
+    m_previous = now;
+    return true;
+}
+
+std::vector<GifFrame> GameRecording::finish() {
+    m_running = false;
+    m_previous = {};
+    if (!m_frames.empty())
+        m_frames.back().delayMs = kLastFrameMs;
+    return std::exchange(m_frames, {});
+}
+
+QRect ChangedRect(const QImage& before, const QImage& after) {
+    if (before.size() != after.size() || before.format() != after.format() ||
+        before.depth() != 32)
+        return after.rect();
+    const int width = after.width();
+    const size_t rowBytes = size_t(width) * 4;
+    auto rowDiffers = [&](int y) {
+        return std::memcmp(before.constScanLine(y), after.constScanLine(y), rowBytes) != 0;
+    };
+    int top = 0;
+    while (top < after.height() && !rowDiffers(top))
+        ++top;
+    if (top == after.height())
+        return {};
+    int bottom = after.height() - 1;
+    while (!rowDiffers(bottom))
+        --bottom;
+    int left = width, right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        const auto* a = reinterpret_cast<const quint32*>(before.constScanLine(y));
+        const auto* b = reinterpret_cast<const quint32*>(after.constScanLine(y));
+        int x = 0;
+        while (x < left && a[x] == b[x])
+            ++x;
+        left = std::min(left, x);
+        x = width - 1;
+        while (x > right && a[x] == b[x])
+            --x;
+        right = std::max(right, x);
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+QString RecordingFileName(const QDateTime& when, int number) {
+    QString name = when.toString(QStringLiteral("yyyy.MM.dd-HH.mm.ss"));
+    if (number > 1)
+        name += u'-' + QString::number(number);
+    return name + QStringLiteral(".gif");
+}
+
+} // namespace varko

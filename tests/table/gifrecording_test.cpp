@@ -78,8 +78,7 @@ TEST(GifEncoder, FramesComposeInOrderWithTheirDelays) {
 }
 
 TEST(GifEncoder, ManyColoursStayCloseToTheSource) {
-    // 16384 shades: far more than one palette holds. A fixed palette of 216 colours is off by
-    // about 12 on average here.
+    // 16384 shades: far more than one palette holds.
     QImage picture(256, 64, QImage::Format_RGB32);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 256; ++x)

@@ -31,7 +31,8 @@ GifRecorder::GifRecorder(AppContext& context, QWidget& table, QWidget& window, Q
 }
 
 GifRecorder::~GifRecorder() {
-    FinishRecording();
+    // The window's widgets may be gone already: what was recorded is saved without a last look.
+    writeRecording();
     waitForFiles();
 }
 
@@ -88,6 +89,12 @@ void GifRecorder::FinishRecording() {
     if (!m_recording.running())
         return;
     CaptureFrame();
+    writeRecording();
+}
+
+void GifRecorder::writeRecording() {
+    if (!m_recording.running())
+        return;
     m_timerGif->stop();
     const QSize screen = m_recording.screen();
     std::vector<GifFrame> frames = m_recording.finish();

@@ -59,6 +59,8 @@ class GifRecorder : public QObject {
   private:
     QImage grab() const;
     QString reserveFileName();
+    // Ends the recording and writes its frames in the background.
+    void writeRecording();
     void showPlate();
     void written(const QString& path, bool ok);
 

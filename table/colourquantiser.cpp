@@ -12,6 +12,10 @@ namespace {
 
 constexpr int kMaxColours = 256;
 
+bool seeThrough(QRgb c) {
+    return qAlpha(c) < 128;
+}
+
 // Colours are binned at 5 bits a channel for the median cut: 32768 bins.
 constexpr int binOf(QRgb c) {
     return ((qRed(c) >> 3) << 10) | ((qGreen(c) >> 3) << 5) | (qBlue(c) >> 3);
@@ -59,7 +63,7 @@ int paletteSizeFor(int colours) {
 }
 
 // Few colours: each keeps its exact value. Empty when there are more than 256.
-bool exactPalette(const QImage& image, IndexedPicture& out) {
+bool exactPalette(const QImage& image, int maxColours, IndexedPicture& out) {
     QHash<QRgb, std::uint8_t> index;
     std::vector<QRgb> colours;
     QRgb last = 0;
@@ -69,11 +73,15 @@ bool exactPalette(const QImage& image, IndexedPicture& out) {
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
+            if (seeThrough(line[x])) {
+                *to++ = 0;
+                continue;
+            }
             const QRgb c = line[x] | 0xFF000000u;
             if (!haveLast || c != last) {
                 auto it = index.constFind(c);
                 if (it == index.constEnd()) {
-                    if (int(colours.size()) == kMaxColours)
+                    if (int(colours.size()) == maxColours)
                         return false;
                     it = index.insert(c, std::uint8_t(colours.size()));
                     colours.push_back(c);
@@ -85,16 +93,17 @@ bool exactPalette(const QImage& image, IndexedPicture& out) {
             *to++ = lastIndex;
         }
     }
-    colours.resize(size_t(paletteSizeFor(int(colours.size()))), qRgb(0, 0, 0));
     out.palette = std::move(colours);
     return true;
 }
 
-void medianCut(const QImage& image, IndexedPicture& out) {
+void medianCut(const QImage& image, int maxColours, IndexedPicture& out) {
     std::vector<Bin> bins(32768);
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
+            if (seeThrough(line[x]))
+                continue;
             Bin& bin = bins[size_t(binOf(line[x]))];
             ++bin.count;
             bin.r += qRed(line[x]);
@@ -106,9 +115,11 @@ void medianCut(const QImage& image, IndexedPicture& out) {
     for (int i = 0; i < int(bins.size()); ++i)
         if (bins[size_t(i)].count > 0)
             boxes[0].bins.push_back(i);
+    if (boxes[0].bins.empty())
+        return;
     measure(boxes[0], bins);
 
-    while (int(boxes.size()) < kMaxColours) {
+    while (int(boxes.size()) < maxColours) {
         // The box that spans the widest range of one channel is cut; among equals the one that
         // holds more pixels, so that large areas get the finer shades.
         auto widest = std::max_element(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) {
@@ -138,7 +149,7 @@ void medianCut(const QImage& image, IndexedPicture& out) {
     }
 
     std::vector<std::uint8_t> binIndex(bins.size(), 0);
-    out.palette.assign(size_t(paletteSizeFor(int(boxes.size()))), qRgb(0, 0, 0));
+    out.palette.assign(boxes.size(), qRgb(0, 0, 0));
     for (size_t k = 0; k < boxes.size(); ++k) {
         std::uint64_t r = 0, g = 0, b = 0, n = 0;
         for (int bin : boxes[k].bins) {
@@ -153,8 +164,8 @@ void medianCut(const QImage& image, IndexedPicture& out) {
     std::uint8_t* to = out.pixels.data();
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            *to++ = binIndex[size_t(binOf(line[x]))];
+        for (int x = 0; x < image.width(); ++x, ++to)
+            *to = seeThrough(line[x]) ? 0 : binIndex[size_t(binOf(line[x]))];
     }
 }
 
@@ -164,12 +175,27 @@ IndexedPicture QuantisePicture(const QImage& picture) {
     IndexedPicture out;
     if (picture.isNull())
         return out;
-    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const QImage image = picture.convertToFormat(
+        picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     out.width = image.width();
     out.height = image.height();
     out.pixels.resize(size_t(out.width) * size_t(out.height));
-    if (!exactPalette(image, out))
-        medianCut(image, out);
+    // See-through pixels take one entry of the palette.
+    const int maxColours = image.hasAlphaChannel() ? kMaxColours - 1 : kMaxColours;
+    if (!exactPalette(image, maxColours, out))
+        medianCut(image, maxColours, out);
+    if (image.hasAlphaChannel()) {
+        out.transparent = int(out.palette.size());
+        out.palette.push_back(qRgb(0, 0, 0));
+        std::uint8_t* to = out.pixels.data();
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x, ++to)
+                if (seeThrough(line[x]))
+                    *to = std::uint8_t(out.transparent);
+        }
+    }
+    out.palette.resize(size_t(paletteSizeFor(int(out.palette.size()))), qRgb(0, 0, 0));
     return out;
 }
 

@@ -16,9 +16,10 @@ struct IndexedPicture {
     // 2, 4, ..., 256 entries: the formats that take a palette want a power of two.
     std::vector<QRgb> palette;
     std::vector<std::uint8_t> pixels; // width x height, row after row, no padding
+    int transparent = -1;             // the index of see-through pixels, if there are any
 };
 
-// Alpha is ignored: the table is opaque.
+// Pixels with alpha below one half become see-through, every other pixel opaque.
 IndexedPicture QuantisePicture(const QImage& picture);
 
 } // namespace varko

@@ -6,6 +6,26 @@
 
 namespace varko {
 
+namespace {
+
+// The rectangle of `after`, in which the pixels equal to `before` are see-through: they compress
+// to almost nothing.
+QImage changedPixels(const QImage& before, const QImage& after, const QRect& rect) {
+    QImage piece(rect.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < rect.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(rect.top() + y)) +
+                        rect.left();
+        const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(rect.top() + y)) +
+                        rect.left();
+        auto* to = reinterpret_cast<QRgb*>(piece.scanLine(y));
+        for (int x = 0; x < rect.width(); ++x)
+            to[x] = a[x] == b[x] ? 0u : (b[x] | 0xFF000000u);
+    }
+    return piece;
+}
+
+} // namespace
+
 void GameRecording::start(int delayMs) {
     m_running = true;
     m_delayMs = delayMs;
@@ -28,7 +48,7 @@ bool GameRecording::CaptureFrame(const QImage& picture) {
         if (changed.isEmpty())
             return false;
     }
-    m_frames.push_back(GifFrame{changed == now.rect() ? now : now.copy(changed),
+    m_frames.push_back(GifFrame{m_frames.empty() ? now : changedPixels(m_previous, now, changed),
                                 changed.topLeft(), m_delayMs});
     m_previous = now;
     return true;

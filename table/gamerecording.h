@@ -1,6 +1,6 @@
 #pragma once
 // The pictures of the deal being recorded: each one that differs from the one before, stored as
-// the rectangle that changed, up to a fixed number of frames.
+// the rectangle that changed (its unchanged pixels see-through), up to a fixed number of frames.
 
 #include "gifencoder.h"
 

@@ -11,7 +11,8 @@
 namespace varko {
 
 // One picture of an animation, drawn at `at` over what the frames before it left on the screen,
-// and shown for delayMs (kept in hundredths of a second, at least one).
+// and shown for delayMs (kept in hundredths of a second, at least one). Pixels with alpha below
+// one half let the screen below show through.
 struct GifFrame {
     QImage picture;
     QPoint at;

@@ -57,7 +57,10 @@ inline std::optional<DecodedGif> DecodeGif(const QString& path) {
         out.paletteSizes.push_back(map ? map->ColorCount : 0);
         for (int y = 0; y < d.Height; ++y)
             for (int x = 0; x < d.Width; ++x) {
-                const GifColorType c = map->Colors[image.RasterBits[y * d.Width + x]];
+                const int index = image.RasterBits[y * d.Width + x];
+                if (index == control.TransparentColor)
+                    continue;
+                const GifColorType c = map->Colors[index];
                 canvas.setPixel(d.Left + x, d.Top + y, qRgb(c.Red, c.Green, c.Blue));
             }
         out.frames.push_back(canvas.copy());

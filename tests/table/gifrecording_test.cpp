@@ -19,7 +19,7 @@ using varko::test::DecodeGif;
 namespace {
 
 QImage filled(QSize size, QColor colour) {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size, colour.alpha() < 255 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     image.fill(colour);
     return image;
 }
@@ -42,17 +42,22 @@ TEST(GifEncoder, FramesComposeInOrderWithTheirDelays) {
     const QSize screen(40, 30);
     QImage first = filled(screen, QColor(200, 30, 30));
     QPainter(&first).fillRect(QRect(5, 5, 10, 10), QColor(20, 40, 220));
-    const std::vector<GifFrame> frames{
+    std::vector<GifFrame> frames{
         {first, {0, 0}, 250},
         {filled({8, 6}, QColor(10, 200, 10)), {10, 5}, 250},
         // Reaches past the right and bottom edges: only the part on the screen is kept.
-        {filled({10, 10}, Qt::white), {35, 25}, 5000},
+        {filled({10, 10}, Qt::white), {35, 25}, 250},
+        // See-through pixels leave the screen as it was.
+        {filled({20, 2}, Qt::transparent), {0, 14}, 5000},
     };
+    frames.back().picture.setPixel(3, 1, qRgba(250, 250, 0, 255));
     QImage expected = first;
     std::vector<QImage> screens{expected};
     QPainter(&expected).fillRect(QRect(10, 5, 8, 6), QColor(10, 200, 10));
     screens.push_back(expected);
     QPainter(&expected).fillRect(QRect(35, 25, 10, 10), Qt::white);
+    screens.push_back(expected);
+    expected.setPixel(3, 15, qRgb(250, 250, 0));
     screens.push_back(expected);
 
     QTemporaryDir dir;
@@ -62,15 +67,15 @@ TEST(GifEncoder, FramesComposeInOrderWithTheirDelays) {
     EXPECT_EQ(gif->signature, "GIF89a");
     EXPECT_TRUE(gif->loops);
     EXPECT_EQ(gif->screen, screen);
-    EXPECT_EQ(gif->delays, (std::vector<int>{25, 25, 500}));
-    ASSERT_EQ(gif->frames.size(), 3u);
-    for (size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(gif->delays, (std::vector<int>{25, 25, 25, 500}));
+    ASSERT_EQ(gif->frames.size(), 4u);
+    for (size_t k = 0; k < 4; ++k) {
         EXPECT_EQ(gif->frames[k], screens[k]) << "frame " << k;
         EXPECT_TRUE(powerOfTwo(gif->paletteSizes[k])) << gif->paletteSizes[k];
     }
 
     QImageReader qt(path);
-    EXPECT_EQ(qt.imageCount(), 3);
+    EXPECT_EQ(qt.imageCount(), 4);
     EXPECT_EQ(qt.read().convertToFormat(QImage::Format_RGB32), screens[0]);
     EXPECT_EQ(qt.nextImageDelay(), 250);
 
@@ -111,6 +116,7 @@ TEST(GameRecording, AnUnchangedTableAddsNoFrame) {
     // Only the pixel that changed is stored.
     EXPECT_EQ(frames[1].at, QPoint(17, 9));
     EXPECT_EQ(frames[1].picture.size(), QSize(1, 1));
+    EXPECT_EQ(frames[1].picture.pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(frames[0].delayMs, 250);
     EXPECT_EQ(frames[1].delayMs, GameRecording::kLastFrameMs);
     EXPECT_FALSE(recording.running());

@@ -150,16 +150,26 @@ void medianCut(const QImage& image, int maxColours, IndexedPicture& out) {
 
     std::vector<std::uint8_t> binIndex(bins.size(), 0);
     out.palette.assign(boxes.size(), qRgb(0, 0, 0));
+    auto meanOf = [](std::uint64_t sum, std::uint64_t n) { return int((sum + n / 2) / n); };
     for (size_t k = 0; k < boxes.size(); ++k) {
-        std::uint64_t r = 0, g = 0, b = 0, n = 0;
+        Bin total;
+        int dominant = boxes[k].bins.front();
         for (int bin : boxes[k].bins) {
-            r += bins[size_t(bin)].r;
-            g += bins[size_t(bin)].g;
-            b += bins[size_t(bin)].b;
-            n += bins[size_t(bin)].count;
+            const Bin& b = bins[size_t(bin)];
+            total.r += b.r;
+            total.g += b.g;
+            total.b += b.b;
+            total.count += b.count;
+            if (b.count > bins[size_t(dominant)].count)
+                dominant = bin;
             binIndex[size_t(bin)] = std::uint8_t(k);
         }
-        out.palette[k] = qRgb(int(r / n), int(g / n), int(b / n));
+        // A flat area (the cloth, a plate) that fills most of its box keeps its own shade, so
+        // that it looks the same in every frame whatever else the frame holds.
+        const Bin& main = bins[size_t(dominant)];
+        const Bin& shade = std::uint64_t(main.count) * 2 > total.count ? main : total;
+        out.palette[k] = qRgb(meanOf(shade.r, shade.count), meanOf(shade.g, shade.count),
+                              meanOf(shade.b, shade.count));
     }
     std::uint8_t* to = out.pixels.data();
     for (int y = 0; y < image.height(); ++y) {

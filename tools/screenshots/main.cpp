@@ -219,6 +219,10 @@ int main(int argc, char** argv) {
             ok &= languageScreens(folder);
             continue;
         }
+        if (QByteArray(argv[a]) == "gif") {
+            ok &= gifScreens(folder);
+            continue;
+        }
         if (QByteArray(argv[a]) == "count") {
             ok &= countScreens(folder);
             continue;

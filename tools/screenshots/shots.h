@@ -39,5 +39,7 @@ void useSampleClub(AppContext& context, const QString& folder);
 // window and the table in Russian, German and Japanese.
 bool designScreens(const QString& folder);
 bool languageScreens(const QString& folder);
+// A deal recorded as a GIF: the plate while it is written, its first and last pictures.
+bool gifScreens(const QString& folder);
 
 } // namespace varko

@@ -59,7 +59,9 @@ QImage GifRecorder::grab() const {
     if (grabber)
         return grabber();
     if (m_context.options.gifArea == 2) {
-        // Whatever the screen shows inside the window's frame, title bar included.
+        // Whatever the screen shows inside the window's frame, title bar included. Changes
+        // waiting for their paint are painted first, or the screen would show them a sample late.
+        m_window.repaint();
         const QRect frame = m_window.frameGeometry();
         if (QScreen* screen = m_window.screen())
             return screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())

@@ -120,10 +120,12 @@ void medianCut(const QImage& image, int maxColours, IndexedPicture& out) {
     measure(boxes[0], bins);
 
     while (int(boxes.size()) < maxColours) {
-        // The box that spans the widest range of one channel is cut; among equals the one that
-        // holds more pixels, so that large areas get the finer shades.
-        auto widest = std::max_element(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) {
-            return a.range != b.range ? a.range < b.range : a.pixels < b.pixels;
+        // The box whose pixels stray furthest from one shade in all is cut: its pixels times
+        // the square of its widest range. A few stray pixels of edges do not take palette
+        // entries from the large areas that the eye compares from frame to frame.
+        auto weight = [](const Box& box) { return box.pixels * std::uint64_t(box.range * box.range); };
+        auto widest = std::max_element(boxes.begin(), boxes.end(), [&](const Box& a, const Box& b) {
+            return weight(a) < weight(b);
         });
         if (widest->range <= 0)
             break;

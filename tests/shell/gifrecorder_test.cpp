@@ -14,8 +14,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImageReader>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -23,6 +25,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace varko;
 using varko::test::DecodeGif;
@@ -215,4 +219,31 @@ TEST_F(GifRecording, RecordingOffWritesNothing) {
     window->QuitClick();
     window->gifRecorder().waitForFiles();
     EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("GIFGame"))).exists());
+}
+
+TEST_F(GifRecording, AFileThatCannotBeWrittenIsReported) {
+    open(true);
+    // A file where the folder should be: neither the folder nor the recording can be made.
+    QFile blocker(dir.filePath(QStringLiteral("GIFGame")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    GifRecorder& recorder = window->gifRecorder();
+    std::optional<bool> reported;
+    QObject::connect(&recorder, &GifRecorder::fileWritten,
+                     [&reported](const QString&, bool ok) { reported = ok; });
+    QString message;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&message] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            message = box->text();
+            box->accept();
+        }
+    });
+    closer.start(10);
+    recorder.FinishRecording();
+    recorder.waitForFiles();
+    ASSERT_TRUE(reported.has_value());
+    EXPECT_FALSE(*reported);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Can`t save the GIF: "))) << message.toStdString();
+    EXPECT_FALSE(window->findChild<QLabel*>(QStringLiteral("GifPlate"))->isVisible());
 }

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +32,9 @@ void waitIdle(TForm1& window) {
 void CaptureFrame(benchmark::State& state) {
     AppContext context;
     context.words = WordTable::builtIn();
+    // The recordings that restarting writes go to a folder of their own.
+    QTemporaryDir data;
+    context.programFolder = data.path();
     context.options.saveGifs = true;
     TForm1 window(context);
     window.show();

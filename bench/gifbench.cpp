@@ -71,8 +71,7 @@ std::vector<GifFrame> recordedDeals(QSize& screen) {
     user.seat1Player = [&] { window.controller().tick(); };
     GameRecording recording;
     recording.start(1000);
-    for (int step = 0; step < 20000 && recording.frameCount() < GameRecording::kMaxFrames;
-         ++step) {
+    for (int step = 0; step < 20000 && recording.frameCount() < GameRecording::kMaxFrames; ++step) {
         waitIdle(window);
         if (!user.step()) {
             window.controller().StartNewPlayerGame(QStringLiteral("Ann"));

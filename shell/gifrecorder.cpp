@@ -108,8 +108,8 @@ void GifRecorder::writeRecording() {
     m_writer.start([this, path, screen, frames = std::move(frames)] {
         const QByteArray bytes = EncodeGifAnimation(screen, frames);
         const bool ok = !bytes.isEmpty() && ReplaceFileContents(path, bytes);
-        QMetaObject::invokeMethod(this, [this, path, ok] { written(path, ok); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, path, ok] { written(path, ok); }, Qt::QueuedConnection);
     });
 }
 
@@ -134,11 +134,13 @@ void GifRecorder::waitForFiles() {
 void GifRecorder::showPlate() {
     CardPictureStore& pictures = m_context.pictures;
     const QString text = m_context.words.Word("CreatingAGif");
-    const QFont font = pictures.Fonts().font(FontRole::Decor, pictures.FontSize(20, FontRole::Serif));
+    const QFont font =
+        pictures.Fonts().font(FontRole::Decor, pictures.FontSize(20, FontRole::Serif));
     // The plate grows for the languages whose words do not fit its usual width.
     const int width = std::max(175, QFontMetrics(font).horizontalAdvance(text) + 16);
     const int height = 40;
-    const QPoint at(Round(m_window.width() / 2.0 - width / 2.0), Round(m_window.height() / 2.0 - 20));
+    const QPoint at(Round(m_window.width() / 2.0 - width / 2.0),
+                    Round(m_window.height() / 2.0 - 20));
     QImage plate = pictures.BackgroundPiece(QRect(at, QSize(width, height)));
     if (plate.size() != QSize(width, height)) {
         plate = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
@@ -162,8 +164,8 @@ void GifRecorder::RestoreTableAfterRecording() {
         return;
     m_recordingCloth = false;
     Options& o = m_context.options;
-    PictureSettings settings{o.deckStyle,         o.backStyle, o.backgroundPattern,
-                             o.backgroundColour,  o.pictureDesign};
+    PictureSettings settings{o.deckStyle, o.backStyle, o.backgroundPattern, o.backgroundColour,
+                             o.pictureDesign};
     m_context.pictures.LoadBackground(settings);
     o.backgroundPattern = settings.backgroundPattern;
     o.backgroundColour = settings.backgroundColour;

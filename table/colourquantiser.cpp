@@ -123,7 +123,9 @@ void medianCut(const QImage& image, int maxColours, IndexedPicture& out) {
         // The box whose pixels stray furthest from one shade in all is cut: its pixels times
         // the square of its widest range. A few stray pixels of edges do not take palette
         // entries from the large areas that the eye compares from frame to frame.
-        auto weight = [](const Box& box) { return box.pixels * std::uint64_t(box.range * box.range); };
+        auto weight = [](const Box& box) {
+            return box.pixels * std::uint64_t(box.range * box.range);
+        };
         auto widest = std::max_element(boxes.begin(), boxes.end(), [&](const Box& a, const Box& b) {
             return weight(a) < weight(b);
         });
@@ -187,8 +189,8 @@ IndexedPicture QuantisePicture(const QImage& picture) {
     IndexedPicture out;
     if (picture.isNull())
         return out;
-    const QImage image = picture.convertToFormat(
-        picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    const QImage image = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                           : QImage::Format_RGB32);
     out.width = image.width();
     out.height = image.height();
     out.pixels.resize(size_t(out.width) * size_t(out.height));

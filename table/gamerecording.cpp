@@ -13,10 +13,10 @@ namespace {
 QImage changedPixels(const QImage& before, const QImage& after, const QRect& rect) {
     QImage piece(rect.size(), QImage::Format_ARGB32);
     for (int y = 0; y < rect.height(); ++y) {
-        const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(rect.top() + y)) +
-                        rect.left();
-        const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(rect.top() + y)) +
-                        rect.left();
+        const auto* a =
+            reinterpret_cast<const QRgb*>(before.constScanLine(rect.top() + y)) + rect.left();
+        const auto* b =
+            reinterpret_cast<const QRgb*>(after.constScanLine(rect.top() + y)) + rect.left();
         auto* to = reinterpret_cast<QRgb*>(piece.scanLine(y));
         for (int x = 0; x < rect.width(); ++x)
             to[x] = a[x] == b[x] ? 0u : (b[x] | 0xFF000000u);
@@ -63,8 +63,7 @@ std::vector<GifFrame> GameRecording::finish() {
 }
 
 QRect ChangedRect(const QImage& before, const QImage& after) {
-    if (before.size() != after.size() || before.format() != after.format() ||
-        before.depth() != 32)
+    if (before.size() != after.size() || before.format() != after.format() || before.depth() != 32)
         return after.rect();
     const int width = after.width();
     const size_t rowBytes = size_t(width) * 4;

@@ -49,7 +49,8 @@ bool putFrame(GifFileType* gif, QSize screen, const GifFrame& frame) {
     control.DisposalMode = DISPOSE_DO_NOT;
     control.UserInputFlag = false;
     control.DelayTime = std::clamp((frame.delayMs + 5) / 10, 1, 65535);
-    control.TransparentColor = indexed.transparent >= 0 ? indexed.transparent : NO_TRANSPARENT_COLOR;
+    control.TransparentColor =
+        indexed.transparent >= 0 ? indexed.transparent : NO_TRANSPARENT_COLOR;
     GifByteType extension[4];
     const size_t length = EGifGCBToExtension(&control, extension);
     if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(length), extension) != GIF_OK)
@@ -57,8 +58,8 @@ bool putFrame(GifFileType* gif, QSize screen, const GifFrame& frame) {
 
     std::vector<GifColorType> colours;
     for (QRgb c : indexed.palette)
-        colours.push_back(GifColorType{GifByteType(qRed(c)), GifByteType(qGreen(c)),
-                                       GifByteType(qBlue(c))});
+        colours.push_back(
+            GifColorType{GifByteType(qRed(c)), GifByteType(qGreen(c)), GifByteType(qBlue(c))});
     const std::unique_ptr<ColorMapObject, MapCloser> map(
         GifMakeMapObject(int(colours.size()), colours.data()));
     if (!map || EGifPutImageDesc(gif, area.x(), area.y(), area.width(), area.height(), false,

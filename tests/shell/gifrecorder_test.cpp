@@ -18,8 +18,8 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -244,6 +244,7 @@ TEST_F(GifRecording, AFileThatCannotBeWrittenIsReported) {
     recorder.waitForFiles();
     ASSERT_TRUE(reported.has_value());
     EXPECT_FALSE(*reported);
-    EXPECT_TRUE(message.startsWith(QStringLiteral("Can`t save the GIF: "))) << message.toStdString();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Can`t save the GIF: ")))
+        << message.toStdString();
     EXPECT_FALSE(window->findChild<QLabel*>(QStringLiteral("GifPlate"))->isVisible());
 }

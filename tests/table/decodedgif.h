@@ -17,10 +17,10 @@ namespace varko::test {
 struct DecodedGif {
     QByteArray signature; // "GIF89a"
     QSize screen;
-    bool loops = false;   // carries the block that repeats the animation
-    std::vector<QImage> frames;      // the screen after each frame
-    std::vector<int> delays;         // hundredths of a second
-    std::vector<int> paletteSizes;   // of each frame's colour map
+    bool loops = false;            // carries the block that repeats the animation
+    std::vector<QImage> frames;    // the screen after each frame
+    std::vector<int> delays;       // hundredths of a second
+    std::vector<int> paletteSizes; // of each frame's colour map
 };
 
 inline std::optional<DecodedGif> DecodeGif(const QString& path) {

@@ -92,7 +92,8 @@ TEST(GifEncoder, ManyColoursStayCloseToTheSource) {
     EXPECT_EQ(indexed.palette.size(), 256u);
 
     QTemporaryDir dir;
-    const auto gif = DecodeGif(writeTemp(dir, EncodeGifAnimation(picture.size(), {{picture, {}, 100}})));
+    const auto gif =
+        DecodeGif(writeTemp(dir, EncodeGifAnimation(picture.size(), {{picture, {}, 100}})));
     ASSERT_TRUE(gif);
     ASSERT_EQ(gif->frames.size(), 1u);
     EXPECT_LT(varko::test::MeanDifference(gif->frames[0], picture), 4.0);

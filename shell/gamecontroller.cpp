@@ -4,6 +4,7 @@
 #include "appcontext.h"
 #include "cp1251.h"
 #include "dealflow.h"
+#include "optionsrules.h"
 #include "peermoves.h"
 #include "scoring.h"
 #include "startdeal.h"
@@ -64,7 +65,8 @@ void GameController::setUpGame(const QString& ownName, bool lanGame, GameSlot sl
     GameSession& s = c.session;
     c.engineSettings.cardFlight = c.options.flyCards;
     c.engineSettings.soundOn = c.options.soundOn;
-    c.engineSettings.saveGifs = false;
+    // Deals are recorded only at the window size the recording cloth is drawn for.
+    c.engineSettings.saveGifs = c.options.saveGifs && GifSavingAvailable(c.options.windowSize);
     s.Slot = slot;
     s.LanGame = lanGame;
     s.Tournament = false;

@@ -81,8 +81,13 @@ void QtTablePort::setMainTick(bool running) {
 
 void QtTablePort::startMoveClock(Seat) {}
 void QtTablePort::stopMoveClocks() {}
-void QtTablePort::startRecording() {}
-void QtTablePort::finishRecording() {}
+void QtTablePort::startRecording() {
+    m_queue.pushInstant([this] { emit recordingStarted(); });
+}
+
+void QtTablePort::finishRecording() {
+    m_queue.pushInstant([this] { emit recordingFinished(); });
+}
 
 void QtTablePort::restoreCaption() {
     const QString title = m_words.Word("ProgramTitle");

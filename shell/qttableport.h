@@ -54,6 +54,9 @@ class QtTablePort : public QObject, public TablePort {
   signals:
     void leftTable();
     void messageToPeer(const QByteArray& message);
+    // The deal's recording starts once its table is drawn, and ends after its last picture.
+    void recordingStarted();
+    void recordingFinished();
 
   private:
     PresentationQueue& m_queue;

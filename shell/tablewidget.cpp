@@ -112,13 +112,15 @@ void TableWidget::HideTable() {
     placePictures();
 }
 
-void TableWidget::prepareTable(const TableSetup&) {
+void TableWidget::prepareTable(const TableSetup& setup) {
     // LayoutTable: every place starts from the cloth, the hands without marks, and every deal
     // shows the back of its day.
     m_pictures.ChooseBackOfTheDay(QDate::currentDate().dayOfWeek(),
                                   m_context.options.backChange == kBackChangeAlwaysOne,
                                   *QRandomGenerator::global());
     applyButtonDesign();
+    if (setup.recordingBackground)
+        m_pictures.LoadRecordingBackground();
     m_waitingText.clear();
     placePictures();
     for (HandPicture& hand : m_handPictures)

@@ -7,6 +7,7 @@
 #include "fontsettings.h"
 #include "gamecommands.h"
 #include "gamecontroller.h"
+#include "gifrecorder.h"
 #include "languages.h"
 #include "lanstart.h"
 #include "menuicons.h"
@@ -57,7 +58,8 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
       m_exit(new TQelCardsButton(this)), m_options(new TQelCardsButton(this)),
       m_topTen(new TQelCardsButton(this)), m_history(new TQelCardsButton(this)),
       m_mode(new TQelCardsButton(this)), m_popup(new QMenu(this)),
-      m_commands(new GameCommands(context, *m_controller, *m_table, this)) {
+      m_commands(new GameCommands(context, *m_controller, *m_table, this)),
+      m_recorder(new GifRecorder(context, *m_table, *this, this)) {
     setObjectName(QStringLiteral("TForm1"));
     ReportDamagedLibraries(context, this);
     // Under every button of the menu.
@@ -152,6 +154,16 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     m_table->onCaption = [this](const QString& caption) { setWindowTitle(caption); };
     m_table->onMenuCommands = [this](const MenuCommands&) { updateGameCommands(); };
     m_table->onDealCounterHover = [this](bool inside) { m_commands->dealCounterHover(inside); };
+    connect(&m_controller->port(), &QtTablePort::recordingStarted, m_recorder,
+            &GifRecorder::StartRecording);
+    connect(&m_controller->port(), &QtTablePort::recordingFinished, m_recorder,
+            &GifRecorder::FinishRecording);
+    // Before the menu shows: the recording of a deal left unfinished is saved, and the menu's
+    // background is loaded over the table's own.
+    connect(m_controller, &GameController::leftTable, m_recorder, [this] {
+        m_recorder->FinishRecording();
+        m_recorder->RestoreTableAfterRecording();
+    });
     connect(m_controller, &GameController::leftTable, this, &TForm1::showMenuScreen);
     connect(m_controller, &GameController::leftTable, this, &TForm1::showCycleEnd,
             Qt::QueuedConnection);
@@ -688,6 +700,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     }
     if (m_screen == Screen::Table && m_context.session.TableActive)
         m_controller->quitToMenu();
+    m_recorder->FinishRecording();
     m_timer1->stop();
     m_timer2->stop();
     m_timerCal->stop();

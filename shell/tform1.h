@@ -21,6 +21,7 @@ namespace varko {
 struct AppContext;
 class GameCommands;
 class GameController;
+class GifRecorder;
 class TableWidget;
 class TFormPassword;
 class TQelCardsButton;
@@ -49,6 +50,8 @@ class TForm1 : public QWidget {
     QTimer* musicWatchdog() const { return m_timer2; }
     // `TimerCal` (10 s): the calendar pictures of the menu screen.
     QTimer* calendarTimer() const { return m_timerCal; }
+    // Records the deals as GIF pictures while the options say so.
+    GifRecorder& gifRecorder() { return *m_recorder; }
     // Opens the Welcome window for a new player and starts the game when it is accepted.
     void StartNewPlayerGame();
     // Opens the Welcome window for profile 1..5 of the club; an empty profile starts nothing.
@@ -137,6 +140,7 @@ class TForm1 : public QWidget {
     int m_introFrame = 0;
     QImage m_introPicture; // the intro at the window's size
     MenuScreen* m_menu = nullptr;
+    GifRecorder* m_recorder;
 };
 
 } // namespace varko

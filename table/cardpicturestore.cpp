@@ -174,9 +174,10 @@ void CardPictureStore::ChooseBackOfTheDay(int isoWeekday, bool alwaysOne,
 bool CardPictureStore::LoadBackground(PictureSettings& settings) {
     bool ok = true;
     if (!settings.pictureDesign && settings.backgroundPattern == 0 && !m_background.isNull() &&
-        m_background.size() == m_scale.table) {
+        m_background.size() == m_scale.table && !m_recordingCloth) {
         return true;
     }
+    m_recordingCloth = false;
     BackgroundSource source =
         BackgroundSourceOf(settings.backgroundPattern, settings.backgroundColour,
                            m_scale.windowSize, settings.pictureDesign);
@@ -209,6 +210,15 @@ bool CardPictureStore::LoadBackground(PictureSettings& settings) {
         }
     }
     return ok;
+}
+
+void CardPictureStore::LoadRecordingBackground() {
+    const QImage picture = LoadResourcePng(QStringLiteral("GIFBackGr"), nullptr);
+    m_recordingCloth = true;
+    m_background = QImage(m_scale.table, QImage::Format_ARGB32_Premultiplied);
+    m_background.fill(m_windowColour);
+    QPainter p(&m_background);
+    p.drawImage(0, 0, picture);
 }
 
 QImage CardPictureStore::BackgroundPiece(const QRect& rect) const {

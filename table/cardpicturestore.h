@@ -64,6 +64,9 @@ class CardPictureStore {
     bool LoadBacks(PictureSettings& settings);
     // False when the background's library was missing (the own cloth is loaded then).
     bool LoadBackground(PictureSettings& settings);
+    // The plain cloth of recorded deals ("GIFBackGr") at its own size in place of the settings'
+    // background, until the next LoadBackground.
+    void LoadRecordingBackground();
     // isoWeekday 1 (Monday) .. 7; random gives the back for the styles that change every deal.
     void ChooseBackOfTheDay(int isoWeekday, bool alwaysOne, QRandomGenerator& random);
     int backOfTheDay() const { return m_backOfTheDay; }
@@ -118,6 +121,7 @@ class CardPictureStore {
     std::array<QImage, 4> m_smallSymbols;
     std::array<QImage, 4> m_largeSymbols;
     QImage m_background;
+    bool m_recordingCloth = false; // the background is the cloth of recorded deals
     QColor m_windowColour{0, 128, 0};
 
     // Ready card cells so that drawing never resamples.

@@ -192,9 +192,30 @@ void timerPlate(QPainter& p, const QColor& c) {
     p.drawPath(roundedRect(QRectF(4, 3, 32, 16), 6));
 }
 
+// The cloth of recorded deals: one flat colour, so that consecutive frames of a recording differ
+// only where the cards and numbers change.
+QImage recordingCloth() {
+    QImage image = newCanvas(760, 500, QColor(0x1e, 0x6c, 0x38));
+    QPainter p;
+    beginPainting(p, image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(QColor(0x14, 0x4e, 0x28), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(1, 1, 757, 497));
+    return image;
+}
+
+// The plate that says a recording is being written.
+void recordingPlate(QPainter& p) {
+    drawPlate(p, QRectF(0.5, 0.5, 174, 39), 8, QColor(0xf2, 0xe6, 0xc4), 1.5);
+}
+
 } // namespace
 
 void addTablePieces(ArtSheet& sheet) {
+    sheet.add(QStringLiteral("GIFBackGr"), recordingCloth());
+    addScaled(sheet, QStringLiteral("AdvBar3"), QString(), 175, 40, recordingPlate);
+
     addScaled(sheet, QStringLiteral("TabloSm"), QStringLiteral("TabloBg"), 155, 95, scoreBoard);
     addScaled(sheet, QStringLiteral("RamkaDBSm"), QStringLiteral("RamkaDBBg"), 130, 70,
               dealCounterFrame);

@@ -267,6 +267,10 @@ int main(int argc, char** argv) {
             ok &= calendarScreens(folder);
             continue;
         }
+        if (QByteArray(argv[a]) == "gif") {
+            ok &= gifScreens(folder);
+            continue;
+        }
         if (QByteArray(argv[a]) == "count") {
             ok &= countScreens(folder);
             continue;

@@ -43,5 +43,7 @@ bool designScreens(const QString& folder);
 bool languageScreens(const QString& folder);
 // The menu's calendar pictures on a day with holidays, and all the pictures of that day.
 bool calendarScreens(const QString& folder);
+// A deal recorded as a GIF: the plate while it is written, its first and last pictures.
+bool gifScreens(const QString& folder);
 
 } // namespace varko

@@ -1,0 +1,198 @@
+#include "httpfrontend.h"
+
+#include "serverlog.h"
+
+#include <QAbstractHttpServer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QPointer>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace varko {
+
+namespace {
+
+// Unanswered bytes one connection may send before it is cut off: the largest body (a photo) with
+// room for its headers. The library itself would read a body of any size into memory.
+constexpr qint64 kMaxUnanswered = 160 * 1024;
+// A listener that is slower than the stream is dropped rather than buffered without end.
+constexpr qint64 kMaxStreamBacklog = 1024 * 1024;
+
+QByteArray MethodName(QHttpServerRequest::Method method) {
+    switch (method) {
+    case QHttpServerRequest::Method::Get:
+        return "GET";
+    case QHttpServerRequest::Method::Post:
+        return "POST";
+    case QHttpServerRequest::Method::Head:
+        return "HEAD";
+    case QHttpServerRequest::Method::Put:
+        return "PUT";
+    case QHttpServerRequest::Method::Delete:
+        return "DELETE";
+    case QHttpServerRequest::Method::Options:
+        return "OPTIONS";
+    default:
+        return "OTHER";
+    }
+}
+
+QByteArray HeaderValue(const QHttpServerRequest& request, const QByteArray& name) {
+    for (const auto& [key, value] : request.headers()) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
+}
+
+// Counts what a connection sends between two answers and cuts it off past the limit, before the
+// HTTP parser has gathered an oversized body.
+class CappedTcpServer : public QTcpServer {
+public:
+    using QTcpServer::QTcpServer;
+
+protected:
+    void incomingConnection(qintptr descriptor) override {
+        auto* socket = new QTcpSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+        auto* unanswered = new qint64(0);
+        connect(socket, &QObject::destroyed, socket, [unanswered] { delete unanswered; });
+        connect(socket, &QIODevice::readyRead, socket, [socket, unanswered] {
+            // Runs before the HTTP parser, which then takes everything available.
+            *unanswered += socket->bytesAvailable();
+            if (*unanswered > kMaxUnanswered) {
+                qCWarning(lcServer) << "cut off" << socket->peerAddress().toString()
+                                    << "sending more than" << kMaxUnanswered << "bytes";
+                socket->abort();
+            }
+        });
+        connect(socket, &QIODevice::bytesWritten, socket, [unanswered] { *unanswered = 0; });
+        addPendingConnection(socket);
+    }
+};
+
+} // namespace
+
+class HttpFrontEnd::Server : public QAbstractHttpServer {
+public:
+    explicit Server(Handler handler) : m_handler(std::move(handler)) {}
+    bool tls = false;
+
+protected:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
+        QElapsedTimer timer;
+        timer.start();
+        HttpRequest plain;
+        plain.method = MethodName(request.method());
+        plain.path = request.url().path();
+        plain.contentType = HeaderValue(request, "content-type");
+        plain.body = request.body();
+        plain.peer = request.remoteAddress().toString();
+        HttpReply reply = m_handler(plain);
+        if (reply.stream) {
+            startStream(socket, reply);
+            qCInfo(lcServer).noquote() << plain.method << plain.path << reply.status << "stream"
+                                       << plain.peer;
+            return true;
+        }
+        QHttpServerResponder responder = makeResponder(request, socket);
+        responder.write(reply.body, reply.contentType,
+                        static_cast<QHttpServerResponder::StatusCode>(reply.status));
+        qCInfo(lcServer).noquote() << plain.method << plain.path << reply.status
+                                   << QString::number(timer.nsecsElapsed() / 1e6, 'f', 1) + " ms"
+                                   << plain.peer;
+        return true;
+    }
+
+    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override {
+        makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
+    }
+
+private:
+    static void startStream(QTcpSocket* socket, const HttpReply& reply) {
+        QIODevice* stream = reply.stream;
+        stream->setParent(socket);
+        socket->write("HTTP/1.1 " + QByteArray::number(reply.status) +
+                      " OK\r\nContent-Type: " + reply.contentType +
+                      "\r\nCache-Control: no-cache\r\nConnection: close\r\n\r\n");
+        QPointer<QTcpSocket> guard(socket);
+        const auto pump = [guard, stream] {
+            if (!guard)
+                return;
+            const QByteArray data = stream->readAll();
+            if (guard->bytesToWrite() > kMaxStreamBacklog) {
+                guard->abort();
+                return;
+            }
+            guard->write(data);
+        };
+        QObject::connect(stream, &QIODevice::readyRead, socket, pump);
+        QObject::connect(socket, &QTcpSocket::disconnected, stream, [stream] { stream->close(); });
+        pump();
+    }
+
+    Handler m_handler;
+};
+
+HttpFrontEnd::HttpFrontEnd(Handler handler, QObject* parent)
+    : QObject(parent), m_server(std::make_unique<Server>(std::move(handler))) {}
+
+HttpFrontEnd::~HttpFrontEnd() = default;
+
+bool HttpFrontEnd::useTls(const QString& certificateFile, const QString& keyFile,
+                          QString* error) {
+    QFile certFile(certificateFile);
+    QFile keyFileHandle(keyFile);
+    if (!certFile.open(QIODevice::ReadOnly) || !keyFileHandle.open(QIODevice::ReadOnly)) {
+        *error = "cannot read the certificate or the key";
+        return false;
+    }
+    const QList<QSslCertificate> chain = QSslCertificate::fromData(certFile.readAll());
+    const QByteArray keyBytes = keyFileHandle.readAll();
+    QSslKey key(keyBytes, QSsl::Rsa);
+    if (key.isNull())
+        key = QSslKey(keyBytes, QSsl::Ec);
+    if (chain.isEmpty() || key.isNull()) {
+        *error = "the certificate or the key is not in PEM form";
+        return false;
+    }
+    m_server->sslSetup(chain.first(), key);
+    m_server->tls = true;
+    return true;
+}
+
+bool HttpFrontEnd::listen(const QHostAddress& address, quint16 port, QString* error) {
+    if (m_server->tls) {
+        // The library makes the encrypted listener itself.
+        if (m_server->listen(address, port) != 0)
+            return true;
+        *error = QString("cannot listen on %1:%2").arg(address.toString()).arg(port);
+        return false;
+    }
+    auto* listener = new CappedTcpServer(m_server.get());
+    if (!listener->listen(address, port)) {
+        *error = QString("cannot listen on %1:%2: %3")
+                     .arg(address.toString())
+                     .arg(port)
+                     .arg(listener->errorString());
+        delete listener;
+        return false;
+    }
+    m_server->bind(listener);
+    return true;
+}
+
+quint16 HttpFrontEnd::port() const {
+    const auto servers = m_server->servers();
+    return servers.isEmpty() ? 0 : servers.first()->serverPort();
+}
+
+} // namespace varko

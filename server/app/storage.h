@@ -1,0 +1,70 @@
+#pragma once
+// The server's database connection: SQLite (one file, write-ahead log) or PostgreSQL through the
+// same Qt SQL code, the versioned schema, prepared statements kept for reuse, and transactions
+// that work the same on both.
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace varko {
+
+// Where the data lives: "sqlite:/path/varko.db" or "postgresql://user[:password]@host[:port]/db".
+struct DatabaseTarget {
+    bool postgres = false;
+    QString sqlitePath;
+    QString host;
+    int port = 5432;
+    QString user;
+    QString password;
+    QString database;
+};
+std::optional<DatabaseTarget> ParseDatabaseUrl(const QString& url, QString* error);
+
+// The tables of one part of the server, as numbered steps; step n brings the part to version n.
+// Each part keeps its own version, so parts can be added without renumbering the others.
+struct SchemaPart {
+    QString name;
+    QList<QStringList> steps;
+};
+
+class Storage {
+public:
+    Storage(const DatabaseTarget& target, const QString& connectionName);
+    ~Storage();
+    Storage(const Storage&) = delete;
+    Storage& operator=(const Storage&) = delete;
+
+    // Opens the connection and brings every part's tables to its newest version.
+    bool open(const QList<SchemaPart>& parts, QString* error);
+    bool isPostgres() const { return m_target.postgres; }
+    QString connectionName() const { return m_connectionName; }
+    QSqlDatabase database() const;
+
+    // A prepared statement, prepared once per connection; bind its values and exec it.
+    QSqlQuery& query(const QString& sql);
+
+    // A write transaction. SQLite takes the write lock at once, so two writers never deadlock
+    // upgrading a read lock.
+    bool begin();
+    bool commit();
+    void rollback();
+
+    // "INTEGER PRIMARY KEY AUTOINCREMENT" or "BIGSERIAL PRIMARY KEY".
+    QString autoIdColumn() const;
+
+private:
+    bool migrate(const QList<SchemaPart>& parts, QString* error);
+    bool exec(const QString& sql, QString* error = nullptr);
+
+    DatabaseTarget m_target;
+    QString m_connectionName;
+    QHash<QString, std::shared_ptr<QSqlQuery>> m_prepared;
+};
+
+} // namespace varko

@@ -161,11 +161,11 @@ TEST(SqliteFile, ConsistentAfterKillMidWrite) {
         waited.start();
         while (acknowledged < 100 * (round + 1) && waited.elapsed() < 30000)
             std::this_thread::yield();
-        ASSERT_GE(acknowledged.load(), 100 * (round + 1)) << server.log().toStdString();
         server.kill();
         stop = true;
         for (std::thread& t : writers)
             t.join();
+        ASSERT_GE(acknowledged.load(), 100 * (round + 1)) << server.log().toStdString();
 
         QSqlDatabase file = QSqlDatabase::addDatabase("QSQLITE", "killed");
         file.setDatabaseName(db.sqlitePath);

@@ -113,7 +113,7 @@ QByteArray AccountService::createAccount(const FormFields& fields, const QString
           QVariant(DbText(value("R01"))), QVariant(DbText(value("R02"))),
           QVariant(DbText(value("R03")))})
         insert.addBindValue(v);
-    if (!Run(insert))
+    if (!m_context.storage.runDurable(insert))
         return kNo;
     // Another server on the same database may have taken the nick a moment ago.
     return insert.numRowsAffected() == 1 ? kOk : QByteArray("is");
@@ -198,7 +198,7 @@ QByteArray AccountService::saveGameStats(const FormFields& fields, const QByteAr
                               QVariant(*konl), QVariant(*score), QVariant(*r1),
                               QVariant(DbText(r2.isEmpty() ? "#" : r2))})
         q.addBindValue(v);
-    return Run(q) ? kOk : kNo;
+    return m_context.storage.runDurable(q) ? kOk : kNo;
 }
 
 QByteArray AccountService::ratingPlace(const FormFields& fields, const QByteArray& game) {
@@ -276,7 +276,7 @@ QByteArray AccountService::saveProfile(const FormFields& fields, const QString& 
     QSqlQuery& q = m_context.storage.query("UPDATE accounts SET profile = ? WHERE nick_key = ?");
     q.addBindValue(DbText(values.join('~')));
     q.addBindValue(*key);
-    return Run(q) ? kOk : kNo;
+    return m_context.storage.runDurable(q) ? kOk : kNo;
 }
 
 } // namespace varko

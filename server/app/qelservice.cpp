@@ -50,7 +50,7 @@ QByteArray QelService::saveBalance(const FormFields& fields, const QString& peer
     q.addBindValue(*amount);
     q.addBindValue(*key);
     q.addBindValue(*amount);
-    return Run(q) && q.numRowsAffected() == 1 ? QByteArray("ok") : kNo;
+    return m_context.storage.runDurable(q) && q.numRowsAffected() == 1 ? QByteArray("ok") : kNo;
 }
 
 QByteArray QelService::transfer(const FormFields& fields, const QString& peer) {
@@ -65,7 +65,7 @@ QByteArray QelService::transfer(const FormFields& fields, const QString& peer) {
         return kNo;
 
     Storage& db = m_context.storage;
-    if (!db.begin())
+    if (!db.begin(true))
         return kNo;
     QSqlQuery& recipient = db.query("SELECT 1 FROM accounts WHERE nick_key = ?");
     recipient.addBindValue(toKey);
@@ -132,7 +132,7 @@ bool CreditQels(Storage& storage, const QByteArray& nick, qint64 amount) {
     q.addBindValue(amount);
     q.addBindValue(NickKey(nick));
     q.addBindValue(amount);
-    return Run(q) && q.numRowsAffected() == 1;
+    return storage.runDurable(q) && q.numRowsAffected() == 1;
 }
 
 } // namespace varko

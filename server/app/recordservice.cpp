@@ -120,7 +120,7 @@ QByteArray RecordService::postRecord(qint64 gid, const FormFields& fields, const
     }
     if (gid == kChatGid && SettingIsOn(db, kSettingChatPaused))
         return kNo;
-    if (!db.begin())
+    if (!db.begin(account.has_value()))
         return kNo;
     const auto fail = [&db] {
         db.rollback();

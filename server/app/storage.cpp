@@ -63,7 +63,12 @@ bool Storage::open(const QList<SchemaPart>& parts, QString* error) {
         *error = db.lastError().text();
         return false;
     }
-    if (!m_target.postgres) {
+    if (m_target.postgres) {
+        // Waiting for the disk at every commit would hold up every player behind a chat line;
+        // account changes ask for it (see begin()).
+        if (!exec("SET synchronous_commit = off", error))
+            return false;
+    } else {
         // The log keeps the file consistent when the process is killed mid-write; NORMAL syncs
         // at checkpoints only, which loses nothing on a process crash.
         for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
@@ -156,7 +161,33 @@ QSqlQuery& Storage::query(const QString& sql) {
     return *it.value();
 }
 
-bool Storage::begin() { return exec(m_target.postgres ? "BEGIN" : "BEGIN IMMEDIATE"); }
+bool Storage::begin(bool durable) {
+    if (!m_target.postgres)
+        return exec("BEGIN IMMEDIATE");
+    if (!exec("BEGIN"))
+        return false;
+    if (durable && !exec("SET LOCAL synchronous_commit = on")) {
+        rollback();
+        return false;
+    }
+    return true;
+}
+
+bool Storage::runDurable(QSqlQuery& query) {
+    if (!begin(true))
+        return false;
+    if (!query.exec()) {
+        qCWarning(lcServer) << "query failed:" << query.lastQuery().left(80)
+                            << query.lastError().text();
+        rollback();
+        return false;
+    }
+    if (!commit()) {
+        rollback();
+        return false;
+    }
+    return true;
+}
 
 bool Storage::commit() { return exec("COMMIT"); }
 

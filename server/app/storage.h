@@ -50,10 +50,15 @@ public:
     QSqlQuery& query(const QString& sql);
 
     // A write transaction. SQLite takes the write lock at once, so two writers never deadlock
-    // upgrading a read lock.
-    bool begin();
+    // upgrading a read lock. A durable one is on disk when commit() returns; others (chat lines,
+    // table rows, statistics) may be lost in the last moment before a crash of the database
+    // server, but never half written. SQLite's write-ahead log behaves alike with
+    // synchronous=NORMAL.
+    bool begin(bool durable = false);
     bool commit();
     void rollback();
+    // One statement in a durable transaction of its own (account changes, Qels).
+    bool runDurable(QSqlQuery& query);
 
     // "INTEGER PRIMARY KEY AUTOINCREMENT" or "BIGSERIAL PRIMARY KEY".
     QString autoIdColumn() const;

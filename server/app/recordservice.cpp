@@ -120,10 +120,13 @@ QByteArray RecordService::postRecord(qint64 gid, const FormFields& fields, const
     }
     if (gid == kChatGid && SettingIsOn(db, kSettingChatPaused))
         return kNo;
-    if (!db.begin(account.has_value()))
+    // Only a row that pays Qels needs a transaction; the others are one or two statements.
+    const bool transaction = account.has_value();
+    if (transaction && !db.begin(true))
         return kNo;
-    const auto fail = [&db] {
-        db.rollback();
+    const auto fail = [&db, transaction] {
+        if (transaction)
+            db.rollback();
         return kNo;
     };
     QString storedNick = DbText(nick);
@@ -140,27 +143,27 @@ QByteArray RecordService::postRecord(qint64 gid, const FormFields& fields, const
         storedNick = cycles.value(0).toString();
         cycles.finish();
     }
-    if (gid == kChatGid) {
-        // Two messages sent at once must not share a number: the server numbers them.
-        QSqlQuery& newest =
-            db.query("SELECT COALESCE(MAX(score), 0) FROM records WHERE gid = ?");
-        newest.addBindValue(gid);
-        if (!Run(newest) || !newest.next())
-            return fail();
-        score = newest.value(0).toLongLong() + 1;
-        newest.finish();
-    }
+    // Chat lines are numbered by the server in the insert itself, so that two lines sent at once
+    // do not share a number whatever number their senders read.
     QSqlQuery& insert = db.query(
-        "INSERT INTO records (gid, nick, city, country, score, r07, r08, r09, r10) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id");
+        gid == kChatGid
+            ? QString("INSERT INTO records (gid, nick, city, country, r07, r08, r09, r10, score) "
+                      "SELECT CAST(? AS BIGINT), ?, ?, ?, ?, ?, ?, ?, COALESCE(MAX(score), 0) + 1 "
+                      "FROM records WHERE gid = %1 RETURNING id, score")
+                  .arg(kChatGid)
+            : QString("INSERT INTO records (gid, nick, city, country, r07, r08, r09, r10, score) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id, score"));
     for (const QVariant& v :
          {QVariant(gid), QVariant(storedNick), QVariant(DbText(value("city"))),
-          QVariant(DbText(value("country"))), QVariant(*score), QVariant(DbText(value("R7"))),
+          QVariant(DbText(value("country"))), QVariant(DbText(value("R7"))),
           QVariant(DbText(value("R8"))), QVariant(DbText(value("R9"))), QVariant(DbText(r10))})
         insert.addBindValue(v);
+    if (gid != kChatGid)
+        insert.addBindValue(*score);
     if (!Run(insert) || !insert.next())
         return fail();
     const qint64 id = insert.value(0).toLongLong();
+    score = insert.value(1).toLongLong();
     insert.finish();
 
     qint64 place = 1;
@@ -184,7 +187,7 @@ QByteArray RecordService::postRecord(qint64 gid, const FormFields& fields, const
         if (!Run(bonus))
             return fail();
     }
-    if (!db.commit())
+    if (transaction && !db.commit())
         return fail();
     return "$" + QByteArray::number(place) + "#";
 }

@@ -25,6 +25,7 @@ SchemaPart CoreSchema(bool postgres) {
             "r09 TEXT NOT NULL, r10 TEXT NOT NULL)",
         "CREATE INDEX records_rank ON records (gid, score DESC, id)",
         "CREATE INDEX records_owner ON records (gid, nick, city)",
+        "CREATE INDEX records_newest ON records (gid, id)", // the chat, newest first
         "CREATE TABLE world_stats (gid BIGINT PRIMARY KEY, stat1 BIGINT NOT NULL DEFAULT 0, "
         "stat2 BIGINT NOT NULL DEFAULT 0, stat3 BIGINT NOT NULL DEFAULT 0, "
         "stat4 TEXT NOT NULL DEFAULT '#', x1 BIGINT NOT NULL DEFAULT 0, "

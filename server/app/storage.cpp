@@ -153,6 +153,7 @@ QSqlQuery& Storage::query(const QString& sql) {
     auto it = m_prepared.find(sql);
     if (it == m_prepared.end()) {
         auto q = std::make_shared<QSqlQuery>(database());
+        q->setForwardOnly(true); // results are read once, front to back
         if (!q->prepare(sql))
             qCWarning(lcServer) << "cannot prepare" << sql << q->lastError().text();
         it = m_prepared.insert(sql, q);

@@ -8,7 +8,9 @@ namespace varko {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 QList<QByteArray> SplitWrapped(const QByteArray& section, char sep) {
     return (sep + section + sep).split(sep);

@@ -7,7 +7,9 @@
 
 namespace varko {
 
-QString NickKey(const QByteArray& nick) { return DbText(nick).toLower(); }
+QString NickKey(const QByteArray& nick) {
+    return DbText(nick).toLower();
+}
 
 bool PasswordMatches(Storage& storage, const QByteArray& nick, const QByteArray& password) {
     if (!IsNick(nick) || !IsPassword(password))

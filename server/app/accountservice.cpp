@@ -22,9 +22,9 @@ struct ProfileField {
     int maxLength;
 };
 constexpr ProfileField kProfileFields[] = {
-    {"namei", 20},    {"name2", 20},    {"about", 50},    {"telephone", 20}, {"emailo", 50},
-    {"website", 50},  {"skype", 50},    {"ok", 50},       {"vk", 50},        {"telegram", 50},
-    {"facebook", 60}, {"twitter", 50},  {"instagramm", 50}, {"youtube", 50},
+    {"namei", 20},    {"name2", 20},   {"about", 50},      {"telephone", 20}, {"emailo", 50},
+    {"website", 50},  {"skype", 50},   {"ok", 50},         {"vk", 50},        {"telegram", 50},
+    {"facebook", 60}, {"twitter", 50}, {"instagramm", 50}, {"youtube", 50},
 };
 constexpr int kProfileCount = int(std::size(kProfileFields));
 
@@ -84,8 +84,8 @@ QByteArray AccountService::createAccount(const FormFields& fields, const QString
     if (!IsNick(nick) || !IsPassword(password) || !IsCity(value("city")) ||
         !IsEmail(value("email")) || !IsToken(value("country1"), 20) ||
         !IsPlainText(value("country2"), 5, 5, false) || (sex != "M" && sex != "W") ||
-        !IsToken(value("dater"), 12) || !IsToken(value("R01"), 12) ||
-        !IsToken(value("R02"), 12) || !IsToken(value("R03"), 12))
+        !IsToken(value("dater"), 12) || !IsToken(value("R01"), 12) || !IsToken(value("R02"), 12) ||
+        !IsToken(value("R03"), 12))
         return kNo;
 
     Storage& db = m_context.storage;
@@ -158,8 +158,8 @@ QByteArray AccountService::readGameStats(const FormFields& fields, const QByteAr
     } else {
         row = WireNumber(q.value(0)) + ' ' + WireNumber(q.value(1)) + ' ' +
               FormatWireRating(q.value(2).toDouble()) + ' ' + WireNumber(q.value(3)) + ' ' +
-              WireNumber(q.value(4)) + ' ' + WireNumber(q.value(5)) + ' ' +
-              WireNumber(q.value(6)) + ' ' + WireText(q.value(7));
+              WireNumber(q.value(4)) + ' ' + WireNumber(q.value(5)) + ' ' + WireNumber(q.value(6)) +
+              ' ' + WireText(q.value(7));
     }
     q.finish();
     return "ok$" + row + "$";
@@ -167,8 +167,8 @@ QByteArray AccountService::readGameStats(const FormFields& fields, const QByteAr
 
 QByteArray AccountService::saveGameStats(const FormFields& fields, const QByteArray& game,
                                          const QString& peer) {
-    const auto key = Authenticate(m_context, FieldValue(fields, "nick"), FieldValue(fields, "pw"),
-                                  peer);
+    const auto key =
+        Authenticate(m_context, FieldValue(fields, "nick"), FieldValue(fields, "pw"), peer);
     if (!key)
         return kNo;
     constexpr qint64 kBig = 1'000'000'000;
@@ -193,10 +193,10 @@ QByteArray AccountService::saveGameStats(const FormFields& fields, const QByteAr
         "kon = excluded.kon, best = excluded.best, rating = excluded.rating, "
         "sessions = excluded.sessions, konl = excluded.konl, score = excluded.score, "
         "r1 = excluded.r1, r2 = excluded.r2");
-    for (const QVariant& v : {QVariant(*key), QVariant(DbText(game)), QVariant(*kon),
-                              QVariant(*best), QVariant(rating), QVariant(*sessions),
-                              QVariant(*konl), QVariant(*score), QVariant(*r1),
-                              QVariant(DbText(r2.isEmpty() ? "#" : r2))})
+    for (const QVariant& v :
+         {QVariant(*key), QVariant(DbText(game)), QVariant(*kon), QVariant(*best), QVariant(rating),
+          QVariant(*sessions), QVariant(*konl), QVariant(*score), QVariant(*r1),
+          QVariant(DbText(r2.isEmpty() ? "#" : r2))})
         q.addBindValue(v);
     return m_context.storage.runDurable(q) ? kOk : kNo;
 }
@@ -260,8 +260,8 @@ QByteArray AccountService::readProfile(const FormFields& fields) {
 }
 
 QByteArray AccountService::saveProfile(const FormFields& fields, const QString& peer) {
-    const auto key = Authenticate(m_context, FieldValue(fields, "nick"), FieldValue(fields, "pw"),
-                                  peer);
+    const auto key =
+        Authenticate(m_context, FieldValue(fields, "nick"), FieldValue(fields, "pw"), peer);
     if (!key)
         return kNo;
     QList<QByteArray> values;

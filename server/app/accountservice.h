@@ -9,13 +9,13 @@
 namespace varko {
 
 class AccountService {
-public:
+  public:
     explicit AccountService(ServiceContext& context) : m_context(context) {}
 
     // Answers one request; which one is told by its label fields.
     QByteArray handle(const FormFields& fields, const QString& peer);
 
-private:
+  private:
     QByteArray createAccount(const FormFields& fields, const QString& peer);
     QByteArray readAccount(const FormFields& fields, const QString& peer);
     QByteArray readGameStats(const FormFields& fields, const QByteArray& game);

@@ -7,7 +7,9 @@ namespace varko {
 
 namespace {
 
-bool IsCyrillicByte(unsigned char c) { return c >= 0xC0 || c == 0xA8 || c == 0xB8; }
+bool IsCyrillicByte(unsigned char c) {
+    return c >= 0xC0 || c == 0xA8 || c == 0xB8;
+}
 
 bool Representable(const QByteArray& text) {
     for (const char c : text) {
@@ -33,9 +35,15 @@ bool IsPlainText(const QByteArray& text, int minLength, int maxLength, bool cyri
     return true;
 }
 
-bool IsNick(const QByteArray& text) { return IsPlainText(text, 2, 12, false); }
-bool IsPassword(const QByteArray& text) { return IsPlainText(text, 4, 12, false); }
-bool IsCity(const QByteArray& text) { return IsPlainText(text, 2, 15, true); }
+bool IsNick(const QByteArray& text) {
+    return IsPlainText(text, 2, 12, false);
+}
+bool IsPassword(const QByteArray& text) {
+    return IsPlainText(text, 4, 12, false);
+}
+bool IsCity(const QByteArray& text) {
+    return IsPlainText(text, 2, 15, true);
+}
 
 bool IsEmail(const QByteArray& text) {
     const qsizetype at = text.indexOf('@');

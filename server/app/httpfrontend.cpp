@@ -53,10 +53,10 @@ QByteArray HeaderValue(const QHttpServerRequest& request, const QByteArray& name
 // Counts what a connection sends between two answers and cuts it off past the limit, before the
 // HTTP parser has gathered an oversized body.
 class CappedTcpServer : public QTcpServer {
-public:
+  public:
     using QTcpServer::QTcpServer;
 
-protected:
+  protected:
     void incomingConnection(qintptr descriptor) override {
         auto* socket = new QTcpSocket(this);
         if (!socket->setSocketDescriptor(descriptor)) {
@@ -82,11 +82,11 @@ protected:
 } // namespace
 
 class HttpFrontEnd::Server : public QAbstractHttpServer {
-public:
+  public:
     explicit Server(Handler handler) : m_handler(std::move(handler)) {}
     bool tls = false;
 
-protected:
+  protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
         QElapsedTimer timer;
         timer.start();
@@ -99,16 +99,16 @@ protected:
         HttpReply reply = m_handler(plain);
         if (reply.stream) {
             startStream(socket, reply);
-            qCInfo(lcServer).noquote() << plain.method << plain.path << reply.status << "stream"
-                                       << plain.peer;
+            qCInfo(lcServer).noquote()
+                << plain.method << plain.path << reply.status << "stream" << plain.peer;
             return true;
         }
         QHttpServerResponder responder = makeResponder(request, socket);
         responder.write(reply.body, reply.contentType,
                         static_cast<QHttpServerResponder::StatusCode>(reply.status));
-        qCInfo(lcServer).noquote() << plain.method << plain.path << reply.status
-                                   << QString::number(timer.nsecsElapsed() / 1e6, 'f', 1) + " ms"
-                                   << plain.peer;
+        qCInfo(lcServer).noquote()
+            << plain.method << plain.path << reply.status
+            << QString::number(timer.nsecsElapsed() / 1e6, 'f', 1) + " ms" << plain.peer;
         return true;
     }
 
@@ -116,7 +116,7 @@ protected:
         makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
     }
 
-private:
+  private:
     static void startStream(QTcpSocket* socket, const HttpReply& reply) {
         QIODevice* stream = reply.stream;
         stream->setParent(socket);
@@ -147,8 +147,7 @@ HttpFrontEnd::HttpFrontEnd(Handler handler, QObject* parent)
 
 HttpFrontEnd::~HttpFrontEnd() = default;
 
-bool HttpFrontEnd::useTls(const QString& certificateFile, const QString& keyFile,
-                          QString* error) {
+bool HttpFrontEnd::useTls(const QString& certificateFile, const QString& keyFile, QString* error) {
     QFile certFile(certificateFile);
     QFile keyFileHandle(keyFile);
     if (!certFile.open(QIODevice::ReadOnly) || !keyFileHandle.open(QIODevice::ReadOnly)) {

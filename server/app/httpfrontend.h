@@ -20,7 +20,7 @@ struct HttpRequest {
     QString path;      // decoded, without the query
     QByteArray contentType;
     QByteArray body;
-    QString peer;      // the client's address
+    QString peer; // the client's address
 };
 
 struct HttpReply {
@@ -33,7 +33,7 @@ struct HttpReply {
 };
 
 class HttpFrontEnd : public QObject {
-public:
+  public:
     using Handler = std::function<HttpReply(const HttpRequest&)>;
 
     explicit HttpFrontEnd(Handler handler, QObject* parent = nullptr);
@@ -44,7 +44,7 @@ public:
     bool listen(const QHostAddress& address, quint16 port, QString* error);
     quint16 port() const;
 
-private:
+  private:
     class Server;
     std::unique_ptr<Server> m_server;
 };

@@ -76,9 +76,7 @@ int main(int argc, char* argv[]) {
     // answers "no" and files are not found.
     hooks.tournament = [](const FormFields&, const QString&) { return QByteArray("no"); };
     hooks.content = [](const QString&, const QString&) { return std::optional<HttpReply>(); };
-    hooks.radio = [](const QString&, const QByteArray&, QObject*) -> QIODevice* {
-        return nullptr;
-    };
+    hooks.radio = [](const QString&, const QByteArray&, QObject*) -> QIODevice* { return nullptr; };
     VarkoServer server(*storage, options.dataDir, options.publicUrl, std::move(hooks),
                        SignInsPerMinute());
     HttpFrontEnd front([&server](const HttpRequest& request) { return server.handle(request); });

@@ -39,7 +39,9 @@ QByteArray Digest(const QByteArray& hash, const QByteArray& password) {
 
 } // namespace
 
-bool InitPasswords() { return sodium_init() >= 0; }
+bool InitPasswords() {
+    return sodium_init() >= 0;
+}
 
 QByteArray HashPassword(const QByteArray& password) {
     char hash[crypto_pwhash_STRBYTES];
@@ -56,8 +58,8 @@ bool VerifyPassword(const QByteArray& hash, const QByteArray& password) {
     QHash<QByteArray, QByteArray>& digests = Cache().digests;
     const QByteArray digest = Digest(hash, password);
     const auto known = digests.constFind(hash);
-    if (known != digests.constEnd() && sodium_memcmp(known->constData(), digest.constData(),
-                                                     size_t(digest.size())) == 0)
+    if (known != digests.constEnd() &&
+        sodium_memcmp(known->constData(), digest.constData(), size_t(digest.size())) == 0)
         return true;
     // QByteArray keeps a terminating zero after its bytes.
     if (crypto_pwhash_str_verify(hash.constData(), password.constData(),

@@ -27,10 +27,9 @@ bool StorePhoto(const QString& dataDir, const QString& nick, const QByteArray& j
     const QImage image = reader.read();
     if (image.isNull())
         return false;
-    const QImage fitted = image
-                              .scaled(200, 250, Qt::KeepAspectRatioByExpanding,
-                                      Qt::SmoothTransformation)
-                              .convertToFormat(QImage::Format_RGB32);
+    const QImage fitted =
+        image.scaled(200, 250, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB32);
     const QImage photo =
         fitted.copy((fitted.width() - 200) / 2, (fitted.height() - 250) / 2, 200, 250);
 

@@ -39,8 +39,8 @@ QByteArray QelService::readBalance(const FormFields& fields) {
 }
 
 QByteArray QelService::saveBalance(const FormFields& fields, const QString& peer) {
-    const auto key = Authenticate(m_context, FieldValue(fields, "nick"), FieldValue(fields, "pw"),
-                                  peer);
+    const auto key =
+        Authenticate(m_context, FieldValue(fields, "nick"), FieldValue(fields, "pw"), peer);
     // Spending only: a client never raises its own balance.
     const auto amount = BoundedInteger(FieldValue(fields, "R04"), -kMaxAmount, 0);
     if (!key || !amount)
@@ -54,8 +54,8 @@ QByteArray QelService::saveBalance(const FormFields& fields, const QString& peer
 }
 
 QByteArray QelService::transfer(const FormFields& fields, const QString& peer) {
-    const auto key = Authenticate(m_context, FieldValue(fields, "nick"), FieldValue(fields, "pw"),
-                                  peer);
+    const auto key =
+        Authenticate(m_context, FieldValue(fields, "nick"), FieldValue(fields, "pw"), peer);
     const QByteArray to = FieldValue(fields, "to");
     const auto amount = BoundedInteger(FieldValue(fields, "amount"), 1, kMaxAmount);
     if (!key || !amount || !IsNick(to))
@@ -81,8 +81,8 @@ QByteArray QelService::transfer(const FormFields& fields, const QString& peer) {
     recipient.finish();
     // The condition in the debit makes two transfers at once unable to overdraw: the second one
     // finds the balance already lowered and changes nothing.
-    QSqlQuery& debit = db.query(
-        "UPDATE accounts SET balance = balance - ? WHERE nick_key = ? AND balance >= ?");
+    QSqlQuery& debit =
+        db.query("UPDATE accounts SET balance = balance - ? WHERE nick_key = ? AND balance >= ?");
     debit.addBindValue(*amount);
     debit.addBindValue(*key);
     debit.addBindValue(*amount);

@@ -9,7 +9,7 @@
 namespace varko {
 
 class QelService {
-public:
+  public:
     explicit QelService(ServiceContext& context) : m_context(context) {}
 
     // True when the request is one of this service's; the reply is then in `reply`.
@@ -17,7 +17,7 @@ public:
     // A multipart upload with the parts "nick", "pw" and "photo" (a JPEG of at most 100 KB).
     QByteArray uploadPhoto(const FormFields& parts, const QString& peer);
 
-private:
+  private:
     QByteArray readBalance(const FormFields& fields);
     QByteArray saveBalance(const FormFields& fields, const QString& peer);
     QByteArray transfer(const FormFields& fields, const QString& peer);

@@ -9,14 +9,14 @@
 namespace varko {
 
 class RateLimiter {
-public:
+  public:
     explicit RateLimiter(int perMinute) : m_perMinute(perMinute) {}
     // Counts an attempt; false when the address has used up its minute.
     bool allow(const QString& address, qint64 nowMs);
     // True when the address has used up its minute; counts nothing.
     bool exhausted(const QString& address, qint64 nowMs) const;
 
-private:
+  private:
     int m_perMinute;
     QHash<QString, QList<qint64>> m_attempts;
     qint64 m_lastSweep = 0;

@@ -180,8 +180,7 @@ QByteArray RecordService::postRecord(qint64 gid, const FormFields& fields, const
         rank.finish();
     }
     if (account && CycleBonus(place) > 0) {
-        QSqlQuery& bonus =
-            db.query("UPDATE accounts SET balance = balance + ? WHERE nick_key = ?");
+        QSqlQuery& bonus = db.query("UPDATE accounts SET balance = balance + ? WHERE nick_key = ?");
         bonus.addBindValue(CycleBonus(place));
         bonus.addBindValue(*account);
         if (!Run(bonus))

@@ -13,11 +13,11 @@ inline constexpr qint64 kChatGid = 100;
 inline constexpr qint64 kAccountCycleGid = 1103;
 
 class RecordService {
-public:
+  public:
     explicit RecordService(ServiceContext& context) : m_context(context) {}
     QByteArray handle(const FormFields& fields, const QString& peer);
 
-private:
+  private:
     QByteArray readRecords(qint64 gid);
     QByteArray readRecordsFor(qint64 gid, const FormFields& fields);
     QByteArray recordCount(const FormFields& fields);

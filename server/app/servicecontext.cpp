@@ -9,11 +9,17 @@
 
 namespace varko {
 
-QString DbText(const QByteArray& cp1251) { return FromCp1251(cp1251); }
+QString DbText(const QByteArray& cp1251) {
+    return FromCp1251(cp1251);
+}
 
-QByteArray WireText(const QVariant& dbValue) { return ToCp1251(dbValue.toString()); }
+QByteArray WireText(const QVariant& dbValue) {
+    return ToCp1251(dbValue.toString());
+}
 
-QByteArray WireNumber(const QVariant& dbValue) { return QByteArray::number(dbValue.toLongLong()); }
+QByteArray WireNumber(const QVariant& dbValue) {
+    return QByteArray::number(dbValue.toLongLong());
+}
 
 bool Run(QSqlQuery& query) {
     if (query.exec())
@@ -23,6 +29,8 @@ bool Run(QSqlQuery& query) {
     return false;
 }
 
-qint64 NowMs() { return QDateTime::currentMSecsSinceEpoch(); }
+qint64 NowMs() {
+    return QDateTime::currentMSecsSinceEpoch();
+}
 
 } // namespace varko

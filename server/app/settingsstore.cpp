@@ -24,6 +24,8 @@ bool WriteSetting(Storage& storage, const QString& name, const QString& value) {
     return Run(q);
 }
 
-bool SettingIsOn(Storage& storage, const QString& name) { return ReadSetting(storage, name) == "on"; }
+bool SettingIsOn(Storage& storage, const QString& name) {
+    return ReadSetting(storage, name) == "on";
+}
 
 } // namespace varko

@@ -10,7 +10,7 @@ namespace varko {
 
 inline constexpr char kSettingTopTenPaused[] = "pause-top-ten";
 inline constexpr char kSettingChatPaused[] = "pause-chat";
-inline constexpr char kSettingNews[] = "news";          // "line1\nline2\nlink", empty when off
+inline constexpr char kSettingNews[] = "news"; // "line1\nline2\nlink", empty when off
 inline constexpr char kSettingDownload[] = "download-link";
 
 QString ReadSetting(Storage& storage, const QString& name);

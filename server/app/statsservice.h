@@ -8,11 +8,11 @@
 namespace varko {
 
 class StatsService {
-public:
+  public:
     explicit StatsService(ServiceContext& context) : m_context(context) {}
     QByteArray handle(const FormFields& fields);
 
-private:
+  private:
     QByteArray read(qint64 gid);
     QByteArray add(qint64 gid, const QList<QPair<QString, qint64>>& sums, const QString& likedBy);
 

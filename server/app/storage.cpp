@@ -43,7 +43,9 @@ Storage::~Storage() {
     }
 }
 
-QSqlDatabase Storage::database() const { return QSqlDatabase::database(m_connectionName, false); }
+QSqlDatabase Storage::database() const {
+    return QSqlDatabase::database(m_connectionName, false);
+}
 
 bool Storage::open(const QList<SchemaPart>& parts, QString* error) {
     QSqlDatabase db =
@@ -71,8 +73,8 @@ bool Storage::open(const QList<SchemaPart>& parts, QString* error) {
     } else {
         // The log keeps the file consistent when the process is killed mid-write; NORMAL syncs
         // at checkpoints only, which loses nothing on a process crash.
-        for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
-                                   "PRAGMA foreign_keys=ON"}) {
+        for (const char* pragma :
+             {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=ON"}) {
             if (!exec(pragma, error))
                 return false;
         }
@@ -190,8 +192,12 @@ bool Storage::runDurable(QSqlQuery& query) {
     return true;
 }
 
-bool Storage::commit() { return exec("COMMIT"); }
+bool Storage::commit() {
+    return exec("COMMIT");
+}
 
-void Storage::rollback() { exec("ROLLBACK"); }
+void Storage::rollback() {
+    exec("ROLLBACK");
+}
 
 } // namespace varko

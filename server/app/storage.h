@@ -34,7 +34,7 @@ struct SchemaPart {
 };
 
 class Storage {
-public:
+  public:
     Storage(const DatabaseTarget& target, const QString& connectionName);
     ~Storage();
     Storage(const Storage&) = delete;
@@ -63,7 +63,7 @@ public:
     // "INTEGER PRIMARY KEY AUTOINCREMENT" or "BIGSERIAL PRIMARY KEY".
     QString autoIdColumn() const;
 
-private:
+  private:
     bool migrate(const QList<SchemaPart>& parts, QString* error);
     bool exec(const QString& sql, QString* error = nullptr);
 

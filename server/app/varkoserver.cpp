@@ -49,7 +49,8 @@ QByteArray VarkoServer::directory() {
         entries.append(DirectoryEntry{kDirChatPause, {"1"}});
     const QStringList news = ReadSetting(db, kSettingNews).split('\n');
     if (news.size() == 3)
-        entries.append(DirectoryEntry{kDirNews, {"Y", news[0].toUtf8(), news[1].toUtf8(), news[2].toUtf8()}});
+        entries.append(
+            DirectoryEntry{kDirNews, {"Y", news[0].toUtf8(), news[1].toUtf8(), news[2].toUtf8()}});
     else
         entries.append(DirectoryEntry{kDirNews, {"N"}});
     const QString download = ReadSetting(db, kSettingDownload);
@@ -92,8 +93,8 @@ HttpReply VarkoServer::post(const HttpRequest& request) {
     if (multipart) {
         if (request.path != "/acc")
             return TextReply("no", 415);
-        return TextReply(m_qels.uploadPhoto(ParseMultipart(request.contentType, request.body),
-                                            request.peer));
+        return TextReply(
+            m_qels.uploadPhoto(ParseMultipart(request.contentType, request.body), request.peer));
     }
     // Both body styles read alike; the endpoint and the label fields say what is asked.
     const FormFields fields = ParseFormBody(request.body);

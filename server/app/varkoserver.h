@@ -25,12 +25,11 @@ struct ServerHooks {
     // GET paths other than the directory: files of the data folder. Nothing means 404.
     std::function<std::optional<HttpReply>(const QString& dataDir, const QString& urlPath)> content;
     // GET /radio/<key>: an endless stream, or nullptr for an unknown key.
-    std::function<QIODevice*(const QString& dataDir, const QByteArray& key, QObject* parent)>
-        radio;
+    std::function<QIODevice*(const QString& dataDir, const QByteArray& key, QObject* parent)> radio;
 };
 
 class VarkoServer : public QObject {
-public:
+  public:
     // `publicUrl` is how clients reach this server ("http://host:8470"), named in the directory.
     VarkoServer(Storage& storage, const QString& dataDir, const QString& publicUrl,
                 ServerHooks hooks, int signInsPerMinute, QObject* parent = nullptr);
@@ -38,7 +37,7 @@ public:
     HttpReply handle(const HttpRequest& request);
     QByteArray directory();
 
-private:
+  private:
     HttpReply post(const HttpRequest& request);
 
     RateLimiter m_signIns;

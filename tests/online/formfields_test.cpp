@@ -11,8 +11,7 @@ namespace {
 const QByteArray kAwkward = "\xCF\xF0\xEE & Co = 100% + more";
 
 TEST(FormFields, BothStylesCarryEveryByteBack) {
-    const FormFields fields{{"nick", "Player1"}, {"about", kAwkward}, {"empty", ""},
-                            {"R10", "#*"}};
+    const FormFields fields{{"nick", "Player1"}, {"about", kAwkward}, {"empty", ""}, {"R10", "#*"}};
     for (const QByteArray& body : {BuildTextForm(fields), BuildFormList(fields)})
         EXPECT_EQ(ParseFormBody(body), fields) << body.constData();
 }
@@ -24,8 +23,7 @@ TEST(FormFields, BodyShapes) {
     // Form list: an empty line between fields, every line percent-encoded, never '+' for space.
     EXPECT_EQ(BuildFormList(fields), "nick=a%20b%2Bc&&label0=0");
     // An explicit empty line (a request may send one) stays an empty pair.
-    EXPECT_EQ(BuildFormList({{"top10s83", "0"}, {"", ""}, {"nick", "z"}}),
-              "top10s83=0&&&&nick=z");
+    EXPECT_EQ(BuildFormList({{"top10s83", "0"}, {"", ""}, {"nick", "z"}}), "top10s83=0&&&&nick=z");
 }
 
 TEST(FormFields, ParserKeepsPlusAndBrokenEscapes) {
@@ -53,8 +51,8 @@ TEST(FormFields, MultipartRoundTripAndRejects) {
     const QByteArray body = BuildMultipart(parts, boundary);
     EXPECT_TRUE(ParseMultipart("multipart/form-data", body).isEmpty());
     EXPECT_TRUE(ParseMultipart("text/plain; boundary=" + boundary, body).isEmpty());
-    EXPECT_TRUE(ParseMultipart(MultipartContentType(boundary), body.left(body.size() - 20))
-                    .isEmpty());
+    EXPECT_TRUE(
+        ParseMultipart(MultipartContentType(boundary), body.left(body.size() - 20)).isEmpty());
 }
 
 TEST(FormFields, ParsersSurviveRandomBytes) {

@@ -12,10 +12,10 @@ TEST(ReplyParsers, DollarNumbers) {
         std::optional<qint64> last;
         std::optional<qint64> first;
     } cases[] = {
-        {"$12", 1, 1},            // the reply's last character is never part of the value
-        {"$12\n", 12, 12},        //
+        {"$12", 1, 1},              // the reply's last character is never part of the value
+        {"$12\n", 12, 12},          //
         {"$7$x$", std::nullopt, 7}, // last '$' followed by a letter: fails, earlier not tried
-        {"$5#$", 5, std::nullopt},           // a '$' as the very last character is skipped
+        {"$5#$", 5, std::nullopt},  // a '$' as the very last character is skipped
         {"ok$15#", 15, 15},
         {"$25$", 25, 25},
         {"no", std::nullopt, std::nullopt},
@@ -69,9 +69,9 @@ TEST(ReplyParsers, Ratings) {
 }
 
 TEST(ServiceDirectory, ValuesBySubstringSearch) {
-    const QByteArray doc =
-        BuildDirectory({{"WTGamesPatt", {"abc"}}, {"NewsVarko5.3", {"Y", "one", "two", "http://x"}},
-                        {"WTGamesPause", {"1"}}});
+    const QByteArray doc = BuildDirectory({{"WTGamesPatt", {"abc"}},
+                                           {"NewsVarko5.3", {"Y", "one", "two", "http://x"}},
+                                           {"WTGamesPause", {"1"}}});
     EXPECT_EQ(DirectoryValue(doc, "WTGamesPatt"), "abc");
     EXPECT_EQ(DirectoryValues(doc, "NewsVarko5.3", 4),
               (QList<QByteArray>{"Y", "one", "two", "http://x"}));

@@ -33,11 +33,11 @@ TEST_P(AccountRequests, CreateAndSignIn) {
         const char* pw;
         const char* city;
     } refused[] = {
-        {"P", "secret1", "Oslo"},                  // nick too short
-        {"Player1234567", "secret1", "Oslo"},      // 13 characters
-        {"\xC8\xE2\xE0\xED", "secret1", "Oslo"},   // Cyrillic nick
-        {"Player2", "abc", "Oslo"},                // password too short
-        {"Player2", "secret1", "O slo"},           // a space would split the reply's tokens
+        {"P", "secret1", "Oslo"},                // nick too short
+        {"Player1234567", "secret1", "Oslo"},    // 13 characters
+        {"\xC8\xE2\xE0\xED", "secret1", "Oslo"}, // Cyrillic nick
+        {"Player2", "abc", "Oslo"},              // password too short
+        {"Player2", "secret1", "O slo"},         // a space would split the reply's tokens
     };
     for (const auto& c : refused)
         EXPECT_EQ(create(c.nick, c.pw, c.city), 2) << c.nick << " " << c.pw << " " << c.city;
@@ -60,14 +60,18 @@ TEST_P(AccountRequests, GameStatsPlacesAndTopTen) {
     const auto stats = [&](const QByteArray& nick) {
         return DollarSection(list("/acc", {{"nick", nick}, {"pw", "-"}, {"crdvarbest", "0"}}), ' ');
     };
-    EXPECT_EQ(stats("Anna").mid(1, 8),
-              (QList<QByteArray>{"0", "0", "0", "0", "0", "0", "0", "#"}));
+    EXPECT_EQ(stats("Anna").mid(1, 8), (QList<QByteArray>{"0", "0", "0", "0", "0", "0", "0", "#"}));
     const auto save = [&](const QByteArray& nick, const QByteArray& pw, const QByteArray& rating) {
-        return text("/acc", {{"nick", nick},           {"pw", pw},
-                             {"crdvarkon", "3"},       {"crdvarbest", "120"},
-                             {"crdvarrating", rating}, {"crdvarses", "1"},
-                             {"crdvarkonl", "2"},      {"crdvarscore", "-35"},
-                             {"crdvarR1", "0"},        {"crdvarR2", "#"}});
+        return text("/acc", {{"nick", nick},
+                             {"pw", pw},
+                             {"crdvarkon", "3"},
+                             {"crdvarbest", "120"},
+                             {"crdvarrating", rating},
+                             {"crdvarses", "1"},
+                             {"crdvarkonl", "2"},
+                             {"crdvarscore", "-35"},
+                             {"crdvarR1", "0"},
+                             {"crdvarR2", "#"}});
     };
     EXPECT_TRUE(FindMarker(save("Anna", "secret1", "12.5"), "ok"));
     EXPECT_TRUE(FindMarker(save("Boris", "secret2", "30"), "ok"));
@@ -98,12 +102,12 @@ TEST_P(AccountRequests, GameStatsPlacesAndTopTen) {
 TEST_P(AccountRequests, ProfileComesBackExactlyInBothBodyStyles) {
     ASSERT_EQ(create("Anna", "secret1"), 0);
     const auto profile = [&](const QByteArray& about, const QByteArray& youtube) {
-        return FormFields{{"nick", "Anna"},        {"pw", "secret1"},   {"labelinfosave", "0"},
-                          {"namei", "Anna"},       {"name2", "Berg"},   {"about", about},
-                          {"telephone", "+47 1"},  {"emailo", "a@b.no"}, {"website", ""},
-                          {"skype", ""},           {"ok", ""},          {"vk", ""},
-                          {"telegram", ""},        {"facebook", ""},    {"twitter", ""},
-                          {"instagramm", ""},      {"youtube", youtube}};
+        return FormFields{{"nick", "Anna"},       {"pw", "secret1"},    {"labelinfosave", "0"},
+                          {"namei", "Anna"},      {"name2", "Berg"},    {"about", about},
+                          {"telephone", "+47 1"}, {"emailo", "a@b.no"}, {"website", ""},
+                          {"skype", ""},          {"ok", ""},           {"vk", ""},
+                          {"telegram", ""},       {"facebook", ""},     {"twitter", ""},
+                          {"instagramm", ""},     {"youtube", youtube}};
     };
     const auto readBack = [&] {
         const QByteArray reply = list("/acc", {{"nick", "Anna"}, {"labelinforead", "0"}});
@@ -124,8 +128,8 @@ TEST_P(AccountRequests, ProfileComesBackExactlyInBothBodyStyles) {
     EXPECT_EQ(fields[14], "a b c") << "the reply's separators become spaces";
 
     EXPECT_FALSE(FindMarker(text("/acc", profile(QByteArray(51, 'x'), "")), "ok"));
-    EXPECT_TRUE(FindMarkerBeforeData(list("/acc", {{"nick", "Nobody"}, {"labelinforead", "0"}}),
-                                     "no"));
+    EXPECT_TRUE(
+        FindMarkerBeforeData(list("/acc", {{"nick", "Nobody"}, {"labelinforead", "0"}}), "no"));
 }
 
 TEST_P(AccountRequests, BalanceSpendingAndTransfers) {
@@ -153,8 +157,9 @@ TEST_P(AccountRequests, BalanceSpendingAndTransfers) {
     EXPECT_EQ(balance("Anna"), 70);
 
     const auto transfer = [&](const QByteArray& pw, const QByteArray& to, const QByteArray& n) {
-        return text("/acc", {{"nick", "Anna"}, {"pw", pw}, {"labelqeltransfer", "0"},
-                             {"to", to}, {"amount", n}});
+        return text(
+            "/acc",
+            {{"nick", "Anna"}, {"pw", pw}, {"labelqeltransfer", "0"}, {"to", to}, {"amount", n}});
     };
     const QByteArray done = transfer("secret1", "Boris", "20");
     EXPECT_TRUE(FindMarker(done, "ok"));

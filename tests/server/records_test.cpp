@@ -13,9 +13,8 @@ using WorldTables = ServerTest;
 
 FormFields Record(const QByteArray& gid, const QByteArray& nick, const QByteArray& score,
                   const QByteArray& r10 = "#") {
-    return {{"gid", gid},         {"nick", nick}, {"city", "Oslo"}, {"country", "1-035"},
-            {"score", score},     {"R7", "M"},    {"R8", "5.7f"},   {"R9", "#"},
-            {"R10", r10 + "*"}};
+    return {{"gid", gid}, {"nick", nick}, {"city", "Oslo"}, {"country", "1-035"}, {"score", score},
+            {"R7", "M"},  {"R8", "5.7f"}, {"R9", "#"},      {"R10", r10 + "*"}};
 }
 
 TEST_P(WorldTables, PlacesCountsAndOwnRows) {
@@ -77,12 +76,17 @@ TEST_P(WorldTables, AccountCycleNeedsPasswordAndACycleAndPaysTheBonus) {
     };
     EXPECT_FALSE(LastDollarNumber(text("/wt", Record("1103", "Anna", "300"))));
     EXPECT_FALSE(post("secret1", "300")) << "no cycle completed yet";
-    ASSERT_TRUE(FindMarker(
-        text("/acc", {{"nick", "Anna"}, {"pw", "secret1"}, {"crdvarkon", "20"},
-                      {"crdvarbest", "300"}, {"crdvarrating", "15"}, {"crdvarses", "1"},
-                      {"crdvarkonl", "0"}, {"crdvarscore", "0"}, {"crdvarR1", "0"},
-                      {"crdvarR2", "#"}}),
-        "ok"));
+    ASSERT_TRUE(FindMarker(text("/acc", {{"nick", "Anna"},
+                                         {"pw", "secret1"},
+                                         {"crdvarkon", "20"},
+                                         {"crdvarbest", "300"},
+                                         {"crdvarrating", "15"},
+                                         {"crdvarses", "1"},
+                                         {"crdvarkonl", "0"},
+                                         {"crdvarscore", "0"},
+                                         {"crdvarR1", "0"},
+                                         {"crdvarR2", "#"}}),
+                           "ok"));
     EXPECT_FALSE(post("wrong11", "300"));
     EXPECT_EQ(post("secret1", "300"), 1);
     EXPECT_EQ(balance(), 25);
@@ -95,8 +99,18 @@ TEST_P(WorldTables, StatisticsSumPerGameId) {
         {{"gid", "803"}, {"stat1", "1"}, {"stat2", "1"}},
         {{"gid", "803"}, {"stat1", "1"}, {"stat2", "0"}},
         {{"gid", "803"}, {"stat3", "1"}, {"stat4", "Anna"}},
-        {{"gid", "803"}, {"R1", "1"}, {"R2", "1"}, {"R3", "0"}, {"R4", "35"}, {"R5", "0"},
-         {"R6", "0"}, {"R7", "0"}, {"R8", "0"}, {"R9", "0"}, {"R10", "0"}, {"R11", "0"},
+        {{"gid", "803"},
+         {"R1", "1"},
+         {"R2", "1"},
+         {"R3", "0"},
+         {"R4", "35"},
+         {"R5", "0"},
+         {"R6", "0"},
+         {"R7", "0"},
+         {"R8", "0"},
+         {"R9", "0"},
+         {"R10", "0"},
+         {"R11", "0"},
          {"R12", "0"}},
         {{"gid", "903"}, {"stat1", "1"}, {"stat2", "1"}},
     };

@@ -34,14 +34,31 @@ TEST_P(Robustness, WrongPasswordChangesNothing) {
     for (const QByteArray& pw : {QByteArray("wrong11"), QByteArray(), QByteArray("secret2")}) {
         const FormFields changes[] = {
             {{"nick", "Anna"}, {"pw", pw}, {"labelqelsave", "0"}, {"R04", "-10"}},
-            {{"nick", "Anna"}, {"pw", pw}, {"labelqeltransfer", "0"}, {"to", "Boris"},
+            {{"nick", "Anna"},
+             {"pw", pw},
+             {"labelqeltransfer", "0"},
+             {"to", "Boris"},
              {"amount", "10"}},
             {{"nick", "Anna"}, {"pw", pw}, {"labelinfosave", "0"}, {"namei", "Mallory"}},
-            {{"nick", "Anna"}, {"pw", pw}, {"crdvarkon", "1"}, {"crdvarbest", "1"},
-             {"crdvarrating", "99"}, {"crdvarses", "9"}, {"crdvarkonl", "0"},
-             {"crdvarscore", "0"}, {"crdvarR1", "0"}, {"crdvarR2", "#"}},
-            {{"gid", "1103"}, {"nick", "Anna"}, {"pw", pw}, {"city", "Oslo"},
-             {"country", "Norway"}, {"score", "999"}, {"R7", "M"}, {"R8", "5.7f"}, {"R9", "#"},
+            {{"nick", "Anna"},
+             {"pw", pw},
+             {"crdvarkon", "1"},
+             {"crdvarbest", "1"},
+             {"crdvarrating", "99"},
+             {"crdvarses", "9"},
+             {"crdvarkonl", "0"},
+             {"crdvarscore", "0"},
+             {"crdvarR1", "0"},
+             {"crdvarR2", "#"}},
+            {{"gid", "1103"},
+             {"nick", "Anna"},
+             {"pw", pw},
+             {"city", "Oslo"},
+             {"country", "Norway"},
+             {"score", "999"},
+             {"R7", "M"},
+             {"R8", "5.7f"},
+             {"R9", "#"},
              {"R10", "#*"}},
         };
         for (const FormFields& change : changes) {
@@ -51,10 +68,10 @@ TEST_P(Robustness, WrongPasswordChangesNothing) {
             EXPECT_FALSE(reply.contains('$')) << reply.data();
         }
         const QByteArray boundary = "b0undary";
-        const HttpResult photo = Http(
-            m_port, "POST", "/acc",
-            BuildMultipart({{"nick", "Anna"}, {"pw", pw}, {"photo", "\xFF\xD8"}}, boundary),
-            MultipartContentType(boundary));
+        const HttpResult photo =
+            Http(m_port, "POST", "/acc",
+                 BuildMultipart({{"nick", "Anna"}, {"pw", pw}, {"photo", "\xFF\xD8"}}, boundary),
+                 MultipartContentType(boundary));
         EXPECT_EQ(photo.body, "no");
     }
     EXPECT_EQ(Snapshot(m_port, "Anna") + Snapshot(m_port, "Boris"), before);
@@ -80,10 +97,12 @@ TEST_P(Robustness, ConcurrentTransfersNeverOverdraw) {
         for (int i = 0; i < 8; ++i) {
             senders.emplace_back([&, i] {
                 const QByteArray to = i % 2 ? "Boris" : "Carl";
-                const QByteArray reply =
-                    PostText(ports[i % 2], "/acc",
-                             {{"nick", "Anna"}, {"pw", "secret1"}, {"labelqeltransfer", "0"},
-                              {"to", to}, {"amount", "30"}});
+                const QByteArray reply = PostText(ports[i % 2], "/acc",
+                                                  {{"nick", "Anna"},
+                                                   {"pw", "secret1"},
+                                                   {"labelqeltransfer", "0"},
+                                                   {"to", to},
+                                                   {"amount", "30"}});
                 if (FindMarker(reply, "ok"))
                     ++succeeded;
             });
@@ -146,12 +165,16 @@ TEST(SqliteFile, ConsistentAfterKillMidWrite) {
         for (int w = 0; w < 4; ++w) {
             writers.emplace_back([&, w] {
                 for (int i = 0; !stop; ++i) {
-                    const QByteArray reply =
-                        PostText(server.port(), "/wt",
-                                 {{"gid", "803"}, {"nick", "W" + QByteArray::number(w)},
-                                  {"city", "Oslo"}, {"country", "1-035"},
-                                  {"score", QByteArray::number(i)}, {"R7", "M"}, {"R8", "5.7f"},
-                                  {"R9", "#"}, {"R10", "#*"}});
+                    const QByteArray reply = PostText(server.port(), "/wt",
+                                                      {{"gid", "803"},
+                                                       {"nick", "W" + QByteArray::number(w)},
+                                                       {"city", "Oslo"},
+                                                       {"country", "1-035"},
+                                                       {"score", QByteArray::number(i)},
+                                                       {"R7", "M"},
+                                                       {"R8", "5.7f"},
+                                                       {"R9", "#"},
+                                                       {"R10", "#*"}});
                     if (LastDollarNumber(reply))
                         ++acknowledged;
                 }

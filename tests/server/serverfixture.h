@@ -10,7 +10,7 @@
 namespace varko::test {
 
 class ServerTest : public ::testing::TestWithParam<Backend> {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
         m_db = MakeDatabase(GetParam(), m_dir.path());
@@ -32,10 +32,10 @@ protected:
 
     static FormFields NewAccount(const QByteArray& nick, const QByteArray& pw,
                                  const QByteArray& city = "Oslo") {
-        return {{"nick", nick},    {"pw", pw},          {"city", city},   {"country1", "Norway"},
-                {"country2", "1-035"}, {"sex", "M"},    {"email", "a@b.no"},
-                {"dater", "13.12.2026"}, {"R01", "xxx"}, {"R02", "xxx"}, {"R03", "xxx"},
-                {"R04", "500"}, {"R05", "0"},           {"R06", "0"}};
+        return {{"nick", nick},        {"pw", pw},     {"city", city},      {"country1", "Norway"},
+                {"country2", "1-035"}, {"sex", "M"},   {"email", "a@b.no"}, {"dater", "13.12.2026"},
+                {"R01", "xxx"},        {"R02", "xxx"}, {"R03", "xxx"},      {"R04", "500"},
+                {"R05", "0"},          {"R06", "0"}};
     }
     // CreateAccount's result: 0 created, 1 nick taken, 2 anything else.
     int create(const QByteArray& nick, const QByteArray& pw, const QByteArray& city = "Oslo") {
@@ -58,8 +58,8 @@ inline std::string BackendLabel(const ::testing::TestParamInfo<Backend>& info) {
     return BackendName(info.param);
 }
 
-#define VARKO_BOTH_BACKENDS(Suite)                                                               \
-    INSTANTIATE_TEST_SUITE_P(Backends, Suite,                                                    \
+#define VARKO_BOTH_BACKENDS(Suite)                                                                 \
+    INSTANTIATE_TEST_SUITE_P(Backends, Suite,                                                      \
                              ::testing::Values(Backend::Sqlite, Backend::Postgres), BackendLabel)
 
 } // namespace varko::test

@@ -23,8 +23,8 @@ HttpResult Http(quint16 port, const QByteArray& method, const QByteArray& path,
     QByteArray request = method + ' ' + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
                          "User-Agent: DiviZizazUzov\r\nConnection: close\r\n";
     if (method == "POST")
-        request += "Content-Type: " + contentType + "\r\nContent-Length: " +
-                   QByteArray::number(body.size()) + "\r\n";
+        request += "Content-Type: " + contentType +
+                   "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n";
     request += "\r\n" + body;
     socket.write(request);
     QByteArray raw;
@@ -77,7 +77,7 @@ namespace {
 // One private PostgreSQL cluster for the whole test run, started on first use as the unprivileged
 // user "postgres" (the server refuses to run as root) and stopped at exit.
 class PrivatePostgres {
-public:
+  public:
     static PrivatePostgres& instance() {
         static PrivatePostgres cluster;
         return cluster;
@@ -95,11 +95,11 @@ public:
         port = 0;
     }
 
-private:
+  private:
     PrivatePostgres() {
         created() = true;
-        const QStringList versions = QDir("/usr/lib/postgresql").entryList(QDir::Dirs |
-                                                                           QDir::NoDotAndDotDot);
+        const QStringList versions =
+            QDir("/usr/lib/postgresql").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         for (const QString& v : versions) {
             if (QFile::exists("/usr/lib/postgresql/" + v + "/bin/initdb"))
                 m_bin = "/usr/lib/postgresql/" + v + "/bin";
@@ -115,8 +115,8 @@ private:
                 skipReason = "no user \"postgres\" to run the private PostgreSQL cluster as";
                 return;
             }
-            [[maybe_unused]] const int changed = ::chown(qPrintable(m_dir.path()), user->pw_uid,
-                                                        user->pw_gid);
+            [[maybe_unused]] const int changed =
+                ::chown(qPrintable(m_dir.path()), user->pw_uid, user->pw_gid);
         }
         const QString data = m_dir.path() + "/data";
         if (!run(m_bin + "/initdb", {"-D", data, "-A", "trust", "-U", "postgres", "-E", "UTF8"})) {
@@ -197,9 +197,8 @@ ServerProcess::ServerProcess(const QString& databaseUrl, const QString& dataDir,
         env.insert("VARKO_SIGNIN_LIMIT", QString::number(signInLimit));
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.start(VARKO_SERVER_BINARY,
-                        {"--listen", QString("127.0.0.1:%1").arg(port), "--db", databaseUrl,
-                         "--data", dataDir});
+        m_process.start(VARKO_SERVER_BINARY, {"--listen", QString("127.0.0.1:%1").arg(port), "--db",
+                                              databaseUrl, "--data", dataDir});
         if (!m_process.waitForStarted(5000))
             continue;
         QElapsedTimer timer;
@@ -223,7 +222,9 @@ ServerProcess::~ServerProcess() {
         terminate();
 }
 
-QString ServerProcess::log() { return QString::fromUtf8(m_process.readAll()); }
+QString ServerProcess::log() {
+    return QString::fromUtf8(m_process.readAll());
+}
 
 void ServerProcess::terminate() {
     m_process.terminate();

@@ -42,7 +42,7 @@ TestDatabase MakeDatabase(Backend backend, const QString& folder);
 void StopPrivatePostgres();
 
 class ServerProcess {
-public:
+  public:
     // Starts varko-server and waits until it answers. `signInLimit` is its sign-ins per minute.
     ServerProcess(const QString& databaseUrl, const QString& dataDir, int signInLimit = 1000);
     ~ServerProcess();
@@ -53,7 +53,7 @@ public:
     void kill();      // SIGKILL
     QProcess& process() { return m_process; }
 
-private:
+  private:
     QProcess m_process;
     quint16 m_port = 0;
 };

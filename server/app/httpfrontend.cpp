@@ -9,6 +9,8 @@
 #include <QHttpServerResponder>
 #include <QPointer>
 #include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslServer>
 #include <QSslKey>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -51,30 +53,36 @@ QByteArray HeaderValue(const QHttpServerRequest& request, const QByteArray& name
 }
 
 // Counts what a connection sends between two answers and cuts it off past the limit, before the
-// HTTP parser has gathered an oversized body.
+// HTTP parser has gathered an oversized body. Connected before the parser's own handler, so it
+// sees every read first.
+void CapUnanswered(QTcpSocket* socket) {
+    auto* unanswered = new qint64(0);
+    QObject::connect(socket, &QObject::destroyed, socket, [unanswered] { delete unanswered; });
+    QObject::connect(socket, &QIODevice::readyRead, socket, [socket, unanswered] {
+        // The parser then takes everything available.
+        *unanswered += socket->bytesAvailable();
+        if (*unanswered > kMaxUnanswered) {
+            qCWarning(lcServer) << "cut off" << socket->peerAddress().toString()
+                                << "sending more than" << kMaxUnanswered << "bytes";
+            socket->abort();
+        }
+    });
+    QObject::connect(socket, &QIODevice::bytesWritten, socket,
+                     [unanswered] { *unanswered = 0; });
+}
+
 class CappedTcpServer : public QTcpServer {
-  public:
+public:
     using QTcpServer::QTcpServer;
 
-  protected:
+protected:
     void incomingConnection(qintptr descriptor) override {
         auto* socket = new QTcpSocket(this);
         if (!socket->setSocketDescriptor(descriptor)) {
             delete socket;
             return;
         }
-        auto* unanswered = new qint64(0);
-        connect(socket, &QObject::destroyed, socket, [unanswered] { delete unanswered; });
-        connect(socket, &QIODevice::readyRead, socket, [socket, unanswered] {
-            // Runs before the HTTP parser, which then takes everything available.
-            *unanswered += socket->bytesAvailable();
-            if (*unanswered > kMaxUnanswered) {
-                qCWarning(lcServer) << "cut off" << socket->peerAddress().toString()
-                                    << "sending more than" << kMaxUnanswered << "bytes";
-                socket->abort();
-            }
-        });
-        connect(socket, &QIODevice::bytesWritten, socket, [unanswered] { *unanswered = 0; });
+        CapUnanswered(socket);
         addPendingConnection(socket);
     }
 };
@@ -84,7 +92,6 @@ class CappedTcpServer : public QTcpServer {
 class HttpFrontEnd::Server : public QAbstractHttpServer {
   public:
     explicit Server(Handler handler) : m_handler(std::move(handler)) {}
-    bool tls = false;
 
   protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
@@ -163,20 +170,23 @@ bool HttpFrontEnd::useTls(const QString& certificateFile, const QString& keyFile
         *error = "the certificate or the key is not in PEM form";
         return false;
     }
-    m_server->sslSetup(chain.first(), key);
-    m_server->tls = true;
+    m_tls = QSslConfiguration::defaultConfiguration();
+    m_tls.setLocalCertificateChain(chain);
+    m_tls.setPrivateKey(key);
+    m_useTls = true;
     return true;
 }
 
 bool HttpFrontEnd::listen(const QHostAddress& address, quint16 port, QString* error) {
-    if (m_server->tls) {
-        // The library makes the encrypted listener itself.
-        if (m_server->listen(address, port) != 0)
-            return true;
-        *error = QString("cannot listen on %1:%2").arg(address.toString()).arg(port);
-        return false;
+    QTcpServer* listener = nullptr;
+    if (m_useTls) {
+        auto* secure = new QSslServer(m_server.get());
+        secure->setSslConfiguration(m_tls);
+        connect(secure, &QSslServer::startedEncryptionHandshake, secure, &CapUnanswered);
+        listener = secure;
+    } else {
+        listener = new CappedTcpServer(m_server.get());
     }
-    auto* listener = new CappedTcpServer(m_server.get());
     if (!listener->listen(address, port)) {
         *error = QString("cannot listen on %1:%2: %3")
                      .arg(address.toString())

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QHostAddress>
 #include <QObject>
+#include <QSslConfiguration>
 #include <QString>
 
 #include <functional>
@@ -47,6 +48,8 @@ class HttpFrontEnd : public QObject {
   private:
     class Server;
     std::unique_ptr<Server> m_server;
+    bool m_useTls = false;
+    QSslConfiguration m_tls;
 };
 
 } // namespace varko

@@ -35,7 +35,8 @@ const QByteArray kSeeds[] = {
 QByteArray Mutate(QByteArray bytes, std::mt19937& random) {
     const int edits = 1 + int(random() % 8);
     for (int i = 0; i < edits; ++i) {
-        const char interesting = "&=%$*~#+ 0-9\xFF\x98"[random() % 16];
+        static const char kInteresting[] = "&=%$*~#+ 0-9\xFF\x98";
+        const char interesting = kInteresting[random() % (sizeof kInteresting - 1)];
         const qsizetype at = bytes.isEmpty() ? 0 : qsizetype(random() % bytes.size());
         switch (random() % 4) {
         case 0:

@@ -18,5 +18,20 @@ for suite in engine/engine_tests settings/settings_tests records/records_tests n
 done
 unset ASAN_OPTIONS UBSAN_OPTIONS
 
+# One private PostgreSQL cluster for the server's tests, as the unprivileged user "postgres" (the
+# database refuses to run as root); without PostgreSQL those tests say so and are skipped.
+pg_bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | tail -1 || true)
+if [[ -n "$pg_bin" ]] && id postgres >/dev/null 2>&1; then
+    pg_dir=$(mktemp -d)
+    as_pg() { if [[ $(id -u) -eq 0 ]]; then runuser -u postgres -- "$@"; else "$@"; fi; }
+    [[ $(id -u) -eq 0 ]] && chown postgres "$pg_dir"
+    pg_port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+    as_pg "$pg_bin/initdb" -D "$pg_dir/data" -A trust -U postgres >/dev/null
+    as_pg "$pg_bin/pg_ctl" -D "$pg_dir/data" -w -l "$pg_dir/log" \
+        -o "-p $pg_port -c listen_addresses=127.0.0.1 -k $pg_dir -c fsync=off" start >/dev/null
+    trap 'as_pg "$pg_bin/pg_ctl" -D "$pg_dir/data" -m immediate stop >/dev/null; rm -rf "$pg_dir"' EXIT
+    export VARKO_TEST_PG_PORT=$pg_port
+fi
+
 cd build
 ctest --output-on-failure -j "$(nproc)"

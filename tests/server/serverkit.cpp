@@ -90,7 +90,7 @@ class PrivatePostgres {
         return made;
     }
     void stop() {
-        if (port != 0)
+        if (port != 0 && !m_shared)
             run(m_bin + "/pg_ctl", {"-D", m_dir.path() + "/data", "-m", "immediate", "stop"});
         port = 0;
     }
@@ -98,6 +98,14 @@ class PrivatePostgres {
   private:
     PrivatePostgres() {
         created() = true;
+        // ./test.sh starts one cluster for all test processes.
+        bool shared = false;
+        const int sharedPort = qEnvironmentVariableIntValue("VARKO_TEST_PG_PORT", &shared);
+        if (shared && sharedPort > 0) {
+            port = quint16(sharedPort);
+            m_shared = true;
+            return;
+        }
         const QStringList versions =
             QDir("/usr/lib/postgresql").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         for (const QString& v : versions) {
@@ -151,6 +159,7 @@ class PrivatePostgres {
     QString m_bin;
     QString m_output;
     bool m_asRoot = false;
+    bool m_shared = false;
 };
 
 } // namespace

@@ -26,6 +26,7 @@ bool Run(QSqlQuery& query) {
         return true;
     qCWarning(lcServer) << "query failed:" << query.lastQuery().left(80)
                         << query.lastError().text();
+    NoteQueryFailure();
     return false;
 }
 

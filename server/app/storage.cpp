@@ -65,6 +65,10 @@ bool Storage::open(const QList<SchemaPart>& parts, QString* error) {
         *error = db.lastError().text();
         return false;
     }
+    return prepareSession(error) && migrate(parts, error);
+}
+
+bool Storage::prepareSession(QString* error) {
     if (m_target.postgres) {
         // Waiting for the disk at every commit would hold up every player behind a chat line;
         // account changes ask for it (see begin()).
@@ -79,7 +83,34 @@ bool Storage::open(const QList<SchemaPart>& parts, QString* error) {
                 return false;
         }
     }
-    return migrate(parts, error);
+    return true;
+}
+
+namespace {
+bool g_queryFailed = false;
+} // namespace
+
+void NoteQueryFailure() {
+    g_queryFailed = true;
+}
+
+void Storage::recoverIfLost() {
+    if (!g_queryFailed || !m_target.postgres)
+        return;
+    g_queryFailed = false;
+    if (QSqlQuery(database()).exec("SELECT 1"))
+        return; // the failure was the statement's own
+    // The database server went away (a restart, a fail-over): connect again, so that the
+    // server answers again as soon as the database does.
+    m_prepared.clear();
+    QSqlDatabase db = database();
+    db.close();
+    QString error;
+    if (db.open() && prepareSession(&error))
+        qCInfo(lcServer) << "connected to the database again";
+    else
+        qCWarning(lcServer) << "the database is still unreachable:" << db.lastError().text()
+                            << error;
 }
 
 bool Storage::exec(const QString& sql, QString* error) {
@@ -88,6 +119,7 @@ bool Storage::exec(const QString& sql, QString* error) {
         return true;
     if (error)
         *error = sql.left(60) + ": " + q.lastError().text();
+    NoteQueryFailure();
     return false;
 }
 

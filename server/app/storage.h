@@ -26,6 +26,10 @@ struct DatabaseTarget {
 };
 std::optional<DatabaseTarget> ParseDatabaseUrl(const QString& url, QString* error);
 
+// Tells the storage that a statement failed; before the next statement it checks whether the
+// connection was lost and connects again.
+void NoteQueryFailure();
+
 // The tables of one part of the server, as numbered steps; step n brings the part to version n.
 // Each part keeps its own version, so parts can be added without renumbering the others.
 struct SchemaPart {
@@ -63,7 +67,12 @@ class Storage {
     // "INTEGER PRIMARY KEY AUTOINCREMENT" or "BIGSERIAL PRIMARY KEY".
     QString autoIdColumn() const;
 
+    // Connects again when a statement failed because the connection was lost. Called between
+    // requests, when no prepared statement is in use.
+    void recoverIfLost();
+
   private:
+    bool prepareSession(QString* error);
     bool migrate(const QList<SchemaPart>& parts, QString* error);
     bool exec(const QString& sql, QString* error = nullptr);
 

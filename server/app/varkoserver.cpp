@@ -60,6 +60,7 @@ QByteArray VarkoServer::directory() {
 }
 
 HttpReply VarkoServer::handle(const HttpRequest& request) {
+    m_context.storage.recoverIfLost();
     if (request.method == "POST")
         return post(request);
     if (request.method != "GET")

@@ -23,10 +23,6 @@ bool RateLimiter::allow(const QString& address, qint64 nowMs) {
     return true;
 }
 
-} // namespace varko
-
-namespace varko {
-
 bool RateLimiter::exhausted(const QString& address, qint64 nowMs) const {
     const auto it = m_attempts.constFind(address);
     if (it == m_attempts.constEnd())

@@ -84,8 +84,8 @@ TEST_P(AccountRequests, GameStatsPlacesAndTopTen) {
 
     const struct {
         const char* rating;
-        qint64 place;
-    } places[] = {{"40", 1}, {"30", 1}, {"20", 2}, {"12.5", 2}, {"0", 3}};
+        std::optional<qint64> place;
+    } places[] = {{"40", 1}, {"30", 1}, {"20", 2}, {"12.5", 2}, {"0", 3}, {"high", std::nullopt}};
     for (const auto& c : places)
         EXPECT_EQ(LastDollarNumber(text("/acc", {{"crdvarrating", c.rating}})), c.place)
             << c.rating;

@@ -10,10 +10,11 @@
 #include <QPointer>
 #include <QSslCertificate>
 #include <QSslConfiguration>
-#include <QSslServer>
 #include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace varko {
 
@@ -53,12 +54,18 @@ QByteArray HeaderValue(const QHttpServerRequest& request, const QByteArray& name
 }
 
 // Counts what a connection sends between two answers and cuts it off past the limit, before the
-// HTTP parser has gathered an oversized body. Connected before the parser's own handler, so it
-// sees every read first.
-void CapUnanswered(QTcpSocket* socket) {
+// HTTP parser has gathered an oversized body; and closes a connection that neither sends nor
+// receives anything for `idleMs`, so idle connections cannot pile up. Connected before the
+// parser's own handler, so it sees every read first.
+void GuardConnection(QTcpSocket* socket, int idleMs) {
     auto* unanswered = new qint64(0);
+    auto* idle = new QTimer(socket);
+    idle->setSingleShot(true);
+    idle->start(idleMs);
+    QObject::connect(idle, &QTimer::timeout, socket, [socket] { socket->abort(); });
     QObject::connect(socket, &QObject::destroyed, socket, [unanswered] { delete unanswered; });
-    QObject::connect(socket, &QIODevice::readyRead, socket, [socket, unanswered] {
+    QObject::connect(socket, &QIODevice::readyRead, socket, [socket, unanswered, idle] {
+        idle->start();
         // The parser then takes everything available.
         *unanswered += socket->bytesAvailable();
         if (*unanswered > kMaxUnanswered) {
@@ -67,24 +74,29 @@ void CapUnanswered(QTcpSocket* socket) {
             socket->abort();
         }
     });
-    QObject::connect(socket, &QIODevice::bytesWritten, socket,
-                     [unanswered] { *unanswered = 0; });
+    QObject::connect(socket, &QIODevice::bytesWritten, socket, [unanswered, idle] {
+        idle->start();
+        *unanswered = 0;
+    });
 }
 
-class CappedTcpServer : public QTcpServer {
-public:
-    using QTcpServer::QTcpServer;
+class GuardedTcpServer : public QTcpServer {
+  public:
+    GuardedTcpServer(int idleMs, QObject* parent) : QTcpServer(parent), m_idleMs(idleMs) {}
 
-protected:
+  protected:
     void incomingConnection(qintptr descriptor) override {
         auto* socket = new QTcpSocket(this);
         if (!socket->setSocketDescriptor(descriptor)) {
             delete socket;
             return;
         }
-        CapUnanswered(socket);
+        GuardConnection(socket, m_idleMs);
         addPendingConnection(socket);
     }
+
+  private:
+    int m_idleMs;
 };
 
 } // namespace
@@ -182,10 +194,12 @@ bool HttpFrontEnd::listen(const QHostAddress& address, quint16 port, QString* er
     if (m_useTls) {
         auto* secure = new QSslServer(m_server.get());
         secure->setSslConfiguration(m_tls);
-        connect(secure, &QSslServer::startedEncryptionHandshake, secure, &CapUnanswered);
+        const int idleMs = m_idleMs;
+        connect(secure, &QSslServer::startedEncryptionHandshake, secure,
+                [idleMs](QSslSocket* socket) { GuardConnection(socket, idleMs); });
         listener = secure;
     } else {
-        listener = new CappedTcpServer(m_server.get());
+        listener = new GuardedTcpServer(m_idleMs, m_server.get());
     }
     if (!listener->listen(address, port)) {
         *error = QString("cannot listen on %1:%2: %3")

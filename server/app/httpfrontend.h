@@ -42,6 +42,8 @@ class HttpFrontEnd : public QObject {
 
     // Serves HTTPS with this certificate and key; call before listen().
     bool useTls(const QString& certificateFile, const QString& keyFile, QString* error);
+    // A connection silent both ways this long is closed; call before listen().
+    void setIdleTimeout(int ms) { m_idleMs = ms; }
     bool listen(const QHostAddress& address, quint16 port, QString* error);
     quint16 port() const;
 
@@ -49,6 +51,7 @@ class HttpFrontEnd : public QObject {
     class Server;
     std::unique_ptr<Server> m_server;
     bool m_useTls = false;
+    int m_idleMs = 120'000;
     QSslConfiguration m_tls;
 };
 

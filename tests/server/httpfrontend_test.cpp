@@ -1,5 +1,5 @@
-// The HTTP front end in-process: replies, an endless stream piped until the listener leaves, and
-// a connection that sends too much cut off before its body is gathered.
+// The HTTP front end in-process: replies, an endless stream piped until the listener leaves, a
+// connection that sends too much cut off before its body is gathered, an idle one closed.
 
 #include "httpfrontend.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 // An endless sequential device that yields 4 KB every few milliseconds, like a radio.
 class EndlessDevice : public QIODevice {
-public:
+  public:
     EndlessDevice() {
         open(QIODevice::ReadOnly);
         connect(&m_timer, &QTimer::timeout, this, [this] {
@@ -28,7 +28,7 @@ public:
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override { return m_pending + QIODevice::bytesAvailable(); }
 
-protected:
+  protected:
     qint64 readData(char* data, qint64 max) override {
         const qint64 n = std::min(max, m_pending);
         std::fill(data, data + n, char(0x55));
@@ -37,7 +37,7 @@ protected:
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 
-private:
+  private:
     QTimer m_timer;
     qint64 m_pending = 0;
 };
@@ -64,6 +64,7 @@ TEST(HttpFrontEnd, RepliesStreamsAndCutsOff) {
         }
         return reply;
     });
+    front.setIdleTimeout(1500);
     QString error;
     ASSERT_TRUE(front.listen(QHostAddress::LocalHost, 0, &error)) << error.toStdString();
 
@@ -101,6 +102,15 @@ TEST(HttpFrontEnd, RepliesStreamsAndCutsOff) {
             flood.write(chunk);
         return flood.state() == QAbstractSocket::UnconnectedState;
     })) << "an endless body is cut off";
+
+    QTcpSocket silent;
+    silent.connectToHost("127.0.0.1", front.port());
+    ASSERT_TRUE(WaitFor([&] { return silent.state() == QAbstractSocket::ConnectedState; }));
+    QElapsedTimer since;
+    since.start();
+    EXPECT_TRUE(WaitFor([&] { return silent.state() == QAbstractSocket::UnconnectedState; }))
+        << "an idle connection is closed";
+    EXPECT_GE(since.elapsed(), 1000);
 }
 
 } // namespace

@@ -36,6 +36,7 @@ Storage::Storage(const DatabaseTarget& target, const QString& connectionName)
     : m_target(target), m_connectionName(connectionName) {}
 
 Storage::~Storage() {
+    m_checkpointer.reset();
     m_prepared.clear();
     if (QSqlDatabase::contains(m_connectionName)) {
         QSqlDatabase::database(m_connectionName, false).close();
@@ -65,7 +66,11 @@ bool Storage::open(const QList<SchemaPart>& parts, QString* error) {
         *error = db.lastError().text();
         return false;
     }
-    return prepareSession(error) && migrate(parts, error);
+    if (!prepareSession(error) || !migrate(parts, error))
+        return false;
+    if (!m_target.postgres)
+        m_checkpointer = std::make_unique<SqliteCheckpointer>(m_target.sqlitePath);
+    return true;
 }
 
 bool Storage::prepareSession(QString* error) {
@@ -77,8 +82,10 @@ bool Storage::prepareSession(QString* error) {
     } else {
         // The log keeps the file consistent when the process is killed mid-write; NORMAL syncs
         // at checkpoints only, which loses nothing on a process crash.
-        for (const char* pragma :
-             {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=ON"}) {
+        // Checkpoints run on a thread of their own (SqliteCheckpointer); the serving connection
+        // checkpoints only as a backstop when the log has grown large.
+        for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
+                                   "PRAGMA foreign_keys=ON", "PRAGMA wal_autocheckpoint=20000"}) {
             if (!exec(pragma, error))
                 return false;
         }

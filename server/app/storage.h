@@ -3,6 +3,8 @@
 // same Qt SQL code, the versioned schema, prepared statements kept for reuse, and transactions
 // that work the same on both.
 
+#include "checkpointer.h"
+
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -79,6 +81,7 @@ class Storage {
     DatabaseTarget m_target;
     QString m_connectionName;
     QHash<QString, std::shared_ptr<QSqlQuery>> m_prepared;
+    std::unique_ptr<SqliteCheckpointer> m_checkpointer;
 };
 
 } // namespace varko

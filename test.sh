@@ -25,12 +25,18 @@ if [[ -n "$pg_bin" ]] && id postgres >/dev/null 2>&1; then
     pg_dir=$(mktemp -d)
     as_pg() { if [[ $(id -u) -eq 0 ]]; then runuser -u postgres -- "$@"; else "$@"; fi; }
     [[ $(id -u) -eq 0 ]] && chown postgres "$pg_dir"
-    pg_port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
-    as_pg "$pg_bin/initdb" -D "$pg_dir/data" -A trust -U postgres >/dev/null
-    as_pg "$pg_bin/pg_ctl" -D "$pg_dir/data" -w -l "$pg_dir/log" \
-        -o "-p $pg_port -c listen_addresses=127.0.0.1 -k $pg_dir -c fsync=off" start >/dev/null
-    trap 'as_pg "$pg_bin/pg_ctl" -D "$pg_dir/data" -m immediate stop >/dev/null; rm -rf "$pg_dir"' EXIT
-    export VARKO_TEST_PG_PORT=$pg_port
+    # Below the ephemeral range, so no outgoing connection holds the port.
+    for pg_port in $(shuf -i 20000-32000 -n 20); do
+        (exec 3<>/dev/tcp/127.0.0.1/"$pg_port") 2>/dev/null || break
+    done
+    if as_pg "$pg_bin/initdb" -D "$pg_dir/data" -A trust -U postgres >/dev/null &&
+        as_pg "$pg_bin/pg_ctl" -D "$pg_dir/data" -w -l "$pg_dir/log" \
+            -o "-p $pg_port -c listen_addresses=127.0.0.1 -k $pg_dir -c fsync=off" start >/dev/null; then
+        trap 'as_pg "$pg_bin/pg_ctl" -D "$pg_dir/data" -m immediate stop >/dev/null; rm -rf "$pg_dir"' EXIT
+        export VARKO_TEST_PG_PORT=$pg_port
+    else
+        echo "The private PostgreSQL cluster did not start; the server's tests start their own."
+    fi
 fi
 
 cd build

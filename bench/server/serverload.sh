@@ -3,7 +3,7 @@
 # connections against SQLite and against PostgreSQL, one after the other in one run, printed as
 # one table. Needs build/server/varko-server, wrk and PostgreSQL (a private cluster is started as
 # the user "postgres" in a temporary folder and removed afterwards).
-# Usage: bench/server/serverload.sh [seconds=20] [connections=50]
+# Usage: bench/server/serverload.sh [seconds=20] [connections=50]   (curl seeds the tables)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-20}
@@ -23,8 +23,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'; }
 answers() { (exec 3<>/dev/tcp/127.0.0.1/"$1") 2>/dev/null; }
+free_port() { for p in $(shuf -i 20000-32000 -n 20); do answers "$p" || { echo "$p"; return; }; done; }
 
 start_server() { # db-url port -> starts and waits
     "$server" --listen "127.0.0.1:$2" --db "$1" --data "$work/data-$2" >"$work/log-$2" 2>&1 &

@@ -70,7 +70,8 @@ QByteArray RecordService::readRecordsFor(qint64 gid, const FormFields& fields) {
         return kNo;
     QSqlQuery& q = m_context.storage.query(
         QString("SELECT %1, (SELECT COUNT(*) FROM records o WHERE o.gid = r.gid AND "
-                "(o.score > r.score OR (o.score = r.score AND o.id < r.id))) FROM records r "
+                "o.score > r.score) + (SELECT COUNT(*) FROM records o WHERE o.gid = r.gid AND "
+                "o.score = r.score AND o.id < r.id) FROM records r "
                 "WHERE r.gid = ? AND r.nick = ? AND r.city = ? ORDER BY r.score DESC, r.id "
                 "LIMIT 10")
             .arg(kColumns));
@@ -168,10 +169,14 @@ QByteArray RecordService::postRecord(qint64 gid, const FormFields& fields, const
 
     qint64 place = 1;
     if (gid != kChatGid) {
-        QSqlQuery& rank = db.query("SELECT COUNT(*) FROM records WHERE gid = ? AND "
-                                   "(score > ? OR (score = ? AND id < ?))");
+        // Two range counts that the (gid, score, id) index answers; one count with an OR made
+        // PostgreSQL read the whole table at every post.
+        QSqlQuery& rank =
+            db.query("SELECT (SELECT COUNT(*) FROM records WHERE gid = ? AND score > ?) + "
+                     "(SELECT COUNT(*) FROM records WHERE gid = ? AND score = ? AND id < ?)");
         rank.addBindValue(gid);
         rank.addBindValue(*score);
+        rank.addBindValue(gid);
         rank.addBindValue(*score);
         rank.addBindValue(id);
         if (!Run(rank) || !rank.next())

@@ -9,10 +9,10 @@ tools/setup.sh test
 cmake -S . -B build-asan -G Ninja -DVARKO_SANITIZE=ON -DVARKO_BUILD_TESTS=ON \
     -DVARKO_BUILD_BENCH=OFF -DVARKO_BUILD_VOICES=OFF >/dev/null
 cmake --build build-asan -j "$(nproc)" --target engine_tests settings_tests records_tests net_tests \
-    server_content_tests tournament_tests
+    server_content_tests tournament_tests online_formats_tests server_unit_tests
 export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 for suite in engine/engine_tests settings/settings_tests records/records_tests net/net_tests \
-    server/content/server_content_tests; do
+    server/content/server_content_tests online/online_formats_tests server/server_unit_tests; do
     echo "sanitized: $suite"
     QT_QPA_PLATFORM=offscreen "build-asan/tests/$suite" --gtest_brief=1
 done
@@ -37,6 +37,27 @@ for target in options club history lan tournament wav library; do
     fi
     tail -n 1 "$found.log"
 done
+
+# One private PostgreSQL cluster for the server's tests, as the unprivileged user "postgres" (the
+# database refuses to run as root); without PostgreSQL those tests say so and are skipped.
+pg_bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | tail -1 || true)
+if [[ -n "$pg_bin" ]] && id postgres >/dev/null 2>&1; then
+    pg_dir=$(mktemp -d)
+    as_pg() { if [[ $(id -u) -eq 0 ]]; then runuser -u postgres -- "$@"; else "$@"; fi; }
+    [[ $(id -u) -eq 0 ]] && chown postgres "$pg_dir"
+    # Below the ephemeral range, so no outgoing connection holds the port.
+    for pg_port in $(shuf -i 20000-32000 -n 20); do
+        (exec 3<>/dev/tcp/127.0.0.1/"$pg_port") 2>/dev/null || break
+    done
+    if as_pg "$pg_bin/initdb" -D "$pg_dir/data" -A trust -U postgres >/dev/null &&
+        as_pg "$pg_bin/pg_ctl" -D "$pg_dir/data" -w -l "$pg_dir/log" \
+            -o "-p $pg_port -c listen_addresses=127.0.0.1 -k $pg_dir -c fsync=off" start >/dev/null; then
+        trap 'as_pg "$pg_bin/pg_ctl" -D "$pg_dir/data" -m immediate stop >/dev/null; rm -rf "$pg_dir"' EXIT
+        export VARKO_TEST_PG_PORT=$pg_port
+    else
+        echo "The private PostgreSQL cluster did not start; the server's tests start their own."
+    fi
+fi
 
 cd build
 ctest --output-on-failure -j "$(nproc)"

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Load benchmark of varko-server: the same mixed load (mixed.lua: 70 % reads, 30 % writes) at 50
+# connections against SQLite and against PostgreSQL, one after the other in one run, printed as
+# one table. Needs build/server/varko-server, wrk and PostgreSQL (a private cluster is started as
+# the user "postgres" in a temporary folder and removed afterwards).
+# Usage: bench/server/serverload.sh [seconds=20] [connections=50]   (curl seeds the tables)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+seconds=${1:-20}
+connections=${2:-50}
+server=build/server/varko-server
+[[ -x $server ]] || { echo "build varko-server first (cmake --build build --target varko-server)"; exit 1; }
+command -v wrk >/dev/null || { echo "wrk is not installed (apt-get install wrk)"; exit 1; }
+
+work=$(mktemp -d)
+pids=()
+pg_bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | tail -1 || true)
+as_pg() { if [[ $(id -u) -eq 0 ]]; then runuser -u postgres -- "$@"; else "$@"; fi; }
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
+    [[ -n "$pg_bin" && -d $work/pg ]] && as_pg "$pg_bin/pg_ctl" -D "$work/pg" -m fast stop >/dev/null 2>&1 || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+answers() { (exec 3<>/dev/tcp/127.0.0.1/"$1") 2>/dev/null; }
+free_port() { for p in $(shuf -i 20000-32000 -n 20); do answers "$p" || { echo "$p"; return; }; done; }
+
+start_server() { # db-url port -> starts and waits
+    "$server" --listen "127.0.0.1:$2" --db "$1" --data "$work/data-$2" >"$work/log-$2" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do answers "$2" && return 0; sleep 0.1; done
+    echo "varko-server did not start:"; cat "$work/log-$2"; exit 1
+}
+
+# Some history first, so that reads rank real tables.
+seed() { # port
+    for i in $(seq 200); do
+        curl -s -o /dev/null -d "gid=803&nick=Seed$i&city=Oslo&country=1-035&score=$((i * 7 % 900))&R7=M&R8=5.7f&R9=#&R10=#*" "http://127.0.0.1:$1/wt"
+    done
+}
+
+results=()
+run() { # name db-url
+    local port
+    port=$(free_port)
+    start_server "$2" "$port"
+    command -v curl >/dev/null && seed "$port"
+    wrk -t2 -c"$connections" -d5s -s bench/server/mixed.lua "http://127.0.0.1:$port" >/dev/null # warm-up
+    local line
+    line=$(wrk -t2 -c"$connections" -d"${seconds}s" --timeout 5s -s bench/server/mixed.lua \
+        "http://127.0.0.1:$port" | grep '^RESULT')
+    results+=("$1 ${line#RESULT }")
+}
+
+run SQLite "sqlite:$work/varko.db"
+
+if [[ -n "$pg_bin" ]] && id postgres >/dev/null 2>&1; then
+    mkdir -p "$work/pg"
+    [[ $(id -u) -eq 0 ]] && chown postgres "$work" "$work/pg"
+    as_pg "$pg_bin/initdb" -D "$work/pg" -A trust -U postgres >/dev/null
+    pg_port=$(free_port)
+    as_pg "$pg_bin/pg_ctl" -D "$work/pg" -w -l "$work/pg/log" \
+        -o "-p $pg_port -c listen_addresses=127.0.0.1 -k $work/pg" start >/dev/null
+    as_pg "$pg_bin/createdb" -h 127.0.0.1 -p "$pg_port" -U postgres varko_bench
+    run PostgreSQL "postgresql://postgres@127.0.0.1:$pg_port/varko_bench"
+else
+    echo "PostgreSQL is not installed: only SQLite was measured"
+fi
+
+echo
+echo "varko-server, mixed load (70 % reads, 30 % writes), $connections connections, ${seconds} s, $(nproc) cores"
+printf '%-11s %10s %9s %9s %9s %7s\n' "back end" "requests/s" "p50 ms" "p90 ms" "p99 ms" "errors"
+for r in "${results[@]}"; do
+    read -r name rps p50 p90 p99 errors total <<<"$r"
+    printf '%-11s %10s %9s %9s %9s %7s\n' "$name" "$rps" "$p50" "$p90" "$p99" "$errors"
+done

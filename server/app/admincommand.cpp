@@ -1,0 +1,44 @@
+#include "admincommand.h"
+
+#include "cp1251.h"
+#include "qelservice.h"
+#include "settingsstore.h"
+
+namespace varko {
+
+bool RunAdminCommand(Storage& storage, const QStringList& command, QString* message) {
+    const QString& verb = command.value(0);
+    if (verb == "credit") {
+        const qint64 amount = command.value(2).toLongLong();
+        if (!CreditQels(storage, ToCp1251(command.value(1)), amount)) {
+            *message = "no account " + command.value(1) + ", or the balance would go below 0";
+            return false;
+        }
+        *message = QString("credited %1 Qels to %2").arg(amount).arg(command.value(1));
+        return true;
+    }
+    if (verb == "pause-top-ten" || verb == "pause-chat") {
+        const bool ok = WriteSetting(storage, verb, command.value(1));
+        *message = verb + " " + command.value(1);
+        return ok;
+    }
+    if (verb == "news") {
+        // '#' ends a value in the directory, so it cannot be part of a line.
+        QStringList lines = command.mid(1);
+        for (QString& line : lines)
+            line.remove('#').remove('\n').remove('\r');
+        const bool off = lines == QStringList{"off"};
+        const bool ok = WriteSetting(storage, kSettingNews, off ? QString() : lines.join('\n'));
+        *message = off ? "start-up message off" : "start-up message set";
+        return ok;
+    }
+    if (verb == "download-link") {
+        const bool ok = WriteSetting(storage, kSettingDownload, command.value(1).remove('#'));
+        *message = "download link set";
+        return ok;
+    }
+    *message = "unknown command";
+    return false;
+}
+
+} // namespace varko

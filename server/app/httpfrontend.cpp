@@ -1,0 +1,221 @@
+#include "httpfrontend.h"
+
+#include "serverlog.h"
+
+#include <QAbstractHttpServer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QPointer>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace varko {
+
+namespace {
+
+// Unanswered bytes one connection may send before it is cut off: the largest body (a photo) with
+// room for its headers. The library itself would read a body of any size into memory.
+constexpr qint64 kMaxUnanswered = 160 * 1024;
+// A listener that is slower than the stream is dropped rather than buffered without end.
+constexpr qint64 kMaxStreamBacklog = 1024 * 1024;
+
+QByteArray MethodName(QHttpServerRequest::Method method) {
+    switch (method) {
+    case QHttpServerRequest::Method::Get:
+        return "GET";
+    case QHttpServerRequest::Method::Post:
+        return "POST";
+    case QHttpServerRequest::Method::Head:
+        return "HEAD";
+    case QHttpServerRequest::Method::Put:
+        return "PUT";
+    case QHttpServerRequest::Method::Delete:
+        return "DELETE";
+    case QHttpServerRequest::Method::Options:
+        return "OPTIONS";
+    default:
+        return "OTHER";
+    }
+}
+
+QByteArray HeaderValue(const QHttpServerRequest& request, const QByteArray& name) {
+    for (const auto& [key, value] : request.headers()) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
+}
+
+// Counts what a connection sends between two answers and cuts it off past the limit, before the
+// HTTP parser has gathered an oversized body; and closes a connection that neither sends nor
+// receives anything for `idleMs`, so idle connections cannot pile up. Connected before the
+// parser's own handler, so it sees every read first.
+void GuardConnection(QTcpSocket* socket, int idleMs) {
+    auto* unanswered = new qint64(0);
+    auto* idle = new QTimer(socket);
+    idle->setSingleShot(true);
+    idle->start(idleMs);
+    QObject::connect(idle, &QTimer::timeout, socket, [socket] { socket->abort(); });
+    QObject::connect(socket, &QObject::destroyed, socket, [unanswered] { delete unanswered; });
+    QObject::connect(socket, &QIODevice::readyRead, socket, [socket, unanswered, idle] {
+        idle->start();
+        // The parser then takes everything available.
+        *unanswered += socket->bytesAvailable();
+        if (*unanswered > kMaxUnanswered) {
+            qCWarning(lcServer) << "cut off" << socket->peerAddress().toString()
+                                << "sending more than" << kMaxUnanswered << "bytes";
+            socket->abort();
+        }
+    });
+    QObject::connect(socket, &QIODevice::bytesWritten, socket, [unanswered, idle] {
+        idle->start();
+        *unanswered = 0;
+    });
+}
+
+class GuardedTcpServer : public QTcpServer {
+  public:
+    GuardedTcpServer(int idleMs, QObject* parent) : QTcpServer(parent), m_idleMs(idleMs) {}
+
+  protected:
+    void incomingConnection(qintptr descriptor) override {
+        auto* socket = new QTcpSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+        GuardConnection(socket, m_idleMs);
+        addPendingConnection(socket);
+    }
+
+  private:
+    int m_idleMs;
+};
+
+} // namespace
+
+class HttpFrontEnd::Server : public QAbstractHttpServer {
+  public:
+    explicit Server(Handler handler) : m_handler(std::move(handler)) {}
+
+  protected:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
+        QElapsedTimer timer;
+        timer.start();
+        HttpRequest plain;
+        plain.method = MethodName(request.method());
+        plain.path = request.url().path();
+        plain.contentType = HeaderValue(request, "content-type");
+        plain.body = request.body();
+        plain.peer = request.remoteAddress().toString();
+        HttpReply reply = m_handler(plain);
+        if (reply.stream) {
+            startStream(socket, reply);
+            qCInfo(lcServer).noquote()
+                << plain.method << plain.path << reply.status << "stream" << plain.peer;
+            return true;
+        }
+        QHttpServerResponder responder = makeResponder(request, socket);
+        responder.write(reply.body, reply.contentType,
+                        static_cast<QHttpServerResponder::StatusCode>(reply.status));
+        qCInfo(lcServer).noquote()
+            << plain.method << plain.path << reply.status
+            << QString::number(timer.nsecsElapsed() / 1e6, 'f', 1) + " ms" << plain.peer;
+        return true;
+    }
+
+    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override {
+        makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
+    }
+
+  private:
+    static void startStream(QTcpSocket* socket, const HttpReply& reply) {
+        QIODevice* stream = reply.stream;
+        stream->setParent(socket);
+        socket->write("HTTP/1.1 " + QByteArray::number(reply.status) +
+                      " OK\r\nContent-Type: " + reply.contentType +
+                      "\r\nCache-Control: no-cache\r\nConnection: close\r\n\r\n");
+        QPointer<QTcpSocket> guard(socket);
+        const auto pump = [guard, stream] {
+            if (!guard)
+                return;
+            const QByteArray data = stream->readAll();
+            if (guard->bytesToWrite() > kMaxStreamBacklog) {
+                guard->abort();
+                return;
+            }
+            guard->write(data);
+        };
+        QObject::connect(stream, &QIODevice::readyRead, socket, pump);
+        QObject::connect(socket, &QTcpSocket::disconnected, stream, [stream] { stream->close(); });
+        pump();
+    }
+
+    Handler m_handler;
+};
+
+HttpFrontEnd::HttpFrontEnd(Handler handler, QObject* parent)
+    : QObject(parent), m_server(std::make_unique<Server>(std::move(handler))) {}
+
+HttpFrontEnd::~HttpFrontEnd() = default;
+
+bool HttpFrontEnd::useTls(const QString& certificateFile, const QString& keyFile, QString* error) {
+    QFile certFile(certificateFile);
+    QFile keyFileHandle(keyFile);
+    if (!certFile.open(QIODevice::ReadOnly) || !keyFileHandle.open(QIODevice::ReadOnly)) {
+        *error = "cannot read the certificate or the key";
+        return false;
+    }
+    const QList<QSslCertificate> chain = QSslCertificate::fromData(certFile.readAll());
+    const QByteArray keyBytes = keyFileHandle.readAll();
+    QSslKey key(keyBytes, QSsl::Rsa);
+    if (key.isNull())
+        key = QSslKey(keyBytes, QSsl::Ec);
+    if (chain.isEmpty() || key.isNull()) {
+        *error = "the certificate or the key is not in PEM form";
+        return false;
+    }
+    m_tls = QSslConfiguration::defaultConfiguration();
+    m_tls.setLocalCertificateChain(chain);
+    m_tls.setPrivateKey(key);
+    m_useTls = true;
+    return true;
+}
+
+bool HttpFrontEnd::listen(const QHostAddress& address, quint16 port, QString* error) {
+    QTcpServer* listener = nullptr;
+    if (m_useTls) {
+        auto* secure = new QSslServer(m_server.get());
+        secure->setSslConfiguration(m_tls);
+        const int idleMs = m_idleMs;
+        connect(secure, &QSslServer::startedEncryptionHandshake, secure,
+                [idleMs](QSslSocket* socket) { GuardConnection(socket, idleMs); });
+        listener = secure;
+    } else {
+        listener = new GuardedTcpServer(m_idleMs, m_server.get());
+    }
+    if (!listener->listen(address, port)) {
+        *error = QString("cannot listen on %1:%2: %3")
+                     .arg(address.toString())
+                     .arg(port)
+                     .arg(listener->errorString());
+        delete listener;
+        return false;
+    }
+    m_server->bind(listener);
+    return true;
+}
+
+quint16 HttpFrontEnd::port() const {
+    const auto servers = m_server->servers();
+    return servers.isEmpty() ? 0 : servers.first()->serverPort();
+}
+
+} // namespace varko

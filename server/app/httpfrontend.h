@@ -1,0 +1,58 @@
+#pragma once
+// The HTTP front end: the one place that knows the HTTP server library. It hands every request to
+// one handler as plain values and writes the handler's reply, or pipes an endless stream, and logs
+// one line per request.
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QObject>
+#include <QSslConfiguration>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QIODevice;
+
+namespace varko {
+
+struct HttpRequest {
+    QByteArray method; // "GET", "POST", ...
+    QString path;      // decoded, without the query
+    QByteArray contentType;
+    QByteArray body;
+    QString peer; // the client's address
+};
+
+struct HttpReply {
+    int status = 200;
+    QByteArray contentType = "text/html; charset=windows-1251";
+    QByteArray body;
+    // An endless body (a radio stream) instead of `body`: piped to the client until it leaves,
+    // then deleted. The front end takes ownership.
+    QIODevice* stream = nullptr;
+};
+
+class HttpFrontEnd : public QObject {
+  public:
+    using Handler = std::function<HttpReply(const HttpRequest&)>;
+
+    explicit HttpFrontEnd(Handler handler, QObject* parent = nullptr);
+    ~HttpFrontEnd() override;
+
+    // Serves HTTPS with this certificate and key; call before listen().
+    bool useTls(const QString& certificateFile, const QString& keyFile, QString* error);
+    // A connection silent both ways this long is closed; call before listen().
+    void setIdleTimeout(int ms) { m_idleMs = ms; }
+    bool listen(const QHostAddress& address, quint16 port, QString* error);
+    quint16 port() const;
+
+  private:
+    class Server;
+    std::unique_ptr<Server> m_server;
+    bool m_useTls = false;
+    int m_idleMs = 120'000;
+    QSslConfiguration m_tls;
+};
+
+} // namespace varko

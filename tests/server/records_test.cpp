@@ -1,0 +1,159 @@
+// The world tables, the chat, the statistics and the directory over loopback.
+
+#include "serverfixture.h"
+
+#include "replyparsers.h"
+#include "servicecipher.h"
+#include "servicedirectory.h"
+
+namespace varko::test {
+namespace {
+
+using WorldTables = ServerTest;
+
+FormFields Record(const QByteArray& gid, const QByteArray& nick, const QByteArray& score,
+                  const QByteArray& r10 = "#") {
+    return {{"gid", gid}, {"nick", nick}, {"city", "Oslo"}, {"country", "1-035"}, {"score", score},
+            {"R7", "M"},  {"R8", "5.7f"}, {"R9", "#"},      {"R10", r10 + "*"}};
+}
+
+TEST_P(WorldTables, PlacesCountsAndOwnRows) {
+    const struct {
+        const char* nick;
+        const char* score;
+        qint64 place;
+    } posts[] = {{"Anna", "50", 1}, {"Boris", "80", 1}, {"Anna", "50", 3}, {"Carl", "-10", 4}};
+    for (const auto& p : posts)
+        EXPECT_EQ(LastDollarNumber(text("/wt", Record("803", p.nick, p.score))), p.place)
+            << p.nick << " " << p.score;
+    EXPECT_FALSE(LastDollarNumber(text("/wt", Record("803", "Anna", "many"))));
+    EXPECT_FALSE(LastDollarNumber(text("/wt", Record("803", "An na", "5"))));
+
+    const auto rows = RecordList(list("/wt", {{"gid", "803"}}));
+    ASSERT_EQ(rows.size(), 4);
+    const QList<QByteArray> order{"Boris", "Anna", "Anna", "Carl"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(TokenAt(rows[i], 1), QByteArray::number(i + 1));
+        EXPECT_EQ(TokenAt(rows[i], 4), order[i]);
+        EXPECT_EQ(TokenAt(rows[i], 6), "Oslo");
+        EXPECT_EQ(TokenAt(rows[i], 10), "#") << "the row terminator is not kept";
+    }
+    const auto own = RecordList(text("/wt", {{"gid", "803"}, {"nick", "Anna"}, {"city", "Oslo"}}));
+    ASSERT_EQ(own.size(), 2);
+    EXPECT_EQ(TokenAt(own[0], 1), "2");
+    EXPECT_EQ(TokenAt(own[1], 1), "3");
+    EXPECT_EQ(LastDollarNumber(list("/wt", {{"rgid", "803"}})), 4);
+    EXPECT_EQ(LastDollarNumber(list("/wt", {{"rgid", "903"}})), 0);
+    EXPECT_TRUE(RecordList(list("/wt", {{"gid", "903"}})).isEmpty());
+}
+
+TEST_P(WorldTables, ChatIsNumberedByTheServerNewestFirst) {
+    // Both senders read number 0 and post 1; the server keeps them apart.
+    EXPECT_EQ(LastDollarNumber(text("/wt", Record("100", "Anna", "1", "Hello_all"))), 1);
+    EXPECT_EQ(LastDollarNumber(text("/wt", Record("100", "Boris", "1", "Hi_Anna!"))), 1);
+    EXPECT_FALSE(LastDollarNumber(text("/wt", Record("100", "Anna", "3", QByteArray(81, 'x')))));
+    const auto rows = RecordList(list("/wt", {{"gid", "100"}}));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(TokenAt(rows[0], 3), "2");
+    EXPECT_EQ(TokenAt(rows[0], 10), "Hi_Anna!");
+    EXPECT_EQ(TokenAt(rows[1], 3), "1");
+
+    ASSERT_TRUE(Admin(m_db.url, {"pause-chat", "on"}));
+    EXPECT_FALSE(LastDollarNumber(text("/wt", Record("100", "Anna", "3", "again"))));
+    ASSERT_TRUE(Admin(m_db.url, {"pause-chat", "off"}));
+    EXPECT_EQ(LastDollarNumber(text("/wt", Record("100", "Anna", "3", "again"))), 1);
+}
+
+TEST_P(WorldTables, AccountCycleNeedsPasswordAndACycleAndPaysTheBonus) {
+    ASSERT_EQ(create("Anna", "secret1"), 0);
+    const auto post = [&](const QByteArray& pw, const QByteArray& score) {
+        FormFields fields = Record("1103", "Anna", score);
+        fields.insert(2, {"pw", pw});
+        return LastDollarNumber(text("/wt", fields));
+    };
+    const auto balance = [&] {
+        return FirstDollarNumber(list("/acc", {{"nick", "Anna"}, {"labelqelread", "0"}}));
+    };
+    EXPECT_FALSE(LastDollarNumber(text("/wt", Record("1103", "Anna", "300"))));
+    EXPECT_FALSE(post("secret1", "300")) << "no cycle completed yet";
+    ASSERT_TRUE(FindMarker(text("/acc", {{"nick", "Anna"},
+                                         {"pw", "secret1"},
+                                         {"crdvarkon", "20"},
+                                         {"crdvarbest", "300"},
+                                         {"crdvarrating", "15"},
+                                         {"crdvarses", "1"},
+                                         {"crdvarkonl", "0"},
+                                         {"crdvarscore", "0"},
+                                         {"crdvarR1", "0"},
+                                         {"crdvarR2", "#"}}),
+                           "ok"));
+    EXPECT_FALSE(post("wrong11", "300"));
+    EXPECT_EQ(post("secret1", "300"), 1);
+    EXPECT_EQ(balance(), 25);
+    EXPECT_FALSE(post("secret1", "300")) << "one row per completed cycle";
+    EXPECT_EQ(balance(), 25);
+}
+
+TEST_P(WorldTables, StatisticsSumPerGameId) {
+    const FormFields posts[] = {
+        {{"gid", "803"}, {"stat1", "1"}, {"stat2", "1"}},
+        {{"gid", "803"}, {"stat1", "1"}, {"stat2", "0"}},
+        {{"gid", "803"}, {"stat3", "1"}, {"stat4", "Anna"}},
+        {{"gid", "803"},
+         {"R1", "1"},
+         {"R2", "1"},
+         {"R3", "0"},
+         {"R4", "35"},
+         {"R5", "0"},
+         {"R6", "0"},
+         {"R7", "0"},
+         {"R8", "0"},
+         {"R9", "0"},
+         {"R10", "0"},
+         {"R11", "0"},
+         {"R12", "0"}},
+        {{"gid", "903"}, {"stat1", "1"}, {"stat2", "1"}},
+    };
+    for (const FormFields& post : posts)
+        EXPECT_TRUE(StatusOk(text("/stat", post))) << BuildTextForm(post).data();
+    for (const FormFields& bad : {FormFields{{"gid", "803"}, {"stat1", "5"}, {"stat2", "0"}},
+                                  FormFields{{"gid", "803"}, {"stat3", "1"}, {"stat4", "a b"}},
+                                  FormFields{{"gid", "803"}, {"R1", "-1"}}}) {
+        EXPECT_FALSE(StatusOk(text("/stat", bad))) << BuildTextForm(bad).data();
+    }
+    const auto tokens = StarredSection(list("/stat", {{"gid", "803"}}));
+    ASSERT_GE(tokens.size(), 19);
+    EXPECT_EQ(tokens.mid(1, 8), (QList<QByteArray>{"2", "1", "1", "Anna", "1", "1", "0", "35"}));
+    EXPECT_EQ(TokenAt(StarredSection(list("/stat", {{"gid", "903"}})), 1), "1");
+    EXPECT_EQ(TokenAt(StarredSection(list("/stat", {{"gid", "1"}})), 1), "0");
+}
+
+TEST_P(WorldTables, DirectoryNamesThisServerAndTheOperatorsSwitches) {
+    const auto directory = [&] { return Http(m_port, "GET", "/directory").body; };
+    const QByteArray base = "http://127.0.0.1:" + QByteArray::number(m_port);
+    QByteArray doc = directory();
+    EXPECT_EQ(ServiceDecipher(DirectoryValue(doc, kDirAccount), kCipherKeyAccount), base + "/acc");
+    EXPECT_EQ(ServiceDecipher(DirectoryValue(doc, kDirStats), kCipherKeyAccount), base + "/stat");
+    EXPECT_EQ(ServiceDecipher(DirectoryValue(doc, kDirWorldTables), kCipherKeyAccount),
+              base + "/wt");
+    EXPECT_EQ(ServiceDecipher(DirectoryValue(doc, kDirTournament), kCipherKeyTournament),
+              base + "/tour");
+    EXPECT_FALSE(DirectoryHas(doc, kDirTopTenPause));
+    EXPECT_FALSE(DirectoryHas(doc, kDirChatPause));
+    EXPECT_EQ(DirectoryValue(doc, kDirNews), "N");
+
+    ASSERT_TRUE(Admin(m_db.url, {"pause-top-ten", "on"}));
+    ASSERT_TRUE(Admin(m_db.url, {"news", "Club night", "Friday # 20:00", "http://club.example"}));
+    EXPECT_FALSE(Admin(m_db.url, {"pause-chat", "maybe"}));
+    doc = directory();
+    EXPECT_TRUE(DirectoryHas(doc, kDirTopTenPause));
+    EXPECT_EQ(DirectoryValues(doc, kDirNews, 4),
+              (QList<QByteArray>{"Y", "Club night", "Friday  20:00", "http://club.example"}));
+    EXPECT_EQ(Http(m_port, "POST", "/tour", "serverinforead=0&gid=83").body, "no");
+    EXPECT_EQ(Http(m_port, "GET", "/news/../../etc/passwd").status, 404);
+}
+
+VARKO_BOTH_BACKENDS(WorldTables);
+
+} // namespace
+} // namespace varko::test

@@ -1,17 +1,22 @@
 // varko-server: the online services of Varko and its tournament tables, or one admin command.
 
+#include "accountcheck.h"
 #include "admincommand.h"
+#include "content.h"
 #include "commandline.h"
 #include "coreschema.h"
 #include "httpfrontend.h"
 #include "passwords.h"
 #include "serverlog.h"
 #include "stopsignals.h"
+#include "sqltournamentstore.h"
 #include "storage.h"
+#include "tournamentservice.h"
 #include "varkoserver.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -29,8 +34,10 @@ std::unique_ptr<Storage> OpenStorage(const QString& url, QString* error) {
     if (!target)
         return nullptr;
     auto storage = std::make_unique<Storage>(*target, "varko");
-    // Each part of the server brings its tables; the tournament's join this list.
-    const QList<SchemaPart> parts{CoreSchema(target->postgres)};
+    // Each part of the server brings its tables.
+    const QList<SchemaPart> parts{
+        CoreSchema(target->postgres),
+        SchemaPart{"tour", {SqlTournamentStore::SchemaStatements(target->postgres)}}};
     if (!storage->open(parts, error))
         return nullptr;
     return storage;
@@ -71,12 +78,33 @@ int main(int argc, char* argv[]) {
     if (!storage)
         return Fail(error);
 
+    // The files it serves come from the data folder, filled from the defaults the build lays
+    // beside the program wherever the folder lacks a file.
+    const QString defaults = QCoreApplication::applicationDirPath() + "/data-defaults";
+    if (!EnsureDataFolder(options.dataDir, defaults, &error))
+        return Fail(error);
+
+    SqlTournamentStore tourStore(storage->connectionName(),
+                                 [&storage](const QByteArray& nick, const QByteArray& password) {
+                                     return PasswordMatches(*storage, nick, password);
+                                 });
+    TournamentService tournament(tourStore);
+    const QString publicHost = QUrl(options.publicUrl).host();
+    if (!tournament.listen(options.address, options.tournamentBasePort,
+                           publicHost.isEmpty() ? options.address.toString() : publicHost, &error))
+        return Fail(error);
+
     ServerHooks hooks;
-    // The tournament lobby and the served files arrive with their libraries; until then the lobby
-    // answers "no" and files are not found.
-    hooks.tournament = [](const FormFields&, const QString&) { return QByteArray("no"); };
-    hooks.content = [](const QString&, const QString&) { return std::optional<HttpReply>(); };
-    hooks.radio = [](const QString&, const QByteArray&, QObject*) -> QIODevice* { return nullptr; };
+    hooks.tournament = [&tournament](const FormFields& fields, const QString& peer) {
+        return tournament.handleRequest(fields, peer);
+    };
+    hooks.content = [publicUrl = options.publicUrl](const QString& dataDir, const QString& path) {
+        std::optional<HttpReply> reply;
+        if (auto content = ServeContent(dataDir, path, publicUrl))
+            reply = HttpReply{content->status, content->contentType, content->body};
+        return reply;
+    };
+    hooks.radio = &OpenRadioStream;
     VarkoServer server(*storage, options.dataDir, options.publicUrl, std::move(hooks),
                        SignInsPerMinute());
     HttpFrontEnd front([&server](const HttpRequest& request) { return server.handle(request); });

@@ -1,6 +1,6 @@
 // The lobby's requests (POST /tour) as the program sends them, read with the program's readers.
 
-#include "replyreading.h"
+#include "replyparsers.h"
 #include "tournamentfixture.h"
 
 #include <gtest/gtest.h>

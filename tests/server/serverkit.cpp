@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -206,8 +207,12 @@ ServerProcess::ServerProcess(const QString& databaseUrl, const QString& dataDir,
         env.insert("VARKO_SIGNIN_LIMIT", QString::number(signInLimit));
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.start(VARKO_SERVER_BINARY, {"--listen", QString("127.0.0.1:%1").arg(port), "--db",
-                                              databaseUrl, "--data", dataDir});
+        // The ten tournament tables need ten ports in a row: a random run below the ephemeral
+        // range, tried again with another when taken.
+        const quint16 tables = quint16(20000 + QRandomGenerator::global()->bounded(1200) * 10);
+        m_process.start(VARKO_SERVER_BINARY,
+                        {"--listen", QString("127.0.0.1:%1").arg(port), "--db", databaseUrl,
+                         "--data", dataDir, "--tournament-ports", QString::number(tables)});
         if (!m_process.waitForStarted(5000))
             continue;
         QElapsedTimer timer;

@@ -149,7 +149,8 @@ TEST_P(WorldTables, DirectoryNamesThisServerAndTheOperatorsSwitches) {
     EXPECT_TRUE(DirectoryHas(doc, kDirTopTenPause));
     EXPECT_EQ(DirectoryValues(doc, kDirNews, 4),
               (QList<QByteArray>{"Y", "Club night", "Friday  20:00", "http://club.example"}));
-    EXPECT_EQ(Http(m_port, "POST", "/tour", "serverinforead=0&gid=83").body, "no");
+    EXPECT_TRUE(Http(m_port, "POST", "/tour", "serverinforead=0&gid=83").body.startsWith("$Y "))
+        << "the tournament tables listen";
     EXPECT_EQ(Http(m_port, "GET", "/news/../../etc/passwd").status, 404);
 }
 

@@ -5,6 +5,7 @@
 #include "decodedgif.h"
 #include "gamecontroller.h"
 #include "gifrecorder.h"
+#include "playthrough.h"
 #include "scripteddriver.h"
 #include "tablewidget.h"
 #include "tform1.h"
@@ -45,13 +46,7 @@ class GifRecording : public ::testing::Test {
         window->confirm = [](const QString&) { return true; };
         window->show();
         QTest::mouseClick(window.get(), Qt::LeftButton); // leaves the intro
-        QTimer::singleShot(0, [] {
-            auto* welcome = qobject_cast<TFormPassword*>(QApplication::activeModalWidget());
-            ASSERT_NE(welcome, nullptr);
-            welcome->nameField()->setText(QStringLiteral("Tester"));
-            QTest::mouseClick(welcome->okButton(), Qt::LeftButton);
-        });
-        QTest::mouseClick(window->newPlayerButton(), Qt::LeftButton);
+        test::StartNewPlayerGame(*window);
         ASSERT_EQ(window->screen(), TForm1::Screen::Table);
         window->controller().queue().setPacing(false);
         waitIdle();

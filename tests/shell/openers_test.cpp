@@ -5,6 +5,7 @@
 #include "appcontext.h"
 #include "clubfile.h"
 #include "gamecommands.h"
+#include "playthrough.h"
 #include "profileline.h"
 #include "tform1.h"
 #include "tformpassword.h"
@@ -106,13 +107,7 @@ class Openers : public ::testing::Test {
     }
 
     void startGame() {
-        QTimer::singleShot(0, [] {
-            auto* welcome = qobject_cast<TFormPassword*>(QApplication::activeModalWidget());
-            ASSERT_NE(welcome, nullptr);
-            welcome->nameField()->setText(QStringLiteral("Tester"));
-            QTest::mouseClick(welcome->okButton(), Qt::LeftButton);
-        });
-        QTest::mouseClick(window->newPlayerButton(), Qt::LeftButton);
+        test::StartNewPlayerGame(*window);
         ASSERT_EQ(window->screen(), TForm1::Screen::Table);
     }
 

@@ -6,15 +6,31 @@
 #include "scripteddriver.h"
 #include "tablewidget.h"
 #include "tform1.h"
+#include "tformpassword.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 
 namespace varko::test {
+
+// Starts a new player's game from the menu screen: "New Player", the name "Tester", Ok.
+inline void StartNewPlayerGame(TForm1& window) {
+    QTimer::singleShot(0, [] {
+        auto* welcome = qobject_cast<TFormPassword*>(QApplication::activeModalWidget());
+        ASSERT_NE(welcome, nullptr);
+        welcome->nameField()->setText(QStringLiteral("Tester"));
+        QTest::mouseClick(welcome->okButton(), Qt::LeftButton);
+    });
+    QTest::mouseClick(window.newPlayerButton(), Qt::LeftButton);
+}
 
 // leaveFinished: how the player leaves the finished game (by default the table's own button).
 inline void PlayToTheMenu(TForm1& window, const GameSession& s,

@@ -8,8 +8,13 @@
 namespace varko {
 
 ServiceClient::ServiceClient(QObject* parent) : QObject(parent) {
-    m_limit.setSingleShot(true);
+    // A coarse timer may fire 5 % early; a time-out should not.
+    for (QTimer* timer : {&m_limit, &m_idle}) {
+        timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer);
+    }
     connect(&m_limit, &QTimer::timeout, this, &ServiceClient::onTimeout);
+    connect(&m_idle, &QTimer::timeout, this, &ServiceClient::onTimeout);
 }
 
 ServiceClient::~ServiceClient() {
@@ -95,21 +100,31 @@ void ServiceClient::startNext() {
     } else {
         m_reply = m_network.get(request);
     }
-    m_timedOut = false;
-    const bool readTimeout = m_current.readTimeout.count() > 0;
-    m_limit.start(readTimeout ? m_current.readTimeout : kRequestLimit);
-    if (readTimeout) {
-        // A read time-out counts from the last data that arrived.
-        connect(m_reply, &QNetworkReply::readyRead, &m_limit, qOverload<>(&QTimer::start));
-    }
+    m_abortedFor = ServiceError::None;
+    m_limit.start(kRequestLimit);
+    if (m_current.readTimeout.count() > 0)
+        m_idle.start(m_current.readTimeout);
+    connect(m_reply, &QNetworkReply::downloadProgress, this, &ServiceClient::onProgress);
     connect(m_reply, &QNetworkReply::finished, this, &ServiceClient::onFinished);
 }
 
 void ServiceClient::onTimeout() {
     if (!m_reply)
         return;
-    m_timedOut = true;
+    m_abortedFor = ServiceError::TimedOut;
     m_reply->abort(); // emits finished
+}
+
+void ServiceClient::onProgress(qint64 received) {
+    if (!m_reply || sender() != m_reply)
+        return;
+    // A read time-out counts from the last data that arrived.
+    if (m_idle.isActive())
+        m_idle.start();
+    if (received > kMaxReplyBytes) {
+        m_abortedFor = ServiceError::TooLarge;
+        m_reply->abort();
+    }
 }
 
 void ServiceClient::onFinished() {
@@ -117,12 +132,13 @@ void ServiceClient::onFinished() {
     if (!reply || sender() != reply)
         return;
     m_limit.stop();
+    m_idle.stop();
     ServiceReply result;
-    if (reply->isOpen()) // an aborted reply is closed and has nothing to read
+    if (reply->isOpen() && m_abortedFor == ServiceError::None) // an aborted reply is closed
         result.body = reply->readAll();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (m_timedOut)
-        result.error = ServiceError::TimedOut;
+    if (m_abortedFor != ServiceError::None)
+        result.error = m_abortedFor;
     else if (status != 0 && (status < 200 || status > 299))
         result.error = ServiceError::HttpStatus;
     else if (reply->error() != QNetworkReply::NoError || status == 0)

@@ -28,10 +28,12 @@ inline constexpr char kServiceUserAgent[] = "DiviZizazUzov";
 inline constexpr char kTextFormContentType[] = "application/x-www-form-urlencoded";
 inline constexpr char kFormListContentType[] = "text/html";
 
-// The reads of tables and statistics give up when the server has sent nothing for 3 s; every other
-// request gives up 10 s after it was sent.
+// The reads of tables and statistics give up when the server has sent nothing for 3 s; every
+// request gives up 10 s after it was sent, so that a server trickling bytes cannot hold the queue.
 inline constexpr std::chrono::milliseconds kReadTimeout{3000};
 inline constexpr std::chrono::milliseconds kRequestLimit{10000};
+// Replies are short texts, a directory or a photo; anything longer is not what was asked for.
+inline constexpr qint64 kMaxReplyBytes = 8 * 1024 * 1024;
 
 enum class BodyStyle { TextForm, FormList };
 
@@ -40,6 +42,7 @@ enum class ServiceError {
     Network,    // no connection, refused, cut, or the address is not an http(s) one
     TimedOut,   // nothing (more) arrived within the request's time-out
     HttpStatus, // a status outside 2xx, or nothing where a document was expected
+    TooLarge,   // the reply grew past kMaxReplyBytes
 };
 
 struct ServiceReply {
@@ -58,8 +61,7 @@ class ServiceClient : public QObject {
 
     // POSTs the fields in the given body style. `owner` (may be null) is the window or object
     // that asked: once it is destroyed, or cancel(owner) was called, `done` is never called.
-    // With kReadTimeout the request gives up after that long without data; otherwise after
-    // kRequestLimit in all.
+    // With kReadTimeout the request also gives up after that long without data.
     void post(const QUrl& endpoint, BodyStyle style, const FormFields& fields, QObject* owner,
               Callback done, std::chrono::milliseconds readTimeout = {});
     // A plain GET (photos, documents), limited to kRequestLimit.
@@ -95,6 +97,7 @@ class ServiceClient : public QObject {
     void startNext();
     void finish(ServiceReply reply);
     void onTimeout();
+    void onProgress(qint64 received);
     void onFinished();
 
     QNetworkAccessManager m_network;
@@ -102,7 +105,8 @@ class ServiceClient : public QObject {
     Request m_current;
     QNetworkReply* m_reply = nullptr;
     QTimer m_limit;
-    bool m_timedOut = false;
+    QTimer m_idle;
+    ServiceError m_abortedFor = ServiceError::None;
 };
 
 } // namespace varko

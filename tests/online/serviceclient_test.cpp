@@ -31,12 +31,14 @@ template <typename Pred> bool Spin(Pred done, int limitMs = 20000) {
     return done();
 }
 
-// A loopback HTTP server that records every request and either answers each with a fixed status
-// and body or accepts and never answers.
+// A loopback HTTP server that records every request and answers each with a fixed status and
+// body, accepts and never answers, or sends its body one byte every 500 ms.
+enum class Answer { Whole, Never, Trickle };
+
 class LoopbackServer : public QObject {
   public:
-    explicit LoopbackServer(bool answers, int status = 200, QByteArray body = "ok")
-        : m_answers(answers), m_status(status), m_body(std::move(body)) {
+    explicit LoopbackServer(Answer answer, int status = 200, QByteArray body = "ok")
+        : m_answer(answer), m_status(status), m_body(std::move(body)) {
         m_server.listen(QHostAddress::LocalHost, 0);
         connect(&m_server, &QTcpServer::newConnection, this, &LoopbackServer::accept);
     }
@@ -63,17 +65,27 @@ class LoopbackServer : public QObject {
                     return;
                 requests.push_back(*buffer);
                 buffer->clear();
-                if (!m_answers)
+                if (m_answer == Answer::Never)
                     return;
                 socket->write("HTTP/1.1 " + QByteArray::number(m_status) +
                               " X\r\nConnection: close\r\nContent-Length: " +
-                              QByteArray::number(m_body.size()) + "\r\n\r\n" + m_body);
-                socket->disconnectFromHost();
+                              QByteArray::number(m_body.size()) + "\r\n\r\n");
+                if (m_answer == Answer::Whole) {
+                    socket->write(m_body);
+                    socket->disconnectFromHost();
+                    return;
+                }
+                auto* drip = new QTimer(socket);
+                connect(drip, &QTimer::timeout, socket, [socket, this, sent = qsizetype(0)]() mutable {
+                    if (sent < m_body.size())
+                        socket->write(m_body.mid(sent++, 1));
+                });
+                drip->start(500);
             });
         }
     }
     QTcpServer m_server;
-    bool m_answers;
+    Answer m_answer;
     int m_status;
     QByteArray m_body;
 };
@@ -84,24 +96,29 @@ QByteArray Body(const QByteArray& request) {
 
 TEST(ServiceClientWire, SendsTheMarkerTheContentTypeAndTheBodyAndReadsTheStatus) {
     const FormFields fields{{"nick", "Anna"}, {"about", "a&b=c%d+e f"}};
+    const QByteArray huge(kMaxReplyBytes + 1, 'x');
     struct Case {
         BodyStyle style;
         int status;
+        QByteArray body;
         QByteArray contentType;
-        bool ok;
+        ServiceError error;
     };
-    for (const Case& c : {Case{BodyStyle::TextForm, 200, kTextFormContentType, true},
-                          Case{BodyStyle::FormList, 200, kFormListContentType, true},
-                          Case{BodyStyle::TextForm, 500, kTextFormContentType, false}}) {
-        SCOPED_TRACE(c.status);
-        LoopbackServer server(true, c.status, "ok$1$");
+    for (const Case& c : {
+             Case{BodyStyle::TextForm, 200, "ok$1$", kTextFormContentType, ServiceError::None},
+             Case{BodyStyle::FormList, 200, "ok$1$", kFormListContentType, ServiceError::None},
+             Case{BodyStyle::TextForm, 500, "ok$1$", kTextFormContentType, ServiceError::HttpStatus},
+             Case{BodyStyle::TextForm, 200, huge, kTextFormContentType, ServiceError::TooLarge},
+         }) {
+        SCOPED_TRACE(int(c.error));
+        LoopbackServer server(Answer::Whole, c.status, c.body);
         std::optional<ServiceReply> reply;
         ServiceClient client;
         client.post(server.url(), c.style, fields, nullptr, [&](const ServiceReply& r) { reply = r; });
         ASSERT_TRUE(Spin([&] { return reply.has_value(); }));
-        EXPECT_EQ(reply->ok, c.ok);
-        EXPECT_EQ(reply->error, c.ok ? ServiceError::None : ServiceError::HttpStatus);
-        EXPECT_EQ(reply->body, "ok$1$");
+        EXPECT_EQ(reply->error, c.error);
+        EXPECT_EQ(reply->ok, c.error == ServiceError::None);
+        EXPECT_EQ(reply->body, c.error == ServiceError::TooLarge ? QByteArray() : c.body);
         ASSERT_EQ(server.requests.size(), 1u);
         const QByteArray& sent = server.requests[0];
         EXPECT_TRUE(sent.startsWith("POST /acc HTTP/1.1\r\n"));
@@ -115,14 +132,17 @@ TEST(ServiceClientWire, SendsTheMarkerTheContentTypeAndTheBodyAndReadsTheStatus)
 // The window keeps running while a server holds a request: a timer ticks throughout, the request
 // gives up after its own time-out, and the request queued behind it still runs.
 TEST(ServiceClientWire, SilentServerTimesOutWithoutBlockingAndTheQueueGoesOn) {
+    // A trickle keeps a read time-out from firing, but not the limit of every request.
     struct Case {
+        Answer answer;
         std::chrono::milliseconds readTimeout;
         qint64 expectedMs;
     };
-    for (const Case& c : {Case{kReadTimeout, 3000}, Case{0ms, 10000}}) {
+    for (const Case& c : {Case{Answer::Never, kReadTimeout, 3000}, Case{Answer::Never, 0ms, 10000},
+                          Case{Answer::Trickle, kReadTimeout, 10000}}) {
         SCOPED_TRACE(c.expectedMs);
-        LoopbackServer silent(false);
-        LoopbackServer answering(true);
+        LoopbackServer silent(c.answer, 200, QByteArray(100, 'x'));
+        LoopbackServer answering(Answer::Whole);
         ServiceClient client;
         QTimer tick;
         int ticks = 0;
@@ -173,7 +193,7 @@ TEST(ServiceClientWire, RefusedConnectionFailsFast) {
 
 // A closed window's requests neither go out nor call back; other windows' requests still run.
 TEST(ServiceClientWire, CancelledAndOrphanedRequestsAreDropped) {
-    LoopbackServer server(true);
+    LoopbackServer server(Answer::Whole);
     ServiceClient client;
     QObject closing, staying;
     auto gone = std::make_unique<QObject>();
@@ -287,10 +307,14 @@ TEST_F(ServiceClientServer, DirectoryNamesTheEndpointsTheClientThenUses) {
         send(QUrl(QString::fromLatin1(*account)), BodyStyle::TextForm, {{"label1", "0"}});
     EXPECT_EQ(LastDollarNumber(count.body), 0) << count.body.data();
 
-    std::optional<ServiceReply> missing;
-    m_client.fetchDirectory(url("/no-directory"), nullptr, [&](const ServiceReply& r) { missing = r; });
-    ASSERT_TRUE(Spin([&] { return missing.has_value(); }));
-    EXPECT_FALSE(missing->ok);
+    // A missing document and an empty one both fail, so the caller keeps its built-in addresses.
+    LoopbackServer empty(Answer::Whole, 200, "");
+    for (const QUrl& address : {url("/no-directory"), empty.url("/directory")}) {
+        std::optional<ServiceReply> missing;
+        m_client.fetchDirectory(address, nullptr, [&](const ServiceReply& r) { missing = r; });
+        ASSERT_TRUE(Spin([&] { return missing.has_value(); }));
+        EXPECT_FALSE(missing->ok) << address.toString().toStdString();
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRandomGenerator>
 
 #include <algorithm>
 
@@ -39,6 +40,28 @@ void ServiceClient::post(const QUrl& endpoint, BodyStyle style, const FormFields
         request.contentType = kFormListContentType;
     }
     request.readTimeout = readTimeout;
+    request.hasOwner = owner != nullptr;
+    request.owner = owner;
+    request.done = std::move(done);
+    enqueue(std::move(request));
+}
+
+void ServiceClient::postMultipart(const QUrl& endpoint, const FormFields& parts, QObject* owner,
+                                  Callback done) {
+    // The boundary must not occur in any part; a JPEG can hold any bytes.
+    QByteArray boundary;
+    const auto clashes = [&parts](const QByteArray& b) {
+        return std::any_of(parts.begin(), parts.end(),
+                           [&b](const auto& part) { return part.second.contains(b); });
+    };
+    do {
+        boundary = "varko" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+    } while (clashes(boundary));
+    Request request;
+    request.method = "POST";
+    request.url = endpoint;
+    request.body = BuildMultipart(parts, boundary);
+    request.contentType = MultipartContentType(boundary);
     request.hasOwner = owner != nullptr;
     request.owner = owner;
     request.done = std::move(done);

@@ -64,7 +64,10 @@ class ServiceClient : public QObject {
     // With kReadTimeout the request also gives up after that long without data.
     void post(const QUrl& endpoint, BodyStyle style, const FormFields& fields, QObject* owner,
               Callback done, std::chrono::milliseconds readTimeout = {});
-    // A plain GET (photos, documents), limited to kRequestLimit.
+    // POSTs the parts as multipart/form-data (the photo upload).
+    void postMultipart(const QUrl& endpoint, const FormFields& parts, QObject* owner,
+                       Callback done);
+    // A plain GET (photos, documents).
     void get(const QUrl& url, QObject* owner, Callback done);
     // GETs the service directory; the document is the reply's body, read with the functions of
     // servicedirectory.h. Fails when the server answered with nothing.

@@ -5,7 +5,9 @@
 #include "servicecipher.h"
 #include "servicedirectory.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QImage>
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -292,6 +294,28 @@ TEST_F(ServiceClientServer, BothBodyStylesCarryAnyTextUnchanged) {
         EXPECT_EQ(TokenAt(profile, 1), "\xC0\xED\xED\xE0");
         EXPECT_EQ(TokenAt(profile, 3), value);
     }
+}
+
+TEST_F(ServiceClientServer, PhotoGoesUpAsMultipartAndComesBackByGet) {
+    ASSERT_TRUE(FindMarker(send(url("/acc"), BodyStyle::TextForm, NewAccount("Anna")).body, "ok"));
+    QImage picture(200, 250, QImage::Format_RGB32);
+    picture.fill(Qt::darkRed);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(picture.save(&buffer, "JPEG"));
+
+    std::optional<ServiceReply> uploaded, photo;
+    m_client.postMultipart(url("/acc"), {{"nick", "Anna"}, {"pw", "secret1"}, {"photo", jpeg}},
+                           nullptr, [&](const ServiceReply& r) { uploaded = r; });
+    m_client.get(url("/avatars/Anna.jpg"), nullptr, [&](const ServiceReply& r) { photo = r; });
+    ASSERT_TRUE(Spin([&] { return photo.has_value(); }));
+    ASSERT_TRUE(uploaded.has_value());
+    EXPECT_TRUE(uploaded->ok && FindMarker(uploaded->body, "ok")) << uploaded->body.data();
+    ASSERT_TRUE(photo->ok);
+    const QImage back = QImage::fromData(photo->body, "JPEG");
+    EXPECT_EQ(back.size(), QSize(200, 250));
+    EXPECT_GT(qRed(back.pixel(100, 125)), 100);
 }
 
 TEST_F(ServiceClientServer, DirectoryNamesTheEndpointsTheClientThenUses) {

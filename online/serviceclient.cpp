@@ -27,22 +27,24 @@ ServiceClient::~ServiceClient() {
     }
 }
 
-void ServiceClient::post(const QUrl& endpoint, BodyStyle style, const FormFields& fields,
-                         QObject* owner, Callback done, std::chrono::milliseconds readTimeout) {
+ServiceClient::Request ServiceClient::makeRequest(const QByteArray& method, const QUrl& url,
+                                                  QObject* owner, Callback done) {
     Request request;
-    request.method = "POST";
-    request.url = endpoint;
-    if (style == BodyStyle::TextForm) {
-        request.body = BuildTextForm(fields);
-        request.contentType = kTextFormContentType;
-    } else {
-        request.body = BuildFormList(fields);
-        request.contentType = kFormListContentType;
-    }
-    request.readTimeout = readTimeout;
+    request.method = method;
+    request.url = url;
     request.hasOwner = owner != nullptr;
     request.owner = owner;
     request.done = std::move(done);
+    return request;
+}
+
+void ServiceClient::post(const QUrl& endpoint, BodyStyle style, const FormFields& fields,
+                         QObject* owner, Callback done, std::chrono::milliseconds readTimeout) {
+    Request request = makeRequest("POST", endpoint, owner, std::move(done));
+    const bool text = style == BodyStyle::TextForm;
+    request.body = text ? BuildTextForm(fields) : BuildFormList(fields);
+    request.contentType = text ? kTextFormContentType : kFormListContentType;
+    request.readTimeout = readTimeout;
     enqueue(std::move(request));
 }
 
@@ -57,33 +59,18 @@ void ServiceClient::postMultipart(const QUrl& endpoint, const FormFields& parts,
     do {
         boundary = "varko" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
     } while (clashes(boundary));
-    Request request;
-    request.method = "POST";
-    request.url = endpoint;
+    Request request = makeRequest("POST", endpoint, owner, std::move(done));
     request.body = BuildMultipart(parts, boundary);
     request.contentType = MultipartContentType(boundary);
-    request.hasOwner = owner != nullptr;
-    request.owner = owner;
-    request.done = std::move(done);
     enqueue(std::move(request));
 }
 
-ServiceClient::Request ServiceClient::getRequest(const QUrl& url, QObject* owner, Callback done) {
-    Request request;
-    request.method = "GET";
-    request.url = url;
-    request.hasOwner = owner != nullptr;
-    request.owner = owner;
-    request.done = std::move(done);
-    return request;
-}
-
 void ServiceClient::get(const QUrl& url, QObject* owner, Callback done) {
-    enqueue(getRequest(url, owner, std::move(done)));
+    enqueue(makeRequest("GET", url, owner, std::move(done)));
 }
 
 void ServiceClient::fetchDirectory(const QUrl& directoryAddress, QObject* owner, Callback done) {
-    Request request = getRequest(directoryAddress, owner, std::move(done));
+    Request request = makeRequest("GET", directoryAddress, owner, std::move(done));
     request.emptyFails = true;
     enqueue(std::move(request));
 }

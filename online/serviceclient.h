@@ -95,7 +95,8 @@ class ServiceClient : public QObject {
         bool emptyFails = false; // an empty 2xx body is a failure
     };
 
-    static Request getRequest(const QUrl& url, QObject* owner, Callback done);
+    static Request makeRequest(const QByteArray& method, const QUrl& url, QObject* owner,
+                               Callback done);
     void enqueue(Request request);
     void startNext();
     void finish(ServiceReply reply);

@@ -7,8 +7,8 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QImage>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -62,7 +62,8 @@ class LoopbackServer : public QObject {
                 const QByteArray head = buffer->left(end).toLower();
                 const qsizetype at = head.indexOf("content-length:");
                 const qsizetype length =
-                    at < 0 ? 0 : head.mid(at + 15, head.indexOf('\r', at) - at - 15).trimmed().toInt();
+                    at < 0 ? 0
+                           : head.mid(at + 15, head.indexOf('\r', at) - at - 15).trimmed().toInt();
                 if (buffer->size() < end + 4 + length)
                     return;
                 requests.push_back(*buffer);
@@ -78,10 +79,11 @@ class LoopbackServer : public QObject {
                     return;
                 }
                 auto* drip = new QTimer(socket);
-                connect(drip, &QTimer::timeout, socket, [socket, this, sent = qsizetype(0)]() mutable {
-                    if (sent < m_body.size())
-                        socket->write(m_body.mid(sent++, 1));
-                });
+                connect(drip, &QTimer::timeout, socket,
+                        [socket, this, sent = qsizetype(0)]() mutable {
+                            if (sent < m_body.size())
+                                socket->write(m_body.mid(sent++, 1));
+                        });
                 drip->start(500);
             });
         }
@@ -109,14 +111,16 @@ TEST(ServiceClientWire, SendsTheMarkerTheContentTypeAndTheBodyAndReadsTheStatus)
     for (const Case& c : {
              Case{BodyStyle::TextForm, 200, "ok$1$", kTextFormContentType, ServiceError::None},
              Case{BodyStyle::FormList, 200, "ok$1$", kFormListContentType, ServiceError::None},
-             Case{BodyStyle::TextForm, 500, "ok$1$", kTextFormContentType, ServiceError::HttpStatus},
+             Case{BodyStyle::TextForm, 500, "ok$1$", kTextFormContentType,
+                  ServiceError::HttpStatus},
              Case{BodyStyle::TextForm, 200, huge, kTextFormContentType, ServiceError::TooLarge},
          }) {
         SCOPED_TRACE(int(c.error));
         LoopbackServer server(Answer::Whole, c.status, c.body);
         std::optional<ServiceReply> reply;
         ServiceClient client;
-        client.post(server.url(), c.style, fields, nullptr, [&](const ServiceReply& r) { reply = r; });
+        client.post(server.url(), c.style, fields, nullptr,
+                    [&](const ServiceReply& r) { reply = r; });
         ASSERT_TRUE(Spin([&] { return reply.has_value(); }));
         EXPECT_EQ(reply->error, c.error);
         EXPECT_EQ(reply->ok, c.error == ServiceError::None);
@@ -126,8 +130,8 @@ TEST(ServiceClientWire, SendsTheMarkerTheContentTypeAndTheBodyAndReadsTheStatus)
         EXPECT_TRUE(sent.startsWith("POST /acc HTTP/1.1\r\n"));
         EXPECT_TRUE(sent.contains("\r\nUser-Agent: DiviZizazUzov\r\n")) << sent.data();
         EXPECT_TRUE(sent.contains("\r\nContent-Type: " + c.contentType + "\r\n")) << sent.data();
-        EXPECT_EQ(Body(sent), c.style == BodyStyle::TextForm ? BuildTextForm(fields)
-                                                            : BuildFormList(fields));
+        EXPECT_EQ(Body(sent),
+                  c.style == BodyStyle::TextForm ? BuildTextForm(fields) : BuildFormList(fields));
     }
 }
 
@@ -155,12 +159,13 @@ TEST(ServiceClientWire, SilentServerTimesOutWithoutBlockingAndTheQueueGoesOn) {
         clock.start();
         std::optional<ServiceReply> first, second;
         qint64 firstMs = 0;
-        client.post(silent.url(), BodyStyle::FormList, {{"gid", "1103"}}, nullptr,
-                    [&](const ServiceReply& r) {
-                        first = r;
-                        firstMs = clock.elapsed();
-                    },
-                    c.readTimeout);
+        client.post(
+            silent.url(), BodyStyle::FormList, {{"gid", "1103"}}, nullptr,
+            [&](const ServiceReply& r) {
+                first = r;
+                firstMs = clock.elapsed();
+            },
+            c.readTimeout);
         client.post(answering.url(), BodyStyle::TextForm, {{"label1", "0"}}, nullptr,
                     [&](const ServiceReply& r) { second = r; });
         EXPECT_EQ(client.waiting(), 1);
@@ -239,10 +244,11 @@ class ServiceClientServer : public ::testing::Test {
     }
 
     static FormFields NewAccount(const QByteArray& nick) {
-        return {{"nick", nick},       {"pw", "secret1"},  {"city", "Oslo"},  {"country1", "Norway"},
-                {"country2", "1-035"}, {"sex", "M"},       {"email", "a@b.no"},
-                {"dater", "13.12.2026"}, {"R01", "x"},     {"R02", "x"},      {"R03", "x"},
-                {"R04", "0"},          {"R05", "0"},       {"R06", "0"}};
+        return {
+            {"nick", nick},        {"pw", "secret1"}, {"city", "Oslo"},    {"country1", "Norway"},
+            {"country2", "1-035"}, {"sex", "M"},      {"email", "a@b.no"}, {"dater", "13.12.2026"},
+            {"R01", "x"},          {"R02", "x"},      {"R03", "x"},        {"R04", "0"},
+            {"R05", "0"},          {"R06", "0"}};
     }
 
     QTemporaryDir m_dir;
@@ -288,8 +294,8 @@ TEST_F(ServiceClientServer, BothBodyStylesCarryAnyTextUnchanged) {
                                          {"about", value}});
         ASSERT_TRUE(saved.ok);
         EXPECT_TRUE(FindMarker(saved.body, "ok")) << saved.body.data();
-        const ServiceReply read = send(url("/acc"), BodyStyle::FormList,
-                                       {{"nick", "Anna"}, {"labelinforead", "0"}});
+        const ServiceReply read =
+            send(url("/acc"), BodyStyle::FormList, {{"nick", "Anna"}, {"labelinforead", "0"}});
         const QList<QByteArray> profile = DollarSection(read.body, '~');
         EXPECT_EQ(TokenAt(profile, 1), "\xC0\xED\xED\xE0");
         EXPECT_EQ(TokenAt(profile, 3), value);
@@ -320,10 +326,12 @@ TEST_F(ServiceClientServer, PhotoGoesUpAsMultipartAndComesBackByGet) {
 
 TEST_F(ServiceClientServer, DirectoryNamesTheEndpointsTheClientThenUses) {
     std::optional<ServiceReply> fetched;
-    m_client.fetchDirectory(url("/directory"), nullptr, [&](const ServiceReply& r) { fetched = r; });
+    m_client.fetchDirectory(url("/directory"), nullptr,
+                            [&](const ServiceReply& r) { fetched = r; });
     ASSERT_TRUE(Spin([&] { return fetched.has_value(); }));
     ASSERT_TRUE(fetched->ok);
-    const auto account = ServiceDecipher(DirectoryValue(fetched->body, kDirAccount), kCipherKeyAccount);
+    const auto account =
+        ServiceDecipher(DirectoryValue(fetched->body, kDirAccount), kCipherKeyAccount);
     ASSERT_TRUE(account.has_value()) << fetched->body.data();
     EXPECT_EQ(*account, m_base + "/acc");
     EXPECT_EQ(DirectoryValue(fetched->body, kDirNews), "N");

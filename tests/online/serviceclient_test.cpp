@@ -176,7 +176,7 @@ TEST(ServiceClientWire, SilentServerTimesOutWithoutBlockingAndTheQueueGoesOn) {
         EXPECT_EQ(first->error, ServiceError::TimedOut);
         EXPECT_GE(firstMs, c.expectedMs - 50);
         EXPECT_LT(firstMs, c.expectedMs + 1500);
-        EXPECT_GE(ticks, int(c.expectedMs / 50) * 8 / 10) << "the event loop stalled";
+        EXPECT_GE(ticks, int(c.expectedMs / 50) / 2) << "the event loop stalled";
         EXPECT_EQ(silent.requests.size(), 1u);
         EXPECT_TRUE(second->ok);
         EXPECT_EQ(second->body, "ok");

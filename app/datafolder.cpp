@@ -6,14 +6,16 @@
 
 namespace varko {
 
-QString ChooseDataFolder(const QString& programFolder, const QString& userDataFolder) {
-    if (QFileInfo(programFolder).isWritable())
+QString ChooseDataFolder(const QString& programFolder, const QString& resourceFolder,
+                         const QString& userDataFolder) {
+    const bool installed = QDir(resourceFolder) != QDir(programFolder);
+    if (!installed && QFileInfo(programFolder).isWritable())
         return programFolder;
     QDir().mkpath(userDataFolder);
     for (const char* name : {"Varko.clb", "Varko.net"}) {
         const QString target = QDir(userDataFolder).filePath(QLatin1String(name));
         if (!QFileInfo::exists(target))
-            QFile::copy(QDir(programFolder).filePath(QLatin1String(name)), target);
+            QFile::copy(QDir(resourceFolder).filePath(QLatin1String(name)), target);
         QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
     }
     return userDataFolder;

@@ -1,11 +1,16 @@
 #pragma once
-// Where the program keeps its data files: beside the program when it may write there (a portable
-// copy), otherwise in the user's data folder, seeded with the club files installed beside it.
+// Where the program keeps the player's files: beside the program when it runs from a folder it
+// may write to (a build, a portable copy), otherwise in the user's data folder, seeded with the
+// club files from the folder of the program's own files.
 
 #include <QString>
 
 namespace varko {
 
-QString ChooseDataFolder(const QString& programFolder, const QString& userDataFolder);
+// resourceFolder is where the program's own files are (ResourceFolderFor); it differs from
+// programFolder only for an installed copy, whose player files never go beside the program even
+// when that folder is writable (an installation into the user's own prefix).
+QString ChooseDataFolder(const QString& programFolder, const QString& resourceFolder,
+                         const QString& userDataFolder);
 
 } // namespace varko

@@ -6,6 +6,7 @@
 #include "fontsettings.h"
 #include "gamecontroller.h"
 #include "optionsfile.h"
+#include "resourcefolder.h"
 #include "startupfiles.h"
 #include "tform1.h"
 #include "wordmessagebox.h"
@@ -56,17 +57,18 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Varko"));
 
     varko::AppContext context;
+    const QString resourceFolder = varko::ResourceFolder();
     context.programFolder =
-        varko::ChooseDataFolder(QCoreApplication::applicationDirPath(),
+        varko::ChooseDataFolder(QCoreApplication::applicationDirPath(), resourceFolder,
                                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    varko::CleanUpInterruptedWrites(context.programFolder, QCoreApplication::applicationDirPath());
+    varko::CleanUpInterruptedWrites(context.programFolder, resourceFolder);
     const QString optionsPath = QDir(context.programFolder).filePath(QStringLiteral("Varko.ini"));
     context.words = varko::WordTable::builtIn();
     const bool optionsWritable = varko::ReadStartupOptions(context, optionsPath, nullptr);
     varko::ReportDamagedLibraries(context, nullptr);
-    // The optional libraries lie beside the program (or one folder up), wherever its data is
-    // kept and whatever folder it was started from.
-    context.pictures.setProgramFolder(QCoreApplication::applicationDirPath());
+    // The optional libraries lie with the program's own files (or one folder up), wherever its
+    // data is kept and whatever folder it was started from.
+    context.pictures.setProgramFolder(resourceFolder);
     varko::CopyFontSettings(context.options, context.pictures.Fonts());
     context.streams.init();
 

@@ -14,6 +14,7 @@
 #include "menuscreen.h"
 #include "programcursors.h"
 #include "rounding.h"
+#include "resourcefolder.h"
 #include "resourcelibrary.h"
 #include "startupfiles.h"
 #include "tablewidget.h"
@@ -195,7 +196,7 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
 
     // Right clicks on cards speak them; the turned-up trump is not in the hand. The voice
     // library is installed beside the program, which may not be where its data is kept.
-    context.voices.setProgramFolder(QCoreApplication::applicationDirPath());
+    context.voices.setProgramFolder(ResourceFolder());
     m_controller->port().setVoices(&context.voices);
     m_table->onTrumpRightClick = [this](CardCode card) { m_controller->port().speakCard(card); };
     m_timer2 = new QTimer(this);
@@ -334,7 +335,7 @@ void TForm1::applyTexts() {
 
 void TForm1::OpenHelp(const QString& section) {
     playOpening();
-    QUrl page(HelpPageAddress(QCoreApplication::applicationDirPath()));
+    QUrl page(HelpPageAddress(ResourceFolder()));
     if (!section.isEmpty())
         page.setFragment(section);
     QDesktopServices::openUrl(page);
@@ -342,7 +343,7 @@ void TForm1::OpenHelp(const QString& section) {
 
 void TForm1::openMenuIcon(MenuScreen::Icon icon) {
     playOpening();
-    const QString helpFolder = QCoreApplication::applicationDirPath();
+    const QString helpFolder = ResourceFolder();
     switch (icon) {
     case MenuScreen::Icon::Home:
         QDesktopServices::openUrl(QUrl(HomePageAddress(helpFolder)));
@@ -372,7 +373,7 @@ void TForm1::OpenOptions() {
         screen = s->size();
     // Optional libraries are installed beside the program, wherever its data is kept.
     TFormOptions options(m_context.options, m_context.words, m_context.pictures, screen,
-                         QCoreApplication::applicationDirPath(), this);
+                         ResourceFolder(), this);
     connect(&options, &TFormOptions::languageChanged, this, &TForm1::applyTexts);
     connect(&options, &TFormOptions::windowSizeChanged, this, [this] {
         applyWindowSize();

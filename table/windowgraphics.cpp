@@ -1,8 +1,8 @@
 #include "windowgraphics.h"
 
+#include "resourcefolder.h"
 #include "resourcelibrary.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 namespace varko {
@@ -12,7 +12,7 @@ WindowGraphics::WindowGraphics(QString programFolder) : m_folder(std::move(progr
 bool WindowGraphics::available() const {
     // The library is installed beside the program unless a test says otherwise.
     if (m_folder.isEmpty())
-        m_folder = QCoreApplication::applicationDirPath();
+        m_folder = ResourceFolder();
     // A missing library is looked for again each time: the options window can download it.
     if (!m_available)
         m_available = OpenLibrary(kWindowGraphicsLibrary, m_folder) != nullptr;

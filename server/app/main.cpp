@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 #include <cstdio>
@@ -80,7 +81,10 @@ int main(int argc, char* argv[]) {
 
     // The files it serves come from the data folder, filled from the defaults the build lays
     // beside the program wherever the folder lacks a file.
-    const QString defaults = QCoreApplication::applicationDirPath() + "/data-defaults";
+    // An installed server (PREFIX/bin) finds them in PREFIX/share/varko-server.
+    QString defaults = QCoreApplication::applicationDirPath() + "/data-defaults";
+    if (!QFileInfo::exists(defaults))
+        defaults = QCoreApplication::applicationDirPath() + "/../share/varko-server/data-defaults";
     if (!EnsureDataFolder(options.dataDir, defaults, &error))
         return Fail(error);
 

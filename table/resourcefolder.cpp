@@ -1,0 +1,26 @@
+#include "resourcefolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace varko {
+
+QString ResourceFolderFor(const QString& programFolder) {
+    const QDir program(programFolder);
+    if (program.dirName() == QLatin1String("bin")) {
+        const QString installed =
+            QDir::cleanPath(program.absoluteFilePath(QStringLiteral("../share/varko")));
+        // The club file is what every installation holds; a stray share/varko without it is not
+        // taken for one.
+        if (QFileInfo::exists(QDir(installed).filePath(QStringLiteral("Varko.clb"))))
+            return installed;
+    }
+    return programFolder;
+}
+
+QString ResourceFolder() {
+    return ResourceFolderFor(QCoreApplication::applicationDirPath());
+}
+
+} // namespace varko

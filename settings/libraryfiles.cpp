@@ -1,6 +1,7 @@
 #include "libraryfiles.h"
 
 #include "resourcecheck.h"
+#include "resourcefolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,11 +28,15 @@ QStringList OptionalLibraries() {
 
 bool LibraryInstalled(const QString& programFolder, const QString& name) {
     const QDir folder(programFolder);
+    const QString downloads = UserLibraryFolder(programFolder);
     return QFileInfo::exists(folder.filePath(name)) ||
-           QFileInfo::exists(folder.filePath(QStringLiteral("../") + name));
+           QFileInfo::exists(folder.filePath(QStringLiteral("../") + name)) ||
+           (!downloads.isEmpty() && QFileInfo::exists(QDir(downloads).filePath(name)));
 }
 
 QString DownloadTarget(const QString& programFolder, const QString& name) {
+    if (const QString downloads = UserLibraryFolder(programFolder); !downloads.isEmpty())
+        return QDir(downloads).filePath(name);
     return QDir::cleanPath(QDir(programFolder).absoluteFilePath(QStringLiteral("../") + name));
 }
 

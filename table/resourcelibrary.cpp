@@ -1,6 +1,7 @@
 #include "resourcelibrary.h"
 
 #include "resourcecheck.h"
+#include "resourcefolder.h"
 #include "savefile.h"
 #include "tablelogging.h"
 
@@ -91,7 +92,10 @@ QString ResourceLibrary::path(const QString& name) const {
 
 std::unique_ptr<ResourceLibrary> OpenLibrary(const QString& name, const QString& programFolder) {
     const QDir folder(programFolder);
-    for (const QString& candidate : {folder.filePath(name), folder.filePath("../" + name)}) {
+    QStringList candidates{folder.filePath(name), folder.filePath("../" + name)};
+    if (const QString downloads = UserLibraryFolder(programFolder); !downloads.isEmpty())
+        candidates.append(QDir(downloads).filePath(name));
+    for (const QString& candidate : candidates) {
         const QString file = QFileInfo(candidate).absoluteFilePath();
         if (!QFileInfo::exists(file)) {
             continue;

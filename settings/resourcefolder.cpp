@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace varko {
 
@@ -21,6 +22,16 @@ QString ResourceFolderFor(const QString& programFolder) {
 
 QString ResourceFolder() {
     return ResourceFolderFor(QCoreApplication::applicationDirPath());
+}
+
+QString UserLibraryFolder(const QString& resourceFolder) {
+    if (!QCoreApplication::instance())
+        return {};
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString installed = ResourceFolderFor(programFolder);
+    if (installed == programFolder || QDir(resourceFolder) != QDir(installed))
+        return {};
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 } // namespace varko

@@ -14,4 +14,10 @@ QString ResourceFolderFor(const QString& programFolder);
 // The same for the running program.
 QString ResourceFolder();
 
+// Where the libraries the player downloads go and are looked for besides the program's own
+// files: an installed copy cannot write beside its own files, so for the running program's
+// installed resource folder this is the user's data folder. Empty for any other folder, whose
+// downloads go one folder up from it as they always have.
+QString UserLibraryFolder(const QString& resourceFolder);
+
 } // namespace varko

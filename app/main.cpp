@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QStandardPaths>
 
 namespace {
@@ -55,6 +56,9 @@ int main(int argc, char** argv) {
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varko"));
+    // Ties the windows to the installed desktop entry and its icon (a portable copy has none).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.varko.Varko"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.varko.Varko")));
 
     varko::AppContext context;
     const QString resourceFolder = varko::ResourceFolder();

@@ -195,7 +195,7 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     m_timer1->start();
 
     // Right clicks on cards speak them; the turned-up trump is not in the hand. The voice
-    // library is installed beside the program, which may not be where its data is kept.
+    // library lies with the program's own files, which may not be where its data is kept.
     context.voices.setProgramFolder(ResourceFolder());
     m_controller->port().setVoices(&context.voices);
     m_table->onTrumpRightClick = [this](CardCode card) { m_controller->port().speakCard(card); };
@@ -371,7 +371,7 @@ void TForm1::OpenOptions() {
     QSize screen(1024, 768);
     if (const QScreen* s = QGuiApplication::primaryScreen())
         screen = s->size();
-    // Optional libraries are installed beside the program, wherever its data is kept.
+    // Optional libraries lie with the program's own files, wherever its data is kept.
     TFormOptions options(m_context.options, m_context.words, m_context.pictures, screen,
                          ResourceFolder(), this);
     connect(&options, &TFormOptions::languageChanged, this, &TForm1::applyTexts);

@@ -68,10 +68,12 @@ class TForm1 : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     void applyWindowSize();
+    QRect availableScreenArea() const;
     void leaveIntro();
     void showMenuScreen();
     void showTableScreen();

@@ -7,5 +7,8 @@
 namespace varko {
 
 QString ChooseDataFolder(const QString& programFolder, const QString& userDataFolder);
+// Makes a data folder ready outside the program's own: created when missing and given the club
+// files installed beside the program. False when there is no such folder afterwards.
+bool PrepareDataFolder(const QString& folder, const QString& programFolder);
 
 } // namespace varko

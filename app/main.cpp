@@ -2,6 +2,7 @@
 
 #include "appcontext.h"
 #include "clubfile.h"
+#include "commandline.h"
 #include "datafolder.h"
 #include "fontsettings.h"
 #include "gamecontroller.h"
@@ -12,7 +13,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QLocale>
 #include <QStandardPaths>
+
+#include <cstdio>
 
 namespace {
 
@@ -47,18 +52,55 @@ bool CheckClubFiles(varko::AppContext& context, varko::GameController& controlle
     return true;
 }
 
+// Prints what the command line asked for, help and version to the output and mistakes to the
+// error output, and gives the exit status.
+int AnswerCommandLine(const varko::CommandLine& line) {
+    varko::WordTable words = varko::WordTable::builtIn();
+    words.SetLanguage(varko::CommandLineLanguage(QLocale::system()));
+    const QByteArray text = varko::CommandLineAnswer(line, words).toLocal8Bit();
+    std::fputs(text.constData(), line.action == varko::CommandLine::Action::Mistake ? stderr : stdout);
+    return varko::CommandLineStatus(line);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     // The FFmpeg media backend of this Qt version crashes without a sound server.
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    // The command line is answered without a window system where it can be; Qt's own options
+    // (-platform, -style ...) are taken out by the application.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (const varko::CommandLine early = varko::ParseCommandLine(arguments);
+        varko::AnswerBeforeWindowSystem(early))
+        return AnswerCommandLine(early);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varko"));
+    const varko::CommandLine line =
+        varko::ParseCommandLine(QCoreApplication::arguments().mid(1));
+    if (line.action != varko::CommandLine::Action::Play)
+        return AnswerCommandLine(line);
 
     varko::AppContext context;
-    context.programFolder =
-        varko::ChooseDataFolder(QCoreApplication::applicationDirPath(),
-                                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    if (line.dataDir.isEmpty()) {
+        context.programFolder = varko::ChooseDataFolder(
+            QCoreApplication::applicationDirPath(),
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    } else {
+        context.programFolder = QFileInfo(line.dataDir).absoluteFilePath();
+        if (!varko::PrepareDataFolder(context.programFolder,
+                                      QCoreApplication::applicationDirPath())) {
+            varko::WordTable words = varko::WordTable::builtIn();
+            words.SetLanguage(varko::CommandLineLanguage(QLocale::system()));
+            std::fputs(QStringLiteral("varko: \"%1\": %2\n")
+                           .arg(QDir::toNativeSeparators(line.dataDir), words.Word("CmdCantUseDataDir"))
+                           .toLocal8Bit()
+                           .constData(),
+                       stderr);
+            return 1;
+        }
+    }
     varko::CleanUpInterruptedWrites(context.programFolder, QCoreApplication::applicationDirPath());
     const QString optionsPath = QDir(context.programFolder).filePath(QStringLiteral("Varko.ini"));
     context.words = varko::WordTable::builtIn();

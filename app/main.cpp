@@ -52,13 +52,19 @@ bool CheckClubFiles(varko::AppContext& context, varko::GameController& controlle
     return true;
 }
 
+// The command line speaks the user's language before any options are read.
+varko::WordTable CommandLineWords() {
+    varko::WordTable words = varko::WordTable::builtIn();
+    words.SetLanguage(varko::CommandLineLanguage(QLocale::system()));
+    return words;
+}
+
 // Prints what the command line asked for, help and version to the output and mistakes to the
 // error output, and gives the exit status.
 int AnswerCommandLine(const varko::CommandLine& line) {
-    varko::WordTable words = varko::WordTable::builtIn();
-    words.SetLanguage(varko::CommandLineLanguage(QLocale::system()));
-    const QByteArray text = varko::CommandLineAnswer(line, words).toLocal8Bit();
-    std::fputs(text.constData(), line.action == varko::CommandLine::Action::Mistake ? stderr : stdout);
+    const QByteArray text = varko::CommandLineAnswer(line, CommandLineWords()).toLocal8Bit();
+    std::fputs(text.constData(),
+               line.action == varko::CommandLine::Action::Mistake ? stderr : stdout);
     return varko::CommandLineStatus(line);
 }
 
@@ -77,8 +83,7 @@ int main(int argc, char** argv) {
         return AnswerCommandLine(early);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varko"));
-    const varko::CommandLine line =
-        varko::ParseCommandLine(QCoreApplication::arguments().mid(1));
+    const varko::CommandLine line = varko::ParseCommandLine(QCoreApplication::arguments().mid(1));
     if (line.action != varko::CommandLine::Action::Play)
         return AnswerCommandLine(line);
 
@@ -91,10 +96,9 @@ int main(int argc, char** argv) {
         context.programFolder = QFileInfo(line.dataDir).absoluteFilePath();
         if (!varko::PrepareDataFolder(context.programFolder,
                                       QCoreApplication::applicationDirPath())) {
-            varko::WordTable words = varko::WordTable::builtIn();
-            words.SetLanguage(varko::CommandLineLanguage(QLocale::system()));
             std::fputs(QStringLiteral("varko: \"%1\": %2\n")
-                           .arg(QDir::toNativeSeparators(line.dataDir), words.Word("CmdCantUseDataDir"))
+                           .arg(QDir::toNativeSeparators(line.dataDir),
+                                CommandLineWords().Word("CmdCantUseDataDir"))
                            .toLocal8Bit()
                            .constData(),
                        stderr);

@@ -43,7 +43,8 @@ int& TFormOptions::rememberedPage() {
 
 std::vector<int> TFormOptions::OfferedWindowSizes(QSize screen) {
     std::vector<int> sizes;
-    for (int size : {kWindowSmall, kWindowFullScreen, kWindowAverage1, kWindowAverage2, kWindowLarge}) {
+    for (int size :
+         {kWindowSmall, kWindowFullScreen, kWindowAverage1, kWindowAverage2, kWindowLarge}) {
         if (WindowSizeFits(size, screen))
             sizes.push_back(size);
     }

@@ -57,20 +57,17 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 bool AnswerBeforeWindowSystem(const CommandLine& line) {
     if (line.action != CommandLine::Action::Mistake)
         return line.action != CommandLine::Action::Play;
-    static const char* const windowSystemOptions[] = {
-        "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-        "qwindowicon", "qwindowtitle", "reverse", "session", "display", "geometry", "name",
-        "title", "visual", "style", "stylesheet", "widgetcount", "qmljsdebugger", "nograb",
-        "dograb", "sync", "fontengine", "dialogs"};
+    static const QStringList windowSystemOptions =
+        QStringLiteral("platform platformpluginpath platformtheme plugin qwindowgeometry "
+                       "qwindowicon qwindowtitle reverse session display geometry name title "
+                       "visual style stylesheet widgetcount qmljsdebugger nograb dograb sync "
+                       "fontengine dialogs")
+            .split(u' ');
     QString name = line.mistake;
     // Each is taken with one dash or two, and a value after '='.
     name.remove(0, name.startsWith(QLatin1String("--")) ? 2 : name.startsWith(u'-') ? 1 : 0);
     name = name.section(u'=', 0, 0);
-    for (const char* option : windowSystemOptions) {
-        if (line.mistake.startsWith(u'-') && name == QLatin1String(option))
-            return false;
-    }
-    return true;
+    return !(line.mistake.startsWith(u'-') && windowSystemOptions.contains(name));
 }
 
 QString CommandLineAnswer(const CommandLine& line, const WordTable& w) {
@@ -90,10 +87,10 @@ QString CommandLineAnswer(const CommandLine& line, const WordTable& w) {
     case CommandLine::Action::Version:
         return QStringLiteral("Varko ") + QLatin1String(kVersion) + u'\n';
     case CommandLine::Action::Mistake: {
-        const QString what =
-            line.missingValue ? w.Word("CmdMissingValue")
-                              : w.Word(line.mistake.startsWith(u'-') ? "CmdUnknownOption"
-                                                                     : "CmdUnexpectedArgument");
+        const QString what = line.missingValue
+                                 ? w.Word("CmdMissingValue")
+                                 : w.Word(line.mistake.startsWith(u'-') ? "CmdUnknownOption"
+                                                                        : "CmdUnexpectedArgument");
         return program + QStringLiteral(": \"") + line.mistake + QStringLiteral("\": ") + what +
                u'\n' + w.Word("CmdOptions") + u' ' + program + QStringLiteral(" --help\n");
     }
@@ -108,9 +105,8 @@ int CommandLineStatus(const CommandLine& line) {
 int CommandLineLanguage(const QLocale& locale) {
     // In the order of the word table's columns.
     const QLocale::Language languages[] = {
-        QLocale::English, QLocale::Russian, QLocale::German,   QLocale::French,
-        QLocale::Spanish, QLocale::Chinese, QLocale::Italian,  QLocale::Czech,
-        QLocale::Japanese, QLocale::Korean};
+        QLocale::English, QLocale::Russian, QLocale::German, QLocale::French,   QLocale::Spanish,
+        QLocale::Chinese, QLocale::Italian, QLocale::Czech,  QLocale::Japanese, QLocale::Korean};
     for (int i = 0; i < kLanguageCount; ++i) {
         if (languages[i] == locale.language())
             return i;

@@ -45,7 +45,8 @@ TEST(WindowOnScreen, ASavedLargeWindowIsWhollyOnSmallerAndScaledScreens) {
 
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                   QStringLiteral("offscreen:configfile=") + config);
         env.insert(QStringLiteral("QT_SCALE_FACTOR"), QLatin1String(c.scale));
         env.insert(QLatin1String(kChildScreen), screen);
         child.setProcessEnvironment(env);

@@ -230,7 +230,7 @@ void TForm1::applyWindowSize() {
     const QRect screen = availableScreenArea();
     // A saved size too big for this screen (a smaller one, or scaled up) gives way to the largest
     // that fits, and that is the size in effect from now on.
-    m_context.options.windowSize = FittingWindowSize(m_context.options.windowSize, screen.size());
+    m_context.options.windowSize = FittingWindowSize(m_context.options.windowSize, roomForSizes());
     // The whole screen is what is left of it beside the frame, once the window has one.
     const QSize frame = frameGeometry().size() - size();
     const TableScale scale =
@@ -377,6 +377,15 @@ QRect TForm1::availableScreenArea() const {
     return QRect(0, 0, 1024, 768);
 }
 
+QSize TForm1::roomForSizes() const {
+    const QSize screen = availableScreenArea().size();
+    // Once the window has a frame, its real size takes the place of the title bar allowance.
+    const QSize frame = frameGeometry().size() - size();
+    if (frame.isEmpty())
+        return screen;
+    return screen - frame + QSize(0, kTitleBarAllowance);
+}
+
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The frame is known only now; a window it pushes over the screen's edge is fitted again.
@@ -385,7 +394,7 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::OpenOptions() {
-    const QSize screen = availableScreenArea().size();
+    const QSize screen = roomForSizes();
     // Optional libraries are installed beside the program, wherever its data is kept.
     TFormOptions options(m_context.options, m_context.words, m_context.pictures, screen,
                          QCoreApplication::applicationDirPath(), this);

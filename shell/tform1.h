@@ -74,6 +74,8 @@ class TForm1 : public QWidget {
   private:
     void applyWindowSize();
     QRect availableScreenArea() const;
+    // The area the window sizes are measured against (see WindowSizeFits).
+    QSize roomForSizes() const;
     void leaveIntro();
     void showMenuScreen();
     void showTableScreen();

@@ -11,14 +11,20 @@ QString ChooseDataFolder(const QString& programFolder, const QString& resourceFo
     const bool installed = QDir(resourceFolder) != QDir(programFolder);
     if (!installed && QFileInfo(programFolder).isWritable())
         return programFolder;
-    QDir().mkpath(userDataFolder);
+    PrepareDataFolder(userDataFolder, resourceFolder);
+    return userDataFolder;
+}
+
+bool PrepareDataFolder(const QString& folder, const QString& resourceFolder) {
+    if (!QDir().mkpath(folder))
+        return false;
     for (const char* name : {"Varko.clb", "Varko.net"}) {
-        const QString target = QDir(userDataFolder).filePath(QLatin1String(name));
+        const QString target = QDir(folder).filePath(QLatin1String(name));
         if (!QFileInfo::exists(target))
             QFile::copy(QDir(resourceFolder).filePath(QLatin1String(name)), target);
         QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
     }
-    return userDataFolder;
+    return true;
 }
 
 } // namespace varko

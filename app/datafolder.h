@@ -12,5 +12,8 @@ namespace varko {
 // when that folder is writable (an installation into the user's own prefix).
 QString ChooseDataFolder(const QString& programFolder, const QString& resourceFolder,
                          const QString& userDataFolder);
+// Makes a data folder ready outside the program's own: created when missing and given the club
+// files that lie with the program's own files. False when there is no such folder afterwards.
+bool PrepareDataFolder(const QString& folder, const QString& resourceFolder);
 
 } // namespace varko

@@ -2,6 +2,7 @@
 
 #include "appcontext.h"
 #include "clubfile.h"
+#include "commandline.h"
 #include "datafolder.h"
 #include "fontsettings.h"
 #include "gamecontroller.h"
@@ -13,8 +14,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
+#include <QLocale>
 #include <QStandardPaths>
+
+#include <cstdio>
 
 namespace {
 
@@ -49,22 +54,62 @@ bool CheckClubFiles(varko::AppContext& context, varko::GameController& controlle
     return true;
 }
 
+// The command line speaks the user's language before any options are read.
+varko::WordTable CommandLineWords() {
+    varko::WordTable words = varko::WordTable::builtIn();
+    words.SetLanguage(varko::CommandLineLanguage(QLocale::system()));
+    return words;
+}
+
+// Prints what the command line asked for, help and version to the output and mistakes to the
+// error output, and gives the exit status.
+int AnswerCommandLine(const varko::CommandLine& line) {
+    const QByteArray text = varko::CommandLineAnswer(line, CommandLineWords()).toLocal8Bit();
+    std::fputs(text.constData(),
+               line.action == varko::CommandLine::Action::Mistake ? stderr : stdout);
+    return varko::CommandLineStatus(line);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     // The FFmpeg media backend of this Qt version crashes without a sound server.
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    // The command line is answered without a window system where it can be; Qt's own options
+    // (-platform, -style ...) are taken out by the application.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (const varko::CommandLine early = varko::ParseCommandLine(arguments);
+        varko::AnswerBeforeWindowSystem(early))
+        return AnswerCommandLine(early);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varko"));
     // Ties the windows to the installed desktop entry and its icon (a portable copy has none).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.varko.Varko"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.varko.Varko")));
+    const varko::CommandLine line = varko::ParseCommandLine(QCoreApplication::arguments().mid(1));
+    if (line.action != varko::CommandLine::Action::Play)
+        return AnswerCommandLine(line);
 
     varko::AppContext context;
     const QString resourceFolder = varko::ResourceFolder();
-    context.programFolder =
-        varko::ChooseDataFolder(QCoreApplication::applicationDirPath(), resourceFolder,
-                                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    if (line.dataDir.isEmpty()) {
+        context.programFolder =
+            varko::ChooseDataFolder(QCoreApplication::applicationDirPath(), resourceFolder,
+                                    QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    } else {
+        context.programFolder = QFileInfo(line.dataDir).absoluteFilePath();
+        if (!varko::PrepareDataFolder(context.programFolder, resourceFolder)) {
+            std::fputs(QStringLiteral("varko: \"%1\": %2\n")
+                           .arg(QDir::toNativeSeparators(line.dataDir),
+                                CommandLineWords().Word("CmdCantUseDataDir"))
+                           .toLocal8Bit()
+                           .constData(),
+                       stderr);
+            return 1;
+        }
+    }
     varko::CleanUpInterruptedWrites(context.programFolder, resourceFolder);
     const QString optionsPath = QDir(context.programFolder).filePath(QStringLiteral("Varko.ini"));
     context.words = varko::WordTable::builtIn();

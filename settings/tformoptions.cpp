@@ -7,6 +7,7 @@
 #include "libraryfiles.h"
 #include "optionsrules.h"
 #include "resourcelibrary.h"
+#include "tablescale.h"
 #include "wordmessagebox.h"
 #include "wordtable.h"
 
@@ -41,13 +42,12 @@ int& TFormOptions::rememberedPage() {
 }
 
 std::vector<int> TFormOptions::OfferedWindowSizes(QSize screen) {
-    std::vector<int> sizes{1, 2};
-    if (screen.width() >= 990 && screen.height() >= 670)
-        sizes.push_back(3);
-    if (screen.width() >= 1290 && screen.height() >= 870)
-        sizes.push_back(4);
-    if (screen.width() >= 1520 && screen.height() >= 1020)
-        sizes.push_back(5);
+    std::vector<int> sizes;
+    for (int size :
+         {kWindowSmall, kWindowFullScreen, kWindowAverage1, kWindowAverage2, kWindowLarge}) {
+        if (WindowSizeFits(size, screen))
+            sizes.push_back(size);
+    }
     return sizes;
 }
 
@@ -141,7 +141,8 @@ QWidget* TFormOptions::generalPage() {
     m_windowSizes = new QComboBox(page);
     for (int size : OfferedWindowSizes(m_screen))
         m_windowSizes->addItem(QString(), size);
-    m_windowSizes->setCurrentIndex(qMax(0, m_windowSizes->findData(m_options.windowSize)));
+    m_windowSizes->setCurrentIndex(
+        qMax(0, m_windowSizes->findData(FittingWindowSize(m_options.windowSize, m_screen))));
     connect(m_windowSizes, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_options.windowSize = m_windowSizes->itemData(index).toInt();
         // Only the smallest window is recorded as GIF pictures.

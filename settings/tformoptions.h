@@ -36,7 +36,7 @@ class TFormOptions : public QDialog {
 
     // The page shown when the window opens next (remembered for the run).
     static int& rememberedPage();
-    // The window sizes the screen has room for: size 1 always, 2 (the whole screen) always.
+    // The window sizes the available screen area has room for; 2 (the whole screen) always.
     static std::vector<int> OfferedWindowSizes(QSize screen);
 
     // Shows a message of the window; a message box unless replaced (tests).

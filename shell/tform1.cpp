@@ -45,6 +45,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTime>
 #include <QTimer>
 #include <QUrl>
@@ -227,13 +228,17 @@ void TForm1::playOpening() {
 TForm1::~TForm1() = default;
 
 void TForm1::applyWindowSize() {
-    QRect screen(0, 0, 1024, 768);
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        screen = s->availableGeometry();
-    const TableScale scale = TableScale::forWindowSize(m_context.options.windowSize, screen.size());
+    const QRect screen = availableScreenArea();
+    // A saved size too big for this screen (a smaller one, or scaled up) gives way to the largest
+    // that fits, and that is the size in effect from now on.
+    m_context.options.windowSize = FittingWindowSize(m_context.options.windowSize, roomForSizes());
+    // The whole screen is what is left of it beside the frame, once the window has one.
+    const QSize frame = frameGeometry().size() - size();
+    const TableScale scale =
+        TableScale::forWindowSize(m_context.options.windowSize, screen.size() - frame);
     setFixedSize(scale.table);
     // A new size is shown in the middle of the screen, as the program starts.
-    move(screen.center() - rect().center());
+    move(WindowPlace(frameGeometry().size(), screen));
     m_table->setGeometry(rect());
     m_table->setScale(scale);
     layoutMenu();
@@ -367,10 +372,30 @@ void TForm1::openMenuIcon(MenuScreen::Icon icon) {
     }
 }
 
+QRect TForm1::availableScreenArea() const {
+    if (const QScreen* s = QWidget::screen() ? QWidget::screen() : QGuiApplication::primaryScreen())
+        return s->availableGeometry();
+    return QRect(0, 0, 1024, 768);
+}
+
+QSize TForm1::roomForSizes() const {
+    const QSize screen = availableScreenArea().size();
+    // Once the window has a frame, its real size takes the place of the title bar allowance.
+    const QSize frame = frameGeometry().size() - size();
+    if (frame.isEmpty())
+        return screen;
+    return screen - frame + QSize(0, kTitleBarAllowance);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The frame is known only now; a window it pushes over the screen's edge is fitted again.
+    if (!event->spontaneous() && !availableScreenArea().contains(frameGeometry()))
+        applyWindowSize();
+}
+
 void TForm1::OpenOptions() {
-    QSize screen(1024, 768);
-    if (const QScreen* s = QGuiApplication::primaryScreen())
-        screen = s->size();
+    const QSize screen = roomForSizes();
     // Optional libraries lie with the program's own files, wherever its data is kept.
     TFormOptions options(m_context.options, m_context.words, m_context.pictures, screen,
                          ResourceFolder(), this);

@@ -68,10 +68,14 @@ class TForm1 : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     void applyWindowSize();
+    QRect availableScreenArea() const;
+    // The area the window sizes are measured against (see WindowSizeFits).
+    QSize roomForSizes() const;
     void leaveIntro();
     void showMenuScreen();
     void showTableScreen();

@@ -50,4 +50,31 @@ QRect PlaceRect(const TableScale& t, int left, int top, int width, int height) {
     return QRect(x, y, Round(t.s * width), Round(t.s * height));
 }
 
+bool WindowSizeFits(int windowSize, QSize available) {
+    if (windowSize == kWindowFullScreen)
+        return true;
+    const QSize table = TableScale::forWindowSize(windowSize).table;
+    return table.width() <= available.width() &&
+           table.height() + kTitleBarAllowance <= available.height();
+}
+
+int FittingWindowSize(int windowSize, QSize available) {
+    if (windowSize < kWindowSmall || windowSize > kWindowLarge)
+        windowSize = kWindowSmall;
+    if (WindowSizeFits(windowSize, available))
+        return windowSize;
+    // The fixed sizes from the largest down; each is smaller than the one before.
+    for (int size : {kWindowLarge, kWindowAverage2, kWindowAverage1, kWindowSmall}) {
+        if (WindowSizeFits(size, available))
+            return size;
+    }
+    return kWindowFullScreen;
+}
+
+QPoint WindowPlace(QSize frame, const QRect& available) {
+    const int x = available.left() + (available.width() - frame.width()) / 2;
+    const int y = available.top() + (available.height() - frame.height()) / 2;
+    return QPoint(std::max(x, available.left()), std::max(y, available.top()));
+}
+
 } // namespace varko

@@ -36,4 +36,16 @@ struct TableScale {
 // the stretched design (sx, sy) would put it.
 QRect PlaceRect(const TableScale& scale, int left, int top, int width, int height);
 
+// The height a title bar adds to the table when the window manager frames the window.
+inline constexpr int kTitleBarAllowance = 20;
+// Whether a window of this size, its title bar included, fits the available area of a screen.
+// The full-screen size takes whatever area there is and always fits.
+bool WindowSizeFits(int windowSize, QSize available);
+// The size to show: the saved one when it fits, otherwise the largest fixed size that does, and
+// the full screen when even the small window is too big.
+int FittingWindowSize(int windowSize, QSize available);
+// Where a window of this frame size goes: centred in the available area, with its top-left
+// corner (the title bar) kept on the screen when the window is larger than the area.
+QPoint WindowPlace(QSize frame, const QRect& available);
+
 } // namespace varko

@@ -478,4 +478,6 @@ TEST_F(MainWindow, OptionsTakeEffectAtOnce) {
         EXPECT_EQ(window->size(), QSize(990, 650));
     }
     EXPECT_EQ(TFormOptions::OfferedWindowSizes(QSize(1400, 900)), (std::vector<int>{1, 2, 3, 4}));
+    // 1024 x 768 at scale factor 2 has room for none of the fixed sizes.
+    EXPECT_EQ(TFormOptions::OfferedWindowSizes(QSize(512, 384)), (std::vector<int>{2}));
 }

@@ -34,6 +34,39 @@ TEST(TableScale, FixedSizesAndFullScreenTakeTheSmallerStretch) {
     }
 }
 
+TEST(WindowFit, ASavedSizeTooBigForTheScreenGivesWayToTheLargestThatFits) {
+    struct Case {
+        int saved;
+        QSize available;
+        int shown;
+    };
+    const Case cases[] = {
+        {5, {1920, 1040}, 5},
+        {5, {1520, 1019}, 4}, // the title bar needs room too
+        {5, {1024, 738}, 3},  // 1024 x 768 less a panel
+        {4, {1289, 1200}, 3},
+        {5, {800, 570}, 1},
+        {5, {512, 384}, 2},   // 1024 x 768 at scale factor 2: nothing fixed fits
+        {1, {700, 500}, 2},
+        {3, {1024, 768}, 3},  // a size that fits stays
+        {1, {512, 384}, 2},
+        {2, {400, 300}, 2},   // the full screen fits any screen
+        {7, {1920, 1080}, 1}, // unknown sizes are the small window
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.saved << " on " << c.available.width() << "x"
+                                        << c.available.height());
+        EXPECT_EQ(FittingWindowSize(c.saved, c.available), c.shown);
+    }
+}
+
+TEST(WindowFit, TheWindowIsCentredAndItsTitleBarNeverLeavesTheScreen) {
+    const QRect panelOnTop(0, 30, 1024, 738);
+    EXPECT_EQ(WindowPlace({990, 670}, panelOnTop), QPoint(17, 64));
+    EXPECT_EQ(WindowPlace({1520, 1020}, panelOnTop), QPoint(0, 30));
+    EXPECT_EQ(WindowPlace({760, 520}, QRect(1920, 0, 1280, 1024)), QPoint(2180, 252));
+}
+
 TEST(TableScale, PlaceRuleRoundsHalvesToEvenAndCentresInTheStretchedDesign) {
     const TableScale size3 = TableScale::forWindowSize(3);
     const TableScale wide = TableScale::forWindowSize(2, {1520, 500});

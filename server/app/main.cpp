@@ -38,7 +38,7 @@ QList<SchemaPart> SchemaParts(bool postgres) {
 
 // Threads that answer the database requests on PostgreSQL, each with its own connection. More
 // than the machine's cores, because each spends most of its time waiting for the database.
-constexpr int kPostgresWorkers = 4;
+constexpr int kPostgresWorkers = 3;
 
 std::unique_ptr<Storage> OpenStorage(const QString& url, QString* error) {
     const auto target = ParseDatabaseUrl(url, error);

@@ -134,7 +134,8 @@ class HttpFrontEnd::Server : public QAbstractHttpServer {
         arrival.request.contentType = HeaderValue(request, "content-type");
         arrival.request.body = request.body();
         arrival.request.peer = request.remoteAddress().toString();
-        arrival.close = HeaderValue(request, "connection").compare("close", Qt::CaseInsensitive) == 0;
+        arrival.close =
+            HeaderValue(request, "connection").compare("close", Qt::CaseInsensitive) == 0;
         // A connection's answers go out in the order its requests came, so a request that comes
         // while an earlier one is answered elsewhere waits for it.
         const auto known = m_connections.find(socket);
@@ -199,7 +200,9 @@ class HttpFrontEnd::Server : public QAbstractHttpServer {
         const bool taken = offload(arrival.request, [this, guard, arrival](HttpReply reply) {
             QMetaObject::invokeMethod(
                 this,
-                [this, guard, arrival, reply = std::move(reply)] { answered(guard, arrival, reply); },
+                [this, guard, arrival, reply = std::move(reply)] {
+                    answered(guard, arrival, reply);
+                },
                 Qt::QueuedConnection);
         });
         if (taken)

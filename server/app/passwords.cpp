@@ -16,7 +16,7 @@ struct VerifiedCache {
     VerifiedCache() { randombytes_buf(key, sizeof key); }
     unsigned char key[crypto_generichash_KEYBYTES];
     QHash<QByteArray, QByteArray> digests; // stored hash -> digest of the password
-    QMutex mutex; // requests are answered on several threads
+    QMutex mutex;                          // requests are answered on several threads
 };
 
 VerifiedCache& Cache() {

@@ -22,9 +22,9 @@ HttpReply TextReply(const QByteArray& body, int status = 200) {
 
 VarkoServer::VarkoServer(Storage& storage, const QString& dataDir, const QString& publicUrl,
                          ServerHooks hooks, RateLimiter& signIns, QObject* parent)
-    : QObject(parent), m_context{storage, signIns, dataDir},
-      m_publicUrl(publicUrl), m_hooks(std::move(hooks)), m_accounts(m_context), m_qels(m_context),
-      m_records(m_context), m_stats(m_context) {}
+    : QObject(parent), m_context{storage, signIns, dataDir}, m_publicUrl(publicUrl),
+      m_hooks(std::move(hooks)), m_accounts(m_context), m_qels(m_context), m_records(m_context),
+      m_stats(m_context) {}
 
 QByteArray VarkoServer::directory() {
     Storage& db = m_context.storage;

@@ -62,8 +62,12 @@ if [[ -n "$pg_bin" ]] && id postgres >/dev/null 2>&1; then
     [[ $(id -u) -eq 0 ]] && chown postgres "$work" "$work/pg"
     as_pg "$pg_bin/initdb" -D "$work/pg" -A trust -U postgres >/dev/null
     pg_port=$(free_port)
+    # The autovacuum launcher looks for work every second rather than every minute: the
+    # benchmark adds hundreds of rows a second, and the places of the world table are counted
+    # from the index alone only while vacuum keeps the table's visibility map current.
     as_pg "$pg_bin/pg_ctl" -D "$work/pg" -w -l "$work/pg/log" \
-        -o "-p $pg_port -c listen_addresses=127.0.0.1 -k $work/pg" start >/dev/null
+        -o "-p $pg_port -c listen_addresses=127.0.0.1 -k $work/pg -c autovacuum_naptime=1s" \
+        start >/dev/null
     as_pg "$pg_bin/createdb" -h 127.0.0.1 -p "$pg_port" -U postgres varko_bench
     run PostgreSQL "postgresql://postgres@127.0.0.1:$pg_port/varko_bench"
 else

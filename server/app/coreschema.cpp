@@ -37,7 +37,14 @@ SchemaPart CoreSchema(bool postgres) {
         "x12 BIGINT NOT NULL DEFAULT 0)",
         "CREATE TABLE settings (name TEXT PRIMARY KEY, value TEXT NOT NULL)",
     };
-    return {"core", {v1}};
+    // The places of the world tables are counted over the records_rank index; PostgreSQL reads
+    // only the index when the table's visibility map is current, so vacuum it after every few
+    // hundred new rows instead of after a fifth of the table. SQLite has nothing to change.
+    QStringList v2;
+    if (postgres)
+        v2.append("ALTER TABLE records SET (autovacuum_vacuum_insert_threshold = 500, "
+                  "autovacuum_vacuum_insert_scale_factor = 0.05)");
+    return {"core", {v1, v2}};
 }
 
 } // namespace varko

@@ -5,6 +5,7 @@
 #include <QAbstractHttpServer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QPointer>
@@ -42,6 +43,23 @@ QByteArray MethodName(QHttpServerRequest::Method method) {
         return "OPTIONS";
     default:
         return "OTHER";
+    }
+}
+
+QByteArray ReasonPhrase(int status) {
+    switch (status) {
+    case 200:
+        return "OK";
+    case 404:
+        return "Not Found";
+    case 405:
+        return "Method Not Allowed";
+    case 413:
+        return "Payload Too Large";
+    case 415:
+        return "Unsupported Media Type";
+    default:
+        return status < 400 ? "OK" : "Error";
     }
 }
 
@@ -105,16 +123,29 @@ class HttpFrontEnd::Server : public QAbstractHttpServer {
   public:
     explicit Server(Handler handler) : m_handler(std::move(handler)) {}
 
+    Offload offload;
+
   protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
-        QElapsedTimer timer;
-        timer.start();
-        HttpRequest plain;
-        plain.method = MethodName(request.method());
-        plain.path = request.url().path();
-        plain.contentType = HeaderValue(request, "content-type");
-        plain.body = request.body();
-        plain.peer = request.remoteAddress().toString();
+        Arrival arrival;
+        arrival.timer.start();
+        arrival.request.method = MethodName(request.method());
+        arrival.request.path = request.url().path();
+        arrival.request.contentType = HeaderValue(request, "content-type");
+        arrival.request.body = request.body();
+        arrival.request.peer = request.remoteAddress().toString();
+        arrival.close =
+            HeaderValue(request, "connection").compare("close", Qt::CaseInsensitive) == 0;
+        // A connection's answers go out in the order its requests came, so a request that comes
+        // while an earlier one is answered elsewhere waits for it.
+        const auto known = m_connections.find(socket);
+        if (known != m_connections.end() && known->busy) {
+            known->waiting.append(arrival);
+            return true;
+        }
+        if (handOver(socket, arrival))
+            return true;
+        const HttpRequest& plain = arrival.request;
         HttpReply reply = m_handler(plain);
         if (reply.stream) {
             startStream(socket, reply);
@@ -125,9 +156,7 @@ class HttpFrontEnd::Server : public QAbstractHttpServer {
         QHttpServerResponder responder = makeResponder(request, socket);
         responder.write(reply.body, reply.contentType,
                         static_cast<QHttpServerResponder::StatusCode>(reply.status));
-        qCInfo(lcServer).noquote()
-            << plain.method << plain.path << reply.status
-            << QString::number(timer.nsecsElapsed() / 1e6, 'f', 1) + " ms" << plain.peer;
+        logAnswer(arrival, reply);
         return true;
     }
 
@@ -136,6 +165,85 @@ class HttpFrontEnd::Server : public QAbstractHttpServer {
     }
 
   private:
+    struct Arrival {
+        HttpRequest request;
+        bool close = false; // the client asked to close the connection after the answer
+        QElapsedTimer timer;
+    };
+    struct Connection {
+        bool busy = false; // a request of it is being answered elsewhere
+        QList<Arrival> waiting;
+    };
+
+    static void logAnswer(const Arrival& arrival, const HttpReply& reply) {
+        qCInfo(lcServer).noquote()
+            << arrival.request.method << arrival.request.path << reply.status
+            << QString::number(arrival.timer.nsecsElapsed() / 1e6, 'f', 1) + " ms"
+            << arrival.request.peer;
+    }
+
+    Connection& connectionOf(QTcpSocket* socket) {
+        auto it = m_connections.find(socket);
+        if (it == m_connections.end()) {
+            it = m_connections.insert(socket, Connection{});
+            connect(socket, &QObject::destroyed, this,
+                    [this, socket] { m_connections.remove(socket); });
+        }
+        return *it;
+    }
+
+    // Offers the request to the offload; its answer comes back to this thread.
+    bool handOver(QTcpSocket* socket, const Arrival& arrival) {
+        if (!offload)
+            return false;
+        QPointer<QTcpSocket> guard(socket);
+        const bool taken = offload(arrival.request, [this, guard, arrival](HttpReply reply) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, guard, arrival, reply = std::move(reply)] {
+                    answered(guard, arrival, reply);
+                },
+                Qt::QueuedConnection);
+        });
+        if (taken)
+            connectionOf(socket).busy = true;
+        return taken;
+    }
+
+    void answered(const QPointer<QTcpSocket>& socket, const Arrival& arrival,
+                  const HttpReply& reply) {
+        if (!socket)
+            return; // the client left meanwhile
+        writeReply(socket, arrival, reply);
+        connectionOf(socket).busy = false;
+        while (socket && socket->state() == QAbstractSocket::ConnectedState) {
+            Connection& connection = connectionOf(socket);
+            if (connection.busy || connection.waiting.isEmpty())
+                break;
+            const Arrival next = connection.waiting.takeFirst();
+            if (!handOver(socket, next))
+                writeReply(socket, next, m_handler(next.request));
+        }
+    }
+
+    // The answer written without the library's responder, which lives only as long as the
+    // request it was made for.
+    static void writeReply(QTcpSocket* socket, const Arrival& arrival, const HttpReply& reply) {
+        if (reply.stream) {
+            startStream(socket, reply);
+            qCInfo(lcServer).noquote() << arrival.request.method << arrival.request.path
+                                       << reply.status << "stream" << arrival.request.peer;
+            return;
+        }
+        socket->write("HTTP/1.1 " + QByteArray::number(reply.status) + ' ' +
+                      ReasonPhrase(reply.status) + "\r\nContent-Type: " + reply.contentType +
+                      "\r\nContent-Length: " + QByteArray::number(reply.body.size()) +
+                      (arrival.close ? "\r\nConnection: close" : "") + "\r\n\r\n" + reply.body);
+        if (arrival.close)
+            socket->disconnectFromHost();
+        logAnswer(arrival, reply);
+    }
+
     static void startStream(QTcpSocket* socket, const HttpReply& reply) {
         QIODevice* stream = reply.stream;
         stream->setParent(socket);
@@ -159,6 +267,7 @@ class HttpFrontEnd::Server : public QAbstractHttpServer {
     }
 
     Handler m_handler;
+    QHash<QTcpSocket*, Connection> m_connections;
 };
 
 HttpFrontEnd::HttpFrontEnd(Handler handler, QObject* parent)
@@ -187,6 +296,10 @@ bool HttpFrontEnd::useTls(const QString& certificateFile, const QString& keyFile
     m_tls.setPrivateKey(key);
     m_useTls = true;
     return true;
+}
+
+void HttpFrontEnd::setOffload(Offload offload) {
+    m_server->offload = std::move(offload);
 }
 
 bool HttpFrontEnd::listen(const QHostAddress& address, quint16 port, QString* error) {

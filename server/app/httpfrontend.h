@@ -36,6 +36,9 @@ struct HttpReply {
 class HttpFrontEnd : public QObject {
   public:
     using Handler = std::function<HttpReply(const HttpRequest&)>;
+    // Takes a request to answer elsewhere and returns true, or returns false to leave it to the
+    // handler. A taken request is answered by calling the second argument once, from any thread.
+    using Offload = std::function<bool(const HttpRequest&, std::function<void(HttpReply)>)>;
 
     explicit HttpFrontEnd(Handler handler, QObject* parent = nullptr);
     ~HttpFrontEnd() override;
@@ -44,6 +47,7 @@ class HttpFrontEnd : public QObject {
     bool useTls(const QString& certificateFile, const QString& keyFile, QString* error);
     // A connection silent both ways this long is closed; call before listen().
     void setIdleTimeout(int ms) { m_idleMs = ms; }
+    void setOffload(Offload offload);
     bool listen(const QHostAddress& address, quint16 port, QString* error);
     quint16 port() const;
 

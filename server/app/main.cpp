@@ -2,17 +2,18 @@
 
 #include "accountcheck.h"
 #include "admincommand.h"
-#include "content.h"
 #include "commandline.h"
+#include "content.h"
 #include "coreschema.h"
 #include "httpfrontend.h"
 #include "passwords.h"
 #include "serverlog.h"
-#include "stopsignals.h"
 #include "sqltournamentstore.h"
+#include "stopsignals.h"
 #include "storage.h"
 #include "tournamentservice.h"
 #include "varkoserver.h"
+#include "workerpool.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,16 +31,22 @@ int Fail(const QString& message) {
     return 1;
 }
 
+// Each part of the server brings its tables.
+QList<SchemaPart> SchemaParts(bool postgres) {
+    return {CoreSchema(postgres),
+            SchemaPart{"tour", {SqlTournamentStore::SchemaStatements(postgres)}}};
+}
+
+// Threads that answer the database requests on PostgreSQL, each with its own connection. More
+// than the machine's cores, because each spends most of its time waiting for the database.
+constexpr int kPostgresWorkers = 3;
+
 std::unique_ptr<Storage> OpenStorage(const QString& url, QString* error) {
     const auto target = ParseDatabaseUrl(url, error);
     if (!target)
         return nullptr;
     auto storage = std::make_unique<Storage>(*target, "varko");
-    // Each part of the server brings its tables.
-    const QList<SchemaPart> parts{
-        CoreSchema(target->postgres),
-        SchemaPart{"tour", {SqlTournamentStore::SchemaStatements(target->postgres)}}};
-    if (!storage->open(parts, error))
+    if (!storage->open(SchemaParts(target->postgres), error))
         return nullptr;
     return storage;
 }
@@ -109,9 +116,21 @@ int main(int argc, char* argv[]) {
         return reply;
     };
     hooks.radio = &OpenRadioStream;
-    VarkoServer server(*storage, options.dataDir, options.publicUrl, std::move(hooks),
-                       SignInsPerMinute());
+    RateLimiter signIns(SignInsPerMinute());
+    VarkoServer server(*storage, options.dataDir, options.publicUrl, std::move(hooks), signIns);
     HttpFrontEnd front([&server](const HttpRequest& request) { return server.handle(request); });
+    // SQLite answers on this thread: its writers take turns anyway, and it answers quickly.
+    std::unique_ptr<WorkerPool> workers;
+    if (storage->isPostgres()) {
+        workers = std::make_unique<WorkerPool>(*ParseDatabaseUrl(options.database, &error),
+                                               SchemaParts(true), options.dataDir,
+                                               options.publicUrl, signIns);
+        if (!workers->start(kPostgresWorkers, &error))
+            return Fail(error);
+        front.setOffload([&workers](const HttpRequest& request, WorkerPool::Done done) {
+            return workers->take(request, std::move(done));
+        });
+    }
     if (!options.tlsCertificate.isEmpty() &&
         !front.useTls(options.tlsCertificate, options.tlsKey, &error))
         return Fail(error);

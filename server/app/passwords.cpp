@@ -1,6 +1,7 @@
 #include "passwords.h"
 
 #include <QHash>
+#include <QMutex>
 
 #include <sodium.h>
 
@@ -12,16 +13,14 @@ namespace {
 // in this process. The slow hash is paid once per account and password, not on every request of
 // a signed-in player; the server would otherwise stand still for it many times a game.
 struct VerifiedCache {
+    VerifiedCache() { randombytes_buf(key, sizeof key); }
     unsigned char key[crypto_generichash_KEYBYTES];
     QHash<QByteArray, QByteArray> digests; // stored hash -> digest of the password
+    QMutex mutex;                          // requests are answered on several threads
 };
 
 VerifiedCache& Cache() {
-    static VerifiedCache cache = [] {
-        VerifiedCache c;
-        randombytes_buf(c.key, sizeof c.key);
-        return c;
-    }();
+    static VerifiedCache cache;
     return cache;
 }
 
@@ -57,14 +56,18 @@ bool VerifyPassword(const QByteArray& hash, const QByteArray& password) {
         return false;
     QHash<QByteArray, QByteArray>& digests = Cache().digests;
     const QByteArray digest = Digest(hash, password);
-    const auto known = digests.constFind(hash);
-    if (known != digests.constEnd() &&
-        sodium_memcmp(known->constData(), digest.constData(), size_t(digest.size())) == 0)
-        return true;
+    {
+        const QMutexLocker lock(&Cache().mutex);
+        const auto known = digests.constFind(hash);
+        if (known != digests.constEnd() &&
+            sodium_memcmp(known->constData(), digest.constData(), size_t(digest.size())) == 0)
+            return true;
+    }
     // QByteArray keeps a terminating zero after its bytes.
     if (crypto_pwhash_str_verify(hash.constData(), password.constData(),
                                  quint64(password.size())) != 0)
         return false;
+    const QMutexLocker lock(&Cache().mutex);
     if (digests.size() >= 100'000)
         digests.clear();
     digests.insert(hash, digest);

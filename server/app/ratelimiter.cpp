@@ -4,6 +4,7 @@ namespace varko {
 
 bool RateLimiter::allow(const QString& address, qint64 nowMs) {
     constexpr qint64 kMinute = 60'000;
+    const QMutexLocker lock(&m_mutex);
     if (nowMs - m_lastSweep > kMinute) {
         // Forget addresses that went quiet, so the table does not grow without bound.
         for (auto it = m_attempts.begin(); it != m_attempts.end();) {
@@ -24,6 +25,7 @@ bool RateLimiter::allow(const QString& address, qint64 nowMs) {
 }
 
 bool RateLimiter::exhausted(const QString& address, qint64 nowMs) const {
+    const QMutexLocker lock(&m_mutex);
     const auto it = m_attempts.constFind(address);
     if (it == m_attempts.constEnd())
         return false;

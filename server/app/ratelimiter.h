@@ -1,9 +1,11 @@
 #pragma once
 // Limits attempts per address within a sliding minute (sign-in, account creation, wrong
 // passwords), so that nobody can guess passwords or fill the club with accounts from one place.
+// One limiter serves every thread that answers requests.
 
 #include <QHash>
 #include <QList>
+#include <QMutex>
 #include <QString>
 
 namespace varko {
@@ -18,6 +20,7 @@ class RateLimiter {
 
   private:
     int m_perMinute;
+    mutable QMutex m_mutex;
     QHash<QString, QList<qint64>> m_attempts;
     qint64 m_lastSweep = 0;
 };

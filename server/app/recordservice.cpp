@@ -121,15 +121,23 @@ QByteArray RecordService::postRecord(qint64 gid, const FormFields& fields, const
     }
     if (gid == kChatGid && SettingIsOn(db, kSettingChatPaused))
         return kNo;
-    // Only a row that pays Qels needs a transaction; the others are one or two statements.
-    const bool transaction = account.has_value();
-    if (transaction && !db.begin(true))
+    // A row that pays Qels needs a transaction; so does a chat line on PostgreSQL, where lines
+    // posted at once on other connections would otherwise read the same highest number. The
+    // other rows are one or two statements.
+    const bool numbered = gid == kChatGid && db.isPostgres();
+    const bool transaction = account.has_value() || numbered;
+    if (transaction && !db.begin(account.has_value()))
         return kNo;
     const auto fail = [&db, transaction] {
         if (transaction)
             db.rollback();
         return kNo;
     };
+    if (numbered) {
+        QSqlQuery& turn = db.query("SELECT pg_advisory_xact_lock(8472)");
+        if (!Run(turn))
+            return fail();
+    }
     QString storedNick = DbText(nick);
     if (account) {
         // One row per completed cycle of the account: the bonus cannot be collected twice.

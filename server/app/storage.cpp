@@ -94,7 +94,8 @@ bool Storage::prepareSession(QString* error) {
 }
 
 namespace {
-bool g_queryFailed = false;
+// Each thread that answers requests has its own connection to check.
+thread_local bool g_queryFailed = false;
 } // namespace
 
 void NoteQueryFailure() {

@@ -29,7 +29,7 @@ struct DatabaseTarget {
 std::optional<DatabaseTarget> ParseDatabaseUrl(const QString& url, QString* error);
 
 // Tells the storage that a statement failed; before the next statement it checks whether the
-// connection was lost and connects again.
+// connection was lost and connects again. Kept per thread, like the connections.
 void NoteQueryFailure();
 
 // The tables of one part of the server, as numbered steps; step n brings the part to version n.

@@ -21,10 +21,10 @@ HttpReply TextReply(const QByteArray& body, int status = 200) {
 } // namespace
 
 VarkoServer::VarkoServer(Storage& storage, const QString& dataDir, const QString& publicUrl,
-                         ServerHooks hooks, int signInsPerMinute, QObject* parent)
-    : QObject(parent), m_signIns(signInsPerMinute), m_context{storage, m_signIns, dataDir},
-      m_publicUrl(publicUrl), m_hooks(std::move(hooks)), m_accounts(m_context), m_qels(m_context),
-      m_records(m_context), m_stats(m_context) {}
+                         ServerHooks hooks, RateLimiter& signIns, QObject* parent)
+    : QObject(parent), m_context{storage, signIns, dataDir}, m_publicUrl(publicUrl),
+      m_hooks(std::move(hooks)), m_accounts(m_context), m_qels(m_context), m_records(m_context),
+      m_stats(m_context) {}
 
 QByteArray VarkoServer::directory() {
     Storage& db = m_context.storage;

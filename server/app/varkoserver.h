@@ -31,8 +31,9 @@ struct ServerHooks {
 class VarkoServer : public QObject {
   public:
     // `publicUrl` is how clients reach this server ("http://host:8470"), named in the directory.
+    // `signIns` is shared by every VarkoServer of the process, whatever thread it answers on.
     VarkoServer(Storage& storage, const QString& dataDir, const QString& publicUrl,
-                ServerHooks hooks, int signInsPerMinute, QObject* parent = nullptr);
+                ServerHooks hooks, RateLimiter& signIns, QObject* parent = nullptr);
 
     HttpReply handle(const HttpRequest& request);
     QByteArray directory();
@@ -40,7 +41,6 @@ class VarkoServer : public QObject {
   private:
     HttpReply post(const HttpRequest& request);
 
-    RateLimiter m_signIns;
     ServiceContext m_context;
     QString m_publicUrl;
     ServerHooks m_hooks;

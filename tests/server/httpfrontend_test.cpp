@@ -1,5 +1,6 @@
 // The HTTP front end in-process: replies, an endless stream piped until the listener leaves, a
-// connection that sends too much cut off before its body is gathered, an idle one closed.
+// connection that sends too much cut off before its body is gathered, an idle one closed; answers
+// made on other threads, in request order per connection.
 
 #include "httpfrontend.h"
 
@@ -8,6 +9,10 @@
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
+
+#include <chrono>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +116,61 @@ TEST(HttpFrontEnd, RepliesStreamsAndCutsOff) {
     EXPECT_TRUE(WaitFor([&] { return silent.state() == QAbstractSocket::UnconnectedState; }))
         << "an idle connection is closed";
     EXPECT_GE(since.elapsed(), 1000);
+}
+
+TEST(HttpFrontEnd, OffloadedAnswersKeepEachConnectionsOrder) {
+    HttpFrontEnd front([](const HttpRequest& request) {
+        HttpReply reply;
+        reply.body = "here " + request.path.toUtf8();
+        return reply;
+    });
+    // "/slow..." is answered on a thread of its own after a while, as a busy worker would.
+    std::vector<std::jthread> workers;
+    front.setOffload([&workers](const HttpRequest& request, std::function<void(HttpReply)> done) {
+        if (!request.path.startsWith("/slow"))
+            return false;
+        workers.emplace_back([done = std::move(done), path = request.path] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            HttpReply reply;
+            reply.body = "away " + path.toUtf8();
+            done(reply);
+        });
+        return true;
+    });
+    QString error;
+    ASSERT_TRUE(front.listen(QHostAddress::LocalHost, 0, &error)) << error.toStdString();
+
+    QTcpSocket pipelined;
+    pipelined.connectToHost("127.0.0.1", front.port());
+    pipelined.write("POST /slow1 HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n"
+                    "GET /fast HTTP/1.1\r\nHost: x\r\n\r\n"
+                    "POST /slow2 HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n");
+    QTcpSocket other;
+    other.connectToHost("127.0.0.1", front.port());
+    other.write("GET /other HTTP/1.1\r\nHost: x\r\n\r\n");
+    QTcpSocket leaving;
+    leaving.connectToHost("127.0.0.1", front.port());
+    leaving.write("POST /slow3 HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n");
+    ASSERT_TRUE(WaitFor([&] { return workers.size() >= 2; }));
+    leaving.abort(); // its answer comes back to a connection that is gone
+
+    QByteArray elsewhere;
+    ASSERT_TRUE(WaitFor([&] {
+        elsewhere += other.readAll();
+        return elsewhere.endsWith("here /other");
+    }));
+    QByteArray answers;
+    ASSERT_TRUE(WaitFor([&] {
+        answers += pipelined.readAll();
+        return answers.endsWith("away /slow2");
+    })) << answers.data();
+    const qsizetype first = answers.indexOf("away /slow1");
+    const qsizetype second = answers.indexOf("here /fast");
+    EXPECT_TRUE(first >= 0 && second > first) << answers.data();
+    EXPECT_EQ(answers.count("HTTP/1.1 200 OK\r\n"), 3);
+    EXPECT_TRUE(answers.contains("Content-Length: 11\r\n"));
+    workers.clear();
+    QCoreApplication::processEvents(); // the gone connection's answer is dropped, not written
 }
 
 } // namespace

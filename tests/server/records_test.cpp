@@ -6,6 +6,9 @@
 #include "servicecipher.h"
 #include "servicedirectory.h"
 
+#include <thread>
+#include <vector>
+
 namespace varko::test {
 namespace {
 
@@ -62,6 +65,23 @@ TEST_P(WorldTables, ChatIsNumberedByTheServerNewestFirst) {
     EXPECT_FALSE(LastDollarNumber(text("/wt", Record("100", "Anna", "3", "again"))));
     ASSERT_TRUE(Admin(m_db.url, {"pause-chat", "off"}));
     EXPECT_EQ(LastDollarNumber(text("/wt", Record("100", "Anna", "3", "again"))), 1);
+}
+
+TEST_P(WorldTables, ChatLinesPostedAtOnceGetNumbersOfTheirOwn) {
+    constexpr int kSenders = 4;
+    constexpr int kLines = 10;
+    std::vector<std::thread> senders;
+    for (int t = 0; t < kSenders; ++t)
+        senders.emplace_back([this, t] {
+            for (int i = 0; i < kLines; ++i)
+                text("/wt", Record("100", "Anna" + QByteArray::number(t), "1", "line"));
+        });
+    for (std::thread& sender : senders)
+        sender.join();
+    const auto rows = RecordList(list("/wt", {{"gid", "100"}}));
+    ASSERT_EQ(rows.size(), 10);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(TokenAt(rows[i], 3), QByteArray::number(kSenders * kLines - i));
 }
 
 TEST_P(WorldTables, AccountCycleNeedsPasswordAndACycleAndPaysTheBonus) {

@@ -64,7 +64,8 @@ TEST(RequestFuzz, RandomAndMutatedBodiesOnEveryEndpoint) {
     Storage storage(target, "fuzz");
     QString error;
     ASSERT_TRUE(storage.open({CoreSchema(false)}, &error)) << error.toStdString();
-    VarkoServer server(storage, dir.path(), "http://127.0.0.1:8470", {}, 1'000'000);
+    RateLimiter signIns(1'000'000);
+    VarkoServer server(storage, dir.path(), "http://127.0.0.1:8470", {}, signIns);
     const auto post = [&](const char* path, const QByteArray& body, const QByteArray& type) {
         HttpRequest request;
         request.method = "POST";

@@ -14,15 +14,11 @@
 namespace varko {
 
 bool calendarScreens(const QString& folder) {
-    AppContext context;
-    context.words = WordTable::builtIn();
-    QTemporaryDir data;
-    useSampleClub(context, data.path());
-    context.pictures.setProgramFolder(LibraryFolder());
-    context.graphics = WindowGraphics(LibraryFolder());
-    TForm1 window(context);
-    window.move(0, 0);
-    window.show();
+    SampleWindow shot(1, [](AppContext& context) {
+        context.pictures.setProgramFolder(LibraryFolder());
+        context.graphics = WindowGraphics(LibraryFolder());
+    });
+    TForm1& window = *shot.window;
     settle(window);
     leaveIntro(window);
     MenuScreen* menu = window.findChild<MenuScreen*>();

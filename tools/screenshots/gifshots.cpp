@@ -19,16 +19,12 @@
 namespace varko {
 
 bool gifScreens(const QString& folder) {
-    AppContext context;
-    context.words = WordTable::builtIn();
-    QTemporaryDir data;
-    useSampleClub(context, data.path());
-    context.options.flightSpeed = 6;
-    context.options.saveGifs = true;
-    context.options.gifDelay = 300;
-    TForm1 window(context);
-    window.move(0, 0);
-    window.show();
+    SampleWindow shot(1, [](AppContext& context) {
+        context.options.saveGifs = true;
+        context.options.gifDelay = 300;
+    });
+    TForm1& window = *shot.window;
+    AppContext& context = shot.context;
     settle(window);
     leaveIntro(window);
     settle(window);

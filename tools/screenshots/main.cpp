@@ -202,15 +202,9 @@ bool countScreens(const QString& folder) {
 bool boardScreens(const QString& folder) {
     bool ok = true;
     for (int size : {1, 4}) {
-        AppContext context;
-        context.words = WordTable::builtIn();
-        QTemporaryDir data;
-        useSampleClub(context, data.path());
-        context.options.windowSize = size;
-        context.options.flightSpeed = 6;
-        TForm1 window(context);
-        window.move(0, 0);
-        window.show();
+        SampleWindow shot(size);
+        TForm1& window = *shot.window;
+        AppContext& context = shot.context;
         leaveIntro(window);
         playToFourthTrick(window, context);
         // The trick collected, so that the pointing hand shows who leads the next.
@@ -276,15 +270,9 @@ int main(int argc, char** argv) {
             continue;
         }
         const int size = std::atoi(argv[a]);
-        AppContext context;
-        context.words = WordTable::builtIn();
-        QTemporaryDir data;
-        useSampleClub(context, data.path());
-        context.options.windowSize = size;
-        context.options.flightSpeed = 6;
-        TForm1 window(context);
-        window.move(0, 0);
-        window.show();
+        SampleWindow shot(size);
+        TForm1& window = *shot.window;
+        AppContext& context = shot.context;
         settle(window);
         ok &= save(window, QStringLiteral("%1/intro-size%2.png").arg(folder).arg(size));
         window.table().setFocus();

@@ -1,15 +1,20 @@
 #pragma once
 // Shared steps of the screenshot tool: letting a window settle, saving it, a club with players.
 
+#include "appcontext.h"
+#include "tform1.h"
+
 #include <QImage>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
 
 class QWidget;
 
 namespace varko {
 
-class TForm1;
-struct AppContext;
 struct GameSession;
 
 // The four designs of the secondary windows, as the options store them.
@@ -36,6 +41,16 @@ void step(TForm1& window, const GameSession& s);
 void playToFourthTrick(TForm1& window, AppContext& context);
 // A data folder whose clubs hold a few players, so the menu shows a living club.
 void useSampleClub(AppContext& context, const QString& folder);
+
+// The main window over the sample club at a window size, shown in the screen's corner, its cards
+// flying at the fastest speed; `setUp` may change the context before the window is made.
+struct SampleWindow {
+    explicit SampleWindow(int windowSize = 1,
+                          const std::function<void(AppContext&)>& setUp = {});
+    AppContext context;
+    QTemporaryDir data;
+    std::unique_ptr<TForm1> window;
+};
 
 // The menu in the picture design, four windows in each of the four designs, and the options
 // window and the table in Russian, German and Japanese.

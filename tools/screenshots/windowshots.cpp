@@ -71,6 +71,18 @@ void useSampleClub(AppContext& context, const QString& folder) {
     context.programFolder = folder;
 }
 
+SampleWindow::SampleWindow(int windowSize, const std::function<void(AppContext&)>& setUp) {
+    context.words = WordTable::builtIn();
+    useSampleClub(context, data.path());
+    context.options.windowSize = windowSize;
+    context.options.flightSpeed = 6;
+    if (setUp)
+        setUp(context);
+    window = std::make_unique<TForm1>(context);
+    window->move(0, 0);
+    window->show();
+}
+
 bool designScreens(const QString& folder) {
     bool ok = true;
     QTemporaryDir data;

@@ -110,12 +110,17 @@ TEST(LanGame, HostAndGuestKeepMirroredCopiesOfWholeGames) {
     EXPECT_GT(deals, 60);
 }
 
-TEST(PeerMoves, ADealIsTakenOnlyWhileTheGuestWaitsForOne) {
-    Side guest(1);
+// A LAN guest at the start of a new game, waiting for the host's first deal.
+static void WaitForFirstDeal(Side& guest) {
     guest.session.LanGame = true;
     guest.session.LanRole = 2;
     guest.session.Slot = GameSlot::NewPlayer;
     StartDeal(guest.engine, DealKind::NewGame);
+}
+
+TEST(PeerMoves, ADealIsTakenOnlyWhileTheGuestWaitsForOne) {
+    Side guest(1);
+    WaitForFirstDeal(guest);
     GameSession host;
     SeededRandom random(3);
     ShuffleDeck(host, random);
@@ -146,10 +151,7 @@ TEST(PeerMoves, ADealIsTakenOnlyWhileTheGuestWaitsForOne) {
 
 TEST(PeerMoves, MovesTheReceiverDoesNotAllowAreIgnored) {
     Side guest(1);
-    guest.session.LanGame = true;
-    guest.session.LanRole = 2;
-    guest.session.Slot = GameSlot::NewPlayer;
-    StartDeal(guest.engine, DealKind::NewGame);
+    WaitForFirstDeal(guest);
     GameSession host;
     SeededRandom random(3);
     ShuffleDeck(host, random);

@@ -47,6 +47,11 @@ bool Radio::libraryOpens() const {
     return OpenLibrary(kRadioLibrary, m_programFolder) != nullptr;
 }
 
+QImage Radio::picture(const QString& name) const {
+    const auto library = OpenLibrary(kRadioLibrary, m_programFolder);
+    return library ? LoadResourcePng(name, library.get()) : QImage();
+}
+
 bool Radio::checking() const {
     return m_download && m_download->running();
 }

@@ -7,6 +7,7 @@
 #include "radiosettings.h"
 #include "radiostations.h"
 
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -70,6 +71,8 @@ class Radio : public QObject {
     bool on() const { return m_settings.on; }
     // The current stream while the radio plays, else 0 (for tests and the sound check).
     AudioStreams::Handle stream() const { return m_stream; }
+    // A picture of the radio library, null when the library or the name is missing.
+    QImage picture(const QString& name) const;
     // "Qel Internet-Radio: " + the station name.
     QString hint(const WordTable& words) const;
     // "Can`t find QelRadio.rad + QelRadio02.dll", shown by every command while unavailable.

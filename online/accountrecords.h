@@ -56,8 +56,7 @@ using TopTenRows = std::array<TQelTop10, 10>;
 
 struct TQelRecord {
     qint64 RID = 0, GID = 0, Score = 0, Place = 0;
-    QByteArray Nick = "#", Country = "#", City = "#", R07 = "#", R08 = "#", R09 = "#",
-               R10 = "#*";
+    QByteArray Nick = "#", Country = "#", City = "#", R07 = "#", R08 = "#", R09 = "#", R10 = "#*";
 };
 
 struct TQelStat {

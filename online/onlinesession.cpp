@@ -83,8 +83,7 @@ void OnlineSession::testDirectory(const QUrl& address, QObject* owner,
         done(false);
         return;
     }
-    m_client.fetchDirectory(address, owner,
-                            [done](const ServiceReply& reply) { done(reply.ok); });
+    m_client.fetchDirectory(address, owner, [done](const ServiceReply& reply) { done(reply.ok); });
 }
 
 void OnlineSession::signInFromUserFile(std::function<void()> done) {
@@ -99,14 +98,16 @@ void OnlineSession::signInFromUserFile(std::function<void()> done) {
         finish();
         return;
     }
-    m_calls.readAccount(remembered->nick, *pw, this, [this, finish](const ServiceRead<TQelUser>& read) {
-        // A failed sign-in still leaves the nick and password in the account form.
-        m_account.CurrentUser = read.value;
-        m_account.CurrentUser.PwC = EncipherPassword(read.value.Pw);
-        if (read.ok)
-            setAccountState(AccountState::SignedIn);
-        finish();
-    });
+    m_calls.readAccount(remembered->nick, *pw, this,
+                        [this, finish](const ServiceRead<TQelUser>& read) {
+                            // A failed sign-in still leaves the nick and password in the account
+                            // form.
+                            m_account.CurrentUser = read.value;
+                            m_account.CurrentUser.PwC = EncipherPassword(read.value.Pw);
+                            if (read.ok)
+                                setAccountState(AccountState::SignedIn);
+                            finish();
+                        });
 }
 
 void OnlineSession::takeSignedIn(const TQelUser& user, AccountState state) {

@@ -22,9 +22,8 @@ void ServiceCalls::send(const ServiceRequest& request, QObject* owner, Done<Serv
 }
 
 void ServiceCalls::createAccount(const TQelUser& user, QObject* owner, Done<int> done) {
-    send(CreateAccountRequest(user), owner, [done](const ServiceReply& r) {
-        done(r.ok ? ReadCreateAccountReply(r.body) : 2);
-    });
+    send(CreateAccountRequest(user), owner,
+         [done](const ServiceReply& r) { done(r.ok ? ReadCreateAccountReply(r.body) : 2); });
 }
 
 void ServiceCalls::readAccount(const QByteArray& nick, const QByteArray& pw, QObject* owner,
@@ -36,9 +35,8 @@ void ServiceCalls::readAccount(const QByteArray& nick, const QByteArray& pw, QOb
     });
 }
 
-void ServiceCalls::readGameStats(const QByteArray& nick, const QByteArray& pw,
-                                 const TQelGame& game, QObject* owner,
-                                 Done<ServiceRead<TQelGame>> done) {
+void ServiceCalls::readGameStats(const QByteArray& nick, const QByteArray& pw, const TQelGame& game,
+                                 QObject* owner, Done<ServiceRead<TQelGame>> done) {
     send(ReadGameStatsRequest(nick, pw), owner, [done, game](const ServiceReply& r) {
         ServiceRead<TQelGame> read{false, game};
         if (r.ok)
@@ -47,22 +45,20 @@ void ServiceCalls::readGameStats(const QByteArray& nick, const QByteArray& pw,
     });
 }
 
-void ServiceCalls::saveGameStats(const QByteArray& nick, const QByteArray& pw,
-                                 const TQelGame& game, QObject* owner, Done<bool> done) {
+void ServiceCalls::saveGameStats(const QByteArray& nick, const QByteArray& pw, const TQelGame& game,
+                                 QObject* owner, Done<bool> done) {
     send(SaveGameStatsRequest(nick, pw, game), owner,
          [done](const ServiceReply& r) { done(r.ok && ReadOkReply(r.body)); });
 }
 
 void ServiceCalls::readRatingPlace(double rating, QObject* owner, Done<qint64> done) {
-    send(ReadRatingPlaceRequest(rating), owner, [done](const ServiceReply& r) {
-        done(r.ok ? ReadNumberReply(r.body).value_or(-1) : -1);
-    });
+    send(ReadRatingPlaceRequest(rating), owner,
+         [done](const ServiceReply& r) { done(r.ok ? ReadNumberReply(r.body).value_or(-1) : -1); });
 }
 
 void ServiceCalls::readMemberCount(QObject* owner, Done<qint64> done) {
-    send(ReadMemberCountRequest(), owner, [done](const ServiceReply& r) {
-        done(r.ok ? ReadNumberReply(r.body).value_or(-1) : -1);
-    });
+    send(ReadMemberCountRequest(), owner,
+         [done](const ServiceReply& r) { done(r.ok ? ReadNumberReply(r.body).value_or(-1) : -1); });
 }
 
 void ServiceCalls::readTopTen(QObject* owner, Done<ServiceRead<TopTenRows>> done) {
@@ -73,9 +69,8 @@ void ServiceCalls::readTopTen(QObject* owner, Done<ServiceRead<TopTenRows>> done
 
 void ServiceCalls::readBalance(const QByteArray& nick, QObject* owner,
                                Done<std::optional<qint64>> done) {
-    send(ReadBalanceRequest(nick), owner, [done](const ServiceReply& r) {
-        done(r.ok ? ReadBalanceReply(r.body) : std::nullopt);
-    });
+    send(ReadBalanceRequest(nick), owner,
+         [done](const ServiceReply& r) { done(r.ok ? ReadBalanceReply(r.body) : std::nullopt); });
 }
 
 void ServiceCalls::transferQels(const QByteArray& nick, const QByteArray& pw, const QByteArray& to,
@@ -105,8 +100,8 @@ void ServiceCalls::saveProfile(const QByteArray& nick, const QByteArray& pw, con
          [done](const ServiceReply& r) { done(r.ok && ReadOkReply(r.body)); });
 }
 
-void ServiceCalls::uploadPhoto(const QByteArray& nick, const QByteArray& pw,
-                               const QByteArray& jpeg, QObject* owner, Done<bool> done) {
+void ServiceCalls::uploadPhoto(const QByteArray& nick, const QByteArray& pw, const QByteArray& jpeg,
+                               QObject* owner, Done<bool> done) {
     m_client.postMultipart(m_endpoints.account, UploadPhotoParts(nick, pw, jpeg), owner,
                            [done](const ServiceReply& r) { done(r.ok && ReadOkReply(r.body)); });
 }

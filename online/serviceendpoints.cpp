@@ -56,8 +56,7 @@ WorldTablesNews ApplyDirectory(const QByteArray& document, ServiceEndpoints& e) 
         e.account = url;
     if (const QUrl url = Deciphered(document, kDirStats, kCipherKeyAccount); !url.isEmpty())
         e.stats = url;
-    if (const QUrl url = Deciphered(document, kDirTournament, kCipherKeyTournament);
-        !url.isEmpty())
+    if (const QUrl url = Deciphered(document, kDirTournament, kCipherKeyTournament); !url.isEmpty())
         e.tournament = url;
     if (const QUrl url = Deciphered(document, kDirAvatars, kCipherKeyAccount); !url.isEmpty())
         e.avatarBase = url;

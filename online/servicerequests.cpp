@@ -20,14 +20,13 @@ ServiceRequest Request(ServiceEndpoint to, BodyStyle style, FormFields fields) {
 }
 
 // The profile's fields as the requests name them, in wire order (WebSite before Skype).
-const char* const kProfileNames[] = {"namei", "name2",    "about",    "telephone", "emailo",
-                                     "website", "skype",   "ok",       "vk",        "telegram",
+const char* const kProfileNames[] = {"namei",    "name2",   "about",      "telephone", "emailo",
+                                     "website",  "skype",   "ok",         "vk",        "telegram",
                                      "facebook", "twitter", "instagramm", "youtube"};
 
 std::array<QByteArray*, 14> ProfileFields(TInfo14& i) {
-    return {&i.Name1, &i.Name2, &i.About, &i.Telephone, &i.EMailO, &i.WebSite, &i.Skype,
-            &i.OK,    &i.VK,    &i.Telegram, &i.FaceBook, &i.Twitter, &i.Instagramm,
-            &i.YouTube};
+    return {&i.Name1, &i.Name2, &i.About,    &i.Telephone, &i.EMailO,  &i.WebSite,    &i.Skype,
+            &i.OK,    &i.VK,    &i.Telegram, &i.FaceBook,  &i.Twitter, &i.Instagramm, &i.YouTube};
 }
 
 char FirstChar(const QByteArray& token, char fallback) {

@@ -83,8 +83,13 @@ std::array<TQelRecord, 10> ReadGameRecordsReply(const QByteArray& reply, qint64 
 bool ReadWorldStatsReply(const QByteArray& reply, TQelStat& stat);
 
 // The game report of a finished game: result r of the user, game number kon.
-enum class ReportedGame { AgainstComputer, NetworkHost, NetworkGuest, TournamentFirstSeat,
-                          TournamentOtherSeat };
+enum class ReportedGame {
+    AgainstComputer,
+    NetworkHost,
+    NetworkGuest,
+    TournamentFirstSeat,
+    TournamentOtherSeat
+};
 std::array<qint64, 12> GameReport(ReportedGame game, qint64 result, qint64 kon);
 
 } // namespace varko

@@ -82,12 +82,13 @@ TEST(ServiceEndpoints, StoredAndTypedAddresses) {
     const struct {
         QByteArray text;
         QUrl expected;
-    } typed[] = {{"http://club.example:9000/directory\n", QUrl("http://club.example:9000/directory")},
-                 {"https://x.org/d", QUrl("https://x.org/d")},
-                 {"ftp://x.org/d", fallback},
-                 {"club.example", fallback},
-                 {"", fallback},
-                 {QByteArray("\0\xff\n", 3), fallback}};
+    } typed[] = {
+        {"http://club.example:9000/directory\n", QUrl("http://club.example:9000/directory")},
+        {"https://x.org/d", QUrl("https://x.org/d")},
+        {"ftp://x.org/d", fallback},
+        {"club.example", fallback},
+        {"", fallback},
+        {QByteArray("\0\xff\n", 3), fallback}};
     for (const auto& c : typed)
         EXPECT_EQ(ReadServerAddressText(c.text, fallback), c.expected) << c.text.toStdString();
 }
@@ -95,10 +96,10 @@ TEST(ServiceEndpoints, StoredAndTypedAddresses) {
 TEST(ServiceEndpoints, DirectoryEntries) {
     ServiceEndpoints e = BuiltInEndpoints(QUrl("http://a/directory"));
     const QByteArray account = ServiceEncipher("http://b/acc", kCipherKeyAccount);
-    const QByteArray doc = BuildDirectory(
-        {{kDirAccount, {account}},
-         {kDirStats, {"garbage!"}},
-         {kDirNews, {"Y", "Line one", "Line two", "http://b/news"}}});
+    const QByteArray doc =
+        BuildDirectory({{kDirAccount, {account}},
+                        {kDirStats, {"garbage!"}},
+                        {kDirNews, {"Y", "Line one", "Line two", "http://b/news"}}});
     EXPECT_EQ(ApplyDirectory(doc, e), WorldTablesNews::Old);
     EXPECT_EQ(e.account, QUrl("http://b/acc"));
     EXPECT_EQ(e.stats, QUrl("http://a/stat")); // an unreadable value keeps the one in force
@@ -106,7 +107,8 @@ TEST(ServiceEndpoints, DirectoryEntries) {
     EXPECT_TRUE(m.show);
     EXPECT_EQ(m.line2, "Line two");
     EXPECT_FALSE(ReadDirectoryMessage(BuildDirectory({{kDirNews, {"N", "a", "b", "c"}}})).show);
-    EXPECT_EQ(ApplyDirectory(BuildDirectory({{kDirTopTenPause, {"1"}}}), e), WorldTablesNews::Pause);
+    EXPECT_EQ(ApplyDirectory(BuildDirectory({{kDirTopTenPause, {"1"}}}), e),
+              WorldTablesNews::Pause);
 }
 
 // The session against the real server: the directory at start-up, the user file, the sign-in.

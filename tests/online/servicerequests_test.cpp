@@ -99,8 +99,8 @@ TEST(ServiceRequests, OtherReplies) {
 
     QByteArray twelve;
     for (int i = 1; i <= 12; ++i)
-        twelve += "$x N" + QByteArray::number(i) + " City y 1-0" + QByteArray::number(10 + i) +
-                  " W 1.5*";
+        twelve +=
+            "$x N" + QByteArray::number(i) + " City y 1-0" + QByteArray::number(10 + i) + " W 1.5*";
     const TopTenRows rows = ReadTopTenReply(twelve + "\n");
     EXPECT_EQ(rows[0].Nick, "N1");
     EXPECT_EQ(rows[9].Nick, "N10");

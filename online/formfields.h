@@ -12,6 +12,8 @@ namespace varko {
 // (name, value) in body order; values are the code page 1251 bytes the sender meant.
 using FormFields = QList<QPair<QByteArray, QByteArray>>;
 
+enum class BodyStyle { TextForm, FormList };
+
 // Text form: name=value pairs joined by '&', bytes as they stand. Inside a value only '%', '&',
 // '+' and '=' are percent-encoded, since they would otherwise break the form; a space stays a
 // space.

@@ -35,8 +35,6 @@ inline constexpr std::chrono::milliseconds kRequestLimit{10000};
 // Replies are short texts, a directory or a photo; anything longer is not what was asked for.
 inline constexpr qint64 kMaxReplyBytes = 8 * 1024 * 1024;
 
-enum class BodyStyle { TextForm, FormList };
-
 enum class ServiceError {
     None,
     Network,    // no connection, refused, cut, or the address is not an http(s) one

@@ -1,0 +1,74 @@
+#pragma once
+// The requests of the catalogue as typed calls: each sends its request through the one
+// ServiceClient to the endpoint in force and hands the read reply to its callback. A failed
+// request reads like the catalogue says (false, -1, nothing). `owner` is the window or object
+// that asked; once it is gone its callbacks are not called.
+
+#include "accountrecords.h"
+#include "serviceclient.h"
+#include "serviceendpoints.h"
+#include "servicerequests.h"
+
+#include <QImage>
+
+#include <functional>
+#include <optional>
+
+namespace varko {
+
+template <typename T> struct ServiceRead {
+    bool ok = false;
+    T value{};
+};
+
+class ServiceCalls {
+  public:
+    template <typename T> using Done = std::function<void(T)>;
+
+    ServiceCalls(ServiceClient& client, const ServiceEndpoints& endpoints)
+        : m_client(client), m_endpoints(endpoints) {}
+
+    ServiceClient& client() { return m_client; }
+    const ServiceEndpoints& endpoints() const { return m_endpoints; }
+
+    // Any request of the catalogue: ok is false when the server did not answer.
+    void send(const ServiceRequest& request, QObject* owner, Done<ServiceReply> done);
+
+    void createAccount(const TQelUser& user, QObject* owner, Done<int> done);
+    void readAccount(const QByteArray& nick, const QByteArray& pw, QObject* owner,
+                     Done<ServiceRead<TQelUser>> done);
+    // Fields the reply does not carry keep their values from `game`.
+    void readGameStats(const QByteArray& nick, const QByteArray& pw, const TQelGame& game,
+                       QObject* owner, Done<ServiceRead<TQelGame>> done);
+    void saveGameStats(const QByteArray& nick, const QByteArray& pw, const TQelGame& game,
+                       QObject* owner, Done<bool> done);
+    void readRatingPlace(double rating, QObject* owner, Done<qint64> done);
+    void readMemberCount(QObject* owner, Done<qint64> done);
+    void readTopTen(QObject* owner, Done<ServiceRead<TopTenRows>> done);
+    void readBalance(const QByteArray& nick, QObject* owner, Done<std::optional<qint64>> done);
+    // The new balance comes with Done.
+    void transferQels(const QByteArray& nick, const QByteArray& pw, const QByteArray& to,
+                      qint64 amount, QObject* owner, Done<std::pair<TransferResult, qint64>> done);
+    void readProfile(const QByteArray& nick, QObject* owner, Done<ServiceRead<TInfo14>> done);
+    void saveProfile(const QByteArray& nick, const QByteArray& pw, const TInfo14& info,
+                     QObject* owner, Done<bool> done);
+    void uploadPhoto(const QByteArray& nick, const QByteArray& pw, const QByteArray& jpeg,
+                     QObject* owner, Done<bool> done);
+    // A null image when there is no photo or it is not a JPEG.
+    void downloadAvatar(const QByteArray& nick, QObject* owner, Done<QImage> done);
+    void readGameRecords(qint64 gid, QObject* owner,
+                         Done<ServiceRead<std::array<TQelRecord, 10>>> done);
+    void readWorldStats(qint64 gid, QObject* owner, Done<ServiceRead<TQelStat>> done);
+    // The statistics posts: whether the service said "ok".
+    void postStatistics(const ServiceRequest& request, QObject* owner, Done<bool> done);
+    // The directory's text, or nothing when it did not answer.
+    void fetchDirectory(QObject* owner, Done<std::optional<QByteArray>> done);
+
+  private:
+    QUrl urlOf(ServiceEndpoint to) const;
+
+    ServiceClient& m_client;
+    const ServiceEndpoints& m_endpoints;
+};
+
+} // namespace varko

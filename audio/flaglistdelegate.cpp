@@ -1,12 +1,19 @@
 #include "flaglistdelegate.h"
 
+#include "countryflags.h"
+#include "countrytables.h"
+#include "radiostations.h"
+
 #include <QPainter>
 
 namespace varko {
 
-QImage RadioCountryFlag(int /*countryIndex*/) {
-    // The program draws no country flags yet: the lists show names alone until it does.
-    return {};
+QImage RadioCountryFlag(int countryIndex) {
+    const auto countries = RadioCountries();
+    if (countryIndex < 0 || countryIndex >= int(countries.size()))
+        return {};
+    const RadioCountry& country = countries[std::size_t(countryIndex)];
+    return CountryFlag(CountryCode(country.flagContinent, country.flagNumber));
 }
 
 QImage FlagWithoutRed(const QImage& flag, const QColor& background) {

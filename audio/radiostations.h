@@ -16,7 +16,8 @@ namespace varko {
 struct RadioCountry {
     QString name; // as the list and the settings file write it
     QString code; // characters 1..3 of a station line
-    QString flagContinent;
+    // The flag's entry in the account's country tables: continent 1..5 and index.
+    int flagContinent;
     int flagNumber;
 };
 

@@ -2,6 +2,8 @@
 // radio library, and the commands reaching the radio.
 
 #include "cardpicturestore.h"
+#include "countryflags.h"
+#include "countrytables.h"
 #include "flaglistdelegate.h"
 #include "radio.h"
 #include "tformradio.h"
@@ -118,6 +120,20 @@ TEST_F(RadioWindowTest, CommandsReachTheRadio) {
     EXPECT_EQ(window.volumePictureName(), QStringLiteral("RRADIO_VOLUME10"));
     QTest::mouseClick(window.minusButton(), Qt::LeftButton);
     EXPECT_EQ(m_radio.settings().volume, 90);
+}
+
+TEST(RadioLists, EveryCountryHasItsOwnFlag) {
+    const std::pair<int, const char*> spots[] = {{0, "ru"},  {1, "ua"},  {11, "uz"},
+                                                 {12, "us"}, {14, "gb"}, {16, "de"},
+                                                 {23, "br"}, {25, "cn"}, {27, "kr"}};
+    for (const auto& [index, iso] : spots)
+        EXPECT_EQ(RadioCountryFlag(index), FlagOfIsoCode(QString::fromLatin1(iso))) << index;
+    for (int i = 0; i < kRadioCountryCount; ++i) {
+        const RadioCountry& c = RadioCountries()[std::size_t(i)];
+        const CountryEntry* entry = CountryByCode(CountryCode(c.flagContinent, c.flagNumber));
+        ASSERT_NE(entry, nullptr) << i;
+        EXPECT_TRUE(HasFlag(QString::fromLatin1(entry->flag))) << i << " " << entry->english;
+    }
 }
 
 TEST(RadioLists, PureRedOfAFlagTakesTheListColour) {

@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -54,6 +55,7 @@ TFormRadio::TFormRadio(Radio& radio, const WordTable& words, const FontRoles& fo
         list->setFont(listFont);
         list->setItemDelegate(new FlagListDelegate(list));
         list->setMaxVisibleItems(14);
+        list->setIconSize(QSize(16, 11));
     }
     m_switch->setCursor(Qt::PointingHandCursor);
     m_switch->installEventFilter(this);
@@ -113,9 +115,21 @@ void TFormRadio::colourLists() {
         list->setPalette(palette);
         list->view()->setPalette(palette);
     }
+    showFlags(m_countries);
+    showFlags(m_stations);
     if (!purple) {
         m_ok->setColorSB(TColorSB::DRed);
         m_ok->setTextColour(Qt::yellow);
+    }
+}
+
+void TFormRadio::showFlags(QComboBox* list) {
+    // The closed list shows the chosen entry's flag as well, on the list's own colour.
+    const QColor base = list->palette().color(QPalette::Base);
+    for (int i = 0; i < list->count(); ++i) {
+        const QImage flag = list->itemData(i, kFlagRole).value<QImage>();
+        if (!flag.isNull())
+            list->setItemIcon(i, QIcon(QPixmap::fromImage(FlagWithoutRed(flag, base))));
     }
 }
 
@@ -146,6 +160,7 @@ void TFormRadio::fillStations(int countryIndex) {
         m_stations->addItem(station.name, station.key);
         m_stations->setItemData(m_stations->count() - 1, flag, kFlagRole);
     }
+    showFlags(m_stations);
     m_stations->setCurrentIndex(choice->selected);
     m_stations->setToolTip(m_radio.settings().name);
     drawVolumeAndLogo();

@@ -53,6 +53,7 @@ class TFormRadio : public QDialog {
   private:
     void placeRows();
     void colourLists();
+    void showFlags(QComboBox* list);
     void fillStations(int countryIndex);
     void chooseStation(int entry);
     void drawSwitch();

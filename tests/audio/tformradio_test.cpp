@@ -11,6 +11,7 @@
 #include "windowgraphics.h"
 #include "wordtable.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -96,6 +97,18 @@ TEST_F(RadioWindowTest, CommandsReachTheRadio) {
     EXPECT_EQ(window.countryList()->currentText(), QStringLiteral("Russian Federation"));
     // The default station is not in this list: the country's first station became current.
     EXPECT_EQ(window.stationList()->currentText(), QStringLiteral("Alpha"));
+
+    // The open list draws each country's flag at (2, 2) of its entry.
+    window.countryList()->showPopup();
+    QAbstractItemView* view = window.countryList()->view();
+    const QRect first = view->visualRect(view->model()->index(0, 0));
+    EXPECT_EQ(first.height(), 15);
+    const QImage drawn = view->viewport()->grab().toImage();
+    const QImage flag = RadioCountryFlag(0);
+    ASSERT_FALSE(flag.isNull());
+    for (const QPoint at : {QPoint(5, 1), QPoint(5, 5)})
+        EXPECT_EQ(drawn.pixelColor(first.topLeft() + QPoint(2, 2) + at), flag.pixelColor(at));
+    window.countryList()->hidePopup();
 
     const QImage before = window.logoPanel()->pixmap().toImage();
     window.countryList()->setCurrentIndex(12);

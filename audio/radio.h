@@ -30,6 +30,7 @@ class Radio : public QObject {
     // and lists live one folder up.
     Radio(AudioStreams& streams, QString programFolder, QObject* parent = nullptr);
     ~Radio() override;
+    void setProgramFolder(const QString& folder) { m_programFolder = folder; }
 
     // Where "QelRadio.rad" is downloaded from when the list comes from the server.
     void setStationListUrl(const QUrl& url) { m_listUrl = url; }

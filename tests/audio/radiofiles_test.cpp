@@ -2,6 +2,7 @@
 // rules and the playlist.
 
 #include "cp1251.h"
+#include "mediaaddresses.h"
 #include "musicplaylist.h"
 #include "radiosettings.h"
 #include "radiostations.h"
@@ -201,4 +202,33 @@ TEST(MusicPlaylist, VolumeButtonHalves) {
                           {100, 60, 100}, {98, 60, 100}, {0, 0, 0},    {3, 10, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(MusicVolumeAfterClick(c.volume, c.x), c.after) << c.volume << " at " << c.x;
+}
+
+TEST(MediaAddresses, TheDirectoryServerUnlessTheDirectoryNamesWebAddresses) {
+    const QUrl directory(QStringLiteral("http://club.example:8470/directory?x=1"));
+    struct Case {
+        const char* what;
+        QByteArray document;
+        const char* stations;
+        const char* playlist;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"no directory yet", "", "http://club.example:8470/downloads/progr/cards/QelRadio.rad",
+         "http://club.example:8470/music/list", "http://club.example:8470/music/"},
+        {"named",
+         "RadioList=https://cdn.example/r/QelRadio.rad#MusicList=http://m.example/tunes/index#",
+         "https://cdn.example/r/QelRadio.rad", "http://m.example/tunes/index",
+         "http://m.example/tunes/"},
+        {"not web addresses", "RadioList=file:///etc/passwd#MusicList=/music/list#",
+         "http://club.example:8470/downloads/progr/cards/QelRadio.rad",
+         "http://club.example:8470/music/list", "http://club.example:8470/music/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MediaAddresses a = MediaAddressesFor(directory, c.document);
+        EXPECT_EQ(a.stationList.toString(), QString::fromLatin1(c.stations));
+        EXPECT_EQ(a.playlist.toString(), QString::fromLatin1(c.playlist));
+        EXPECT_EQ(a.musicFolder, QString::fromLatin1(c.folder));
+    }
 }

@@ -3,7 +3,6 @@
 #include "audiologging.h"
 #include "librarydownload.h"
 #include "libraryfiles.h"
-#include "resourcefolder.h"
 #include "resourcelibrary.h"
 #include "wordtable.h"
 
@@ -68,7 +67,11 @@ void Radio::CheckRadio(bool listFromDisk) {
     }
     if (!m_download) {
         m_download = new LibraryDownload(this);
-        connect(m_download, &LibraryDownload::finished, this, &Radio::finishCheck);
+        // A download that ends after the list was switched to the disk's says nothing any more.
+        connect(m_download, &LibraryDownload::finished, this, [this](bool ok) {
+            if (!m_listFromDisk)
+                finishCheck(ok);
+        });
     }
     // A check already under way reports for this one too.
     if (!m_download->running())

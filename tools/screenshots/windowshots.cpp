@@ -199,7 +199,8 @@ bool radioScreens(const QString& folder) {
         if (states[i].on)
             radio.ToggleRadio();
         TFormRadio window(radio, context.words, context.pictures.Fonts());
-        DressWindow(context, window, {QStringLiteral("Radio"), QString()});
+        DressWindow(context, window,
+                    {QStringLiteral("Radio"), QString(), context.words.Word("Radio")});
         ok &= saveDialog(window, QStringLiteral("%1/radio-%2.png").arg(folder, design.name));
         radio.stop();
     }

@@ -53,6 +53,7 @@ void TableWidget::applyCursors() {
 
 void TableWidget::setScale(const TableScale& scale) {
     m_pictures.setScale(scale);
+    m_pictures.setDevicePixelRatio(devicePixelRatioF());
     PictureSettings settings{m_context.options.deckStyle, m_context.options.backStyle,
                              m_context.options.backgroundPattern,
                              m_context.options.backgroundColour, m_context.options.pictureDesign};

@@ -12,6 +12,7 @@
 #include "lanstart.h"
 #include "menuicons.h"
 #include "menuscreen.h"
+#include "pictureops.h"
 #include "programcursors.h"
 #include "rounding.h"
 #include "resourcefolder.h"
@@ -529,14 +530,14 @@ void TForm1::paintEvent(QPaintEvent*) {
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const bool large = width() > 760;
+    const qreal ratio = devicePixelRatioF();
+    const bool large = width() * ratio > 760;
     {
-        if (m_introPicture.size() != size()) {
+        if (m_introPicture.deviceIndependentSize() != QSizeF(size()) ||
+            m_introPicture.devicePixelRatio() != ratio) {
             const QImage intro(large ? QStringLiteral(":/res/IntroB")
                                      : QStringLiteral(":/res/Intro"));
-            m_introPicture = intro.isNull() ? QImage()
-                                            : intro.scaled(size(), Qt::IgnoreAspectRatio,
-                                                           Qt::SmoothTransformation);
+            m_introPicture = intro.isNull() ? QImage() : ForDevice(intro, size(), ratio);
         }
         if (m_introPicture.isNull())
             p.fillRect(rect(), QColor(0, 90, 40));

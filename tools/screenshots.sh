@@ -3,8 +3,7 @@
 # at window sizes 1 and 4, a LAN game between two windows, the Welcome window's network layout,
 # the general count, the menu's picture design, four windows in each of the four designs and the
 # options window, menu and table in Russian, German and Japanese, the menu's holiday calendar and
-# a recorded deal's GIF, and the menu, a game and the cards on a screen of twice the density,
-# into docs/.
+# a recorded deal's GIF, and a game and the cards on a screen of twice the density, into docs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh test >/dev/null

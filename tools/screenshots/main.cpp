@@ -227,15 +227,14 @@ bool boardScreens(const QString& folder) {
     return ok;
 }
 
-// The menu and a game at window size 1 on a screen of twice the density, and the user's hand as
-// the table draws it at single and at double density, side by side.
+// A game at window size 1 on a screen of twice the density, and the user's hand as the table
+// draws it at single and at double density.
 bool denseScreens(const QString& folder) {
     SampleWindow shot(1);
     TForm1& window = *shot.window;
     leaveIntro(window);
-    bool ok = save(window, folder + QStringLiteral("/menu-size1-2x.png"));
     playToFourthTrick(window, shot.context);
-    ok &= save(window, folder + QStringLiteral("/game-size1-2x.png"));
+    bool ok = save(window, folder + QStringLiteral("/game-size1-2x.png"));
     const GameSession& s = shot.context.session;
     for (const qreal ratio : {1.0, 2.0}) {
         CardPictureStore store;

@@ -1,5 +1,6 @@
 #include "tform1.h"
 
+#include "accessibletexts.h"
 #include "appcontext.h"
 #include "clubfile.h"
 #include "clubgame.h"
@@ -14,9 +15,9 @@
 #include "menuscreen.h"
 #include "pictureops.h"
 #include "programcursors.h"
-#include "rounding.h"
 #include "resourcefolder.h"
 #include "resourcelibrary.h"
+#include "rounding.h"
 #include "startupfiles.h"
 #include "tablewidget.h"
 #include "tfhistory.h"
@@ -337,6 +338,7 @@ void TForm1::applyTexts() {
     m_menu->refresh();
     if (m_screen == Screen::Menu)
         FillProfileButtons();
+    DescribeControls(*this, w);
 }
 
 void TForm1::OpenHelp(const QString& section) {

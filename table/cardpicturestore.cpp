@@ -199,7 +199,8 @@ void CardPictureStore::ChooseBackOfTheDay(int isoWeekday, bool alwaysOne,
 bool CardPictureStore::LoadBackground(PictureSettings& settings) {
     bool ok = true;
     if (!settings.pictureDesign && settings.backgroundPattern == 0 && !m_background.isNull() &&
-        m_background.size() == m_scale.table && !m_recordingCloth) {
+        m_background.deviceIndependentSize() == QSizeF(m_scale.table) &&
+        m_background.devicePixelRatio() == m_ratio && !m_recordingCloth) {
         return true;
     }
     m_recordingCloth = false;

@@ -143,6 +143,13 @@ TEST_F(Accessibility, EveryControlOfEveryWindowHasANameAndADescription) {
         EXPECT_EQ(opened.toStdString(), w.shows);
     }
 
+    // The Welcome window of a network game, with its addresses.
+    context.options.networkPlay = true;
+    QString opened;
+    EXPECT_EQ(walkModal(click("Button6"), opened), "");
+    EXPECT_EQ(opened.toStdString(), "varko::TFormPassword");
+    context.options.networkPlay = false;
+
     test::StartNewPlayerGame(*window);
     ASSERT_EQ(window->screen(), TForm1::Screen::Table);
     EXPECT_EQ(speechless(*window), "");

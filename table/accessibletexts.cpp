@@ -125,10 +125,8 @@ void DescribeControls(QWidget& window, const WordTable& words) {
         const QByteArray nameKey = w->property(kNameKey).toByteArray();
         if (!nameKey.isEmpty()) {
             w->setAccessibleName(words.Word(nameKey.toStdString()));
-        } else if (w->property(kNamedByLabel).toBool() || AccessibleName(*w).isEmpty() ||
-                   qobject_cast<QComboBox*>(w)) {
+        } else if (w->property(kNamedByLabel).toBool() || AccessibleName(*w).isEmpty()) {
             // A caption names a control by itself and follows it; a label is asked each time.
-            // A choice box would otherwise be named by its current choice.
             if (const QString name = contextName(window, *w); !name.isEmpty()) {
                 w->setAccessibleName(name);
                 w->setProperty(kNamedByLabel, true);

@@ -120,9 +120,10 @@ void NameControl(QWidget& control, const WordTable& words, std::string_view name
 
 void DescribeControls(QWidget& window, const WordTable& words) {
     for (QWidget* w : window.findChildren<QWidget*>()) {
-        if (!IsControl(window, *w))
-            continue;
         const QByteArray nameKey = w->property(kNameKey).toByteArray();
+        // A widget named by words of its own, such as the card table, follows the language too.
+        if (!IsControl(window, *w) && nameKey.isEmpty())
+            continue;
         if (!nameKey.isEmpty()) {
             w->setAccessibleName(words.Word(nameKey.toStdString()));
         } else if (w->property(kNamedByLabel).toBool() || AccessibleName(*w).isEmpty()) {

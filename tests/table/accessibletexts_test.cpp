@@ -33,6 +33,9 @@ TEST(AccessibleTexts, NamesComeFromCaptionsLabelsGroupsPagesOrWordsOfTheirOwn) {
     tabs->addTab(page, QStringLiteral("Fonts"));
     auto* own = new QListWidget(&window);
     NameControl(*own, words, "History");
+    // Drawn by itself and not taking the keyboard, but named for what it tells.
+    auto* drawn = new QWidget(&window);
+    NameControl(*drawn, words, "AccCardTable", "AccCardTableInfo");
     for (QWidget* w : std::initializer_list<QWidget*>{caption, label, edit, group, tabs, own})
         layout->addWidget(w);
 
@@ -63,6 +66,8 @@ TEST(AccessibleTexts, NamesComeFromCaptionsLabelsGroupsPagesOrWordsOfTheirOwn) {
     EXPECT_EQ(AccessibleName(*edit).toStdString(), "Ihr Name:");
     EXPECT_EQ(AccessibleDescription(*edit), words.Word("AccType"));
     EXPECT_EQ(AccessibleName(*own), words.Word("History"));
+    EXPECT_EQ(AccessibleName(*drawn), words.Word("AccCardTable"));
+    EXPECT_EQ(AccessibleDescription(*drawn), words.Word("AccCardTableInfo"));
     EXPECT_NE(words.Word("AccType"), words.word("AccType", Language::English));
 }
 

@@ -18,9 +18,11 @@
 namespace varko {
 namespace {
 
+// A table at a window size on a screen of ratio device pixels per table pixel.
 struct Table {
-    explicit Table(int windowSize) {
+    explicit Table(int windowSize, qreal ratio = 1) {
         store.setScale(TableScale::forWindowSize(windowSize));
+        store.setDevicePixelRatio(ratio);
         PictureSettings settings;
         store.LoadFaces(settings);
         store.LoadBackground(settings);
@@ -38,7 +40,8 @@ struct Table {
         for (int i = 0; i < 10; ++i) {
             cards.push_back(FaceAtPosition(5 + 3 * i));
         }
-        surface = QImage(store.scale().table, QImage::Format_ARGB32_Premultiplied);
+        surface = QImage(store.deviceSize(store.scale().table), QImage::Format_ARGB32_Premultiplied);
+        surface.setDevicePixelRatio(ratio);
     }
 
     void drawAll() {
@@ -90,7 +93,7 @@ struct Table {
 };
 
 void BM_RedrawAllPlaces(benchmark::State& state) {
-    Table table(int(state.range(0)));
+    Table table(int(state.range(0)), qreal(state.range(1)));
     table.drawAll(); // cells and stretched decorations are made once
     for (auto _ : state) {
         table.drawAll();
@@ -98,27 +101,36 @@ void BM_RedrawAllPlaces(benchmark::State& state) {
         benchmark::DoNotOptimize(table.surface.constBits());
     }
 }
-BENCHMARK(BM_RedrawAllPlaces)->Arg(1)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawAllPlaces)
+    ->ArgsProduct({{1, 3, 5}, {1, 2}})
+    ->ArgNames({"size", "ratio"})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ComposeOnly(benchmark::State& state) {
-    Table table(int(state.range(0)));
+    Table table(int(state.range(0)), qreal(state.range(1)));
     table.drawAll();
     for (auto _ : state) {
         table.compose();
         benchmark::DoNotOptimize(table.surface.constBits());
     }
 }
-BENCHMARK(BM_ComposeOnly)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComposeOnly)
+    ->ArgsProduct({{1, 5}, {1, 2}})
+    ->ArgNames({"size", "ratio"})
+    ->Unit(benchmark::kMillisecond);
 
 // Loading after a change of settings, and the first redraw that makes the cached cells.
 void BM_LoadAndFirstRedraw(benchmark::State& state) {
     for (auto _ : state) {
-        Table table(int(state.range(0)));
+        Table table(int(state.range(0)), qreal(state.range(1)));
         table.drawAll();
         benchmark::DoNotOptimize(table.surface.constBits());
     }
 }
-BENCHMARK(BM_LoadAndFirstRedraw)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAndFirstRedraw)
+    ->ArgsProduct({{1, 5}, {1, 2}})
+    ->ArgNames({"size", "ratio"})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace varko

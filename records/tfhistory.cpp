@@ -1,5 +1,6 @@
 #include "tfhistory.h"
 
+#include "accessibletexts.h"
 #include "cardpicturestore.h"
 #include "history.h"
 #include "historyfolder.h"
@@ -51,6 +52,8 @@ TFHistory::TFHistory(const QString& historyFolder, const WordTable& words,
       m_games(new QTableWidget(this)) {
     setObjectName(QStringLiteral("TFHistory"));
     setWindowTitle(words.Word("HistoryOfGames"));
+    NameControl(*m_volumes, words, "History");
+    NameControl(*m_games, words, "Games");
     const char* columns[] = {"Time", "Date", "Player", "Games", "Result", "Rating", "Type"};
     const int widths[] = {45, 65, 210, 45, 55, 55, 80};
     m_games->setColumnCount(7);

@@ -69,6 +69,7 @@ QWidget* TFormOptions::fontsPage() {
 
     auto* scaleLabel = new QLabel(page);
     scaleLabel->setObjectName(QStringLiteral("ScaleLabel"));
+    scaleLabel->setBuddy(m_fontScale);
     auto* scale = new QHBoxLayout;
     scale->addWidget(scaleLabel);
     scale->addWidget(m_fontScale);

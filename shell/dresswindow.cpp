@@ -1,5 +1,6 @@
 #include "dresswindow.h"
 
+#include "accessibletexts.h"
 #include "appcontext.h"
 #include "languages.h"
 #include "programcursors.h"
@@ -21,6 +22,7 @@ WindowLook* DressWindow(AppContext& context, QDialog& window, const WindowLook::
     auto* look =
         new WindowLook(window, names, settings, context.graphics, context.pictures.Fonts());
     ApplyCursors(window, options.ownCursors);
+    DescribeControls(window, context.words);
     const bool needsLibrary =
         settings.design == WindowDesign::Purple || settings.design == WindowDesign::GrayConcise;
     if (needsLibrary && !context.graphics.available()) {

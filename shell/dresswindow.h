@@ -1,6 +1,7 @@
 #pragma once
 // Every secondary window is dressed the same way before it shows: the design the options ask
-// for, the button style, the click effect and the language of lettered headings.
+// for, the button style, the click effect, the language of lettered headings and what a screen
+// reader says about its controls.
 
 #include "windowlook.h"
 

@@ -1,5 +1,6 @@
 #include "gamecommands.h"
 
+#include "accessibletexts.h"
 #include "appcontext.h"
 #include "balloonhint.h"
 #include "dresswindow.h"
@@ -84,6 +85,7 @@ void GameCommands::ShowGeneralCount() {
     setup.look.animations = options.gifAnimation;
     TFormCount window(count, setup, m_context.words, m_context.pictures, m_context.graphics,
                       m_window);
+    DescribeControls(window, m_context.words);
     window.exec();
 }
 

@@ -141,20 +141,22 @@ void GifRecorder::showPlate() {
     const int height = 40;
     const QPoint at(Round(m_window.width() / 2.0 - width / 2.0),
                     Round(m_window.height() / 2.0 - 20));
-    QImage plate = pictures.BackgroundPiece(QRect(at, QSize(width, height)));
-    if (plate.size() != QSize(width, height)) {
-        plate = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    const QSize size(width, height);
+    QImage plate = pictures.BackgroundPiece(QRect(at, size));
+    if (plate.deviceIndependentSize() != QSizeF(size)) {
+        plate = QImage(pictures.deviceSize(size), QImage::Format_ARGB32_Premultiplied);
+        plate.setDevicePixelRatio(pictures.devicePixelRatio());
         plate.fill(pictures.MainWindowColour());
     }
     QPainter p(&plate);
-    p.drawImage(0, 0, pictures.Decorations().scaled(QStringLiteral("AdvBar3"), plate.size()));
+    p.drawImage(0, 0, pictures.Decorations().scaled(QStringLiteral("AdvBar3"), size));
     p.setFont(font);
     p.setPen(Qt::red);
     p.setBrush(Qt::NoBrush);
     p.drawText(QRect(0, 10, width, height - 10), Qt::AlignHCenter | Qt::AlignTop, text);
     p.end();
     m_plate->setPixmap(QPixmap::fromImage(plate));
-    m_plate->setGeometry(QRect(at, plate.size()));
+    m_plate->setGeometry(QRect(at, size));
     m_plate->raise();
     m_plate->show();
 }

@@ -7,6 +7,7 @@
 #include "localclockpicture.h"
 #include "menucalendar.h"
 #include "menuicons.h"
+#include "pictureops.h"
 #include "programcursors.h"
 #include "scrolllights.h"
 #include "tablelayout.h"
@@ -112,7 +113,7 @@ QImage MenuScreen::scaledOwn(const QString& name, QSize size) const {
     const QImage& picture = m_context.pictures.Decorations().picture(name);
     if (picture.isNull() || size.isEmpty())
         return {};
-    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return ForDevice(picture, size, m_context.pictures.devicePixelRatio());
 }
 
 QImage MenuScreen::recoloured(const QString& name, QSize size) const {
@@ -170,9 +171,8 @@ void MenuScreen::placeAnimations() {
         if (running && !strip.isNull()) {
             // Every frame scaled once, so that a tick only copies.
             for (int x = 0; x + kAnimationWidth <= strip.width(); x += kAnimationWidth)
-                frames.push_back(
-                    strip.copy(x, 0, kAnimationWidth, strip.height())
-                        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                frames.push_back(ForDevice(strip.copy(x, 0, kAnimationWidth, strip.height()), size,
+                                           m_context.pictures.devicePixelRatio()));
         } else {
             const QImage still = scaledOwn(name + QStringLiteral("Still"), size);
             if (!still.isNull())
@@ -252,12 +252,13 @@ void MenuScreen::paintLights(QPainter& p, const QRect& scroll, bool mirrored) co
 void MenuScreen::paintEvent(QPaintEvent* event) {
     preparePictures();
     QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QImage& cloth = m_context.pictures.Background();
     for (const QRect& r : event->region()) {
         if (cloth.isNull())
             p.fillRect(r, m_context.pictures.MainWindowColour());
         else
-            p.drawImage(r, cloth, r);
+            DrawPicturePart(p, r, cloth, r);
     }
     const auto draw = [&](const QRect& where, const QImage& picture) {
         if (!picture.isNull() && event->region().intersects(where))

@@ -1,5 +1,6 @@
 #include "tablewidget.h"
 
+#include "accessibletexts.h"
 #include "programcursors.h"
 
 #include "tqelcardsbutton.h"
@@ -11,6 +12,7 @@
 
 #include <QContextMenuEvent>
 #include <QDate>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -21,8 +23,11 @@ namespace varko {
 
 TableWidget::TableWidget(AppContext& context, CardPictureStore& pictures, QWidget* parent)
     : QWidget(parent), m_context(context), m_pictures(pictures), m_frameTimer(new QTimer(this)),
-      m_chat(new ChatLine(this, pictures)) {
+      m_chat(new ChatLine(this, pictures)), m_announcer(*this, context.words) {
     setObjectName(QStringLiteral("TableWidget"));
+    NameControl(*this, context.words, "AccCardTable", "AccCardTableInfo");
+    NameControl(*m_chat->edit(), context.words, "Chat");
+    m_announcer.onAnnounce = [this](const QString& text) { emit announced(text); };
     setMouseTracking(true);
     for (int i = 0; i < 2; ++i) {
         auto* b = new TQelCardsButton(this);
@@ -53,6 +58,7 @@ void TableWidget::applyCursors() {
 
 void TableWidget::setScale(const TableScale& scale) {
     m_pictures.setScale(scale);
+    m_pictures.setDevicePixelRatio(devicePixelRatioF());
     PictureSettings settings{m_context.options.deckStyle, m_context.options.backStyle,
                              m_context.options.backgroundPattern,
                              m_context.options.backgroundColour, m_context.options.pictureDesign};
@@ -159,16 +165,22 @@ void TableWidget::showTalon(const TalonView& talon) {
 }
 
 void TableWidget::showTable(const TableView& table) {
+    m_announcer.trick(table.trick);
     m_centre.draw(m_pictures, m_layout, table.trick, table.exhibit);
     update(m_layout.centre);
 }
 
 void TableWidget::showSay(Seat seat, const QString& text, char colour) {
+    // The deal shows each seat's name on a yellow plate.
+    if (colour == 'y')
+        m_announcer.setSeatName(seat, text);
     m_plates[seat].ShowSay(m_pictures, text, colour);
     update(m_layout.say[seat]);
 }
 
 void TableWidget::showScoreBoard(Seat seat, const ScoreBoardView& view) {
+    if (view.turnMark != ScoreBoardView::TurnMark::Keep)
+        m_announcer.turnMark(seat, view.turnMark == ScoreBoardView::TurnMark::Show);
     m_boards[seat].draw(m_pictures, seat, view);
     update(m_layout.scoreBoard[seat]);
 }

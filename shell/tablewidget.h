@@ -10,6 +10,7 @@
 #include "handpicture.h"
 #include "nameplate.h"
 #include "scoreboardpicture.h"
+#include "tableannouncer.h"
 #include "tablecentrepicture.h"
 #include "tablelayout.h"
 #include "tablesurface.h"
@@ -50,6 +51,8 @@ class TableWidget : public QWidget, public TableSurface {
     // The centre of the card at hand position p of seat 2 as drawn, in widget pixels.
     QPoint handCardCentre(int position) const;
     bool flying() const { return m_flight.has_value(); }
+    // What the table last told a screen reader.
+    const QString& announcement() const { return m_announcer.lastAnnouncement(); }
 
     std::function<void(bool rightButton, CardCode card)> onHandClick;
     std::function<bool(CardCode card)> acceptsCard;
@@ -84,6 +87,10 @@ class TableWidget : public QWidget, public TableSurface {
              std::function<void()> arrived) override;
 
     MenuCommands menuCommands() const { return m_menu; }
+
+  signals:
+    // Whose turn it is or which card was played, as told to a screen reader.
+    void announced(const QString& text);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -131,6 +138,7 @@ class TableWidget : public QWidget, public TableSurface {
     ChatLine* m_chat;
     QCursor m_handCursor;
     QCursor m_arrowCursor;
+    TableAnnouncer m_announcer;
 };
 
 } // namespace varko

@@ -1,5 +1,6 @@
 #include "tform1.h"
 
+#include "accessibletexts.h"
 #include "appcontext.h"
 #include "clubfile.h"
 #include "clubgame.h"
@@ -12,6 +13,7 @@
 #include "lanstart.h"
 #include "menuicons.h"
 #include "menuscreen.h"
+#include "pictureops.h"
 #include "programcursors.h"
 #include "rounding.h"
 #include "resourcefolder.h"
@@ -336,6 +338,7 @@ void TForm1::applyTexts() {
     m_menu->refresh();
     if (m_screen == Screen::Menu)
         FillProfileButtons();
+    DescribeControls(*this, w);
 }
 
 void TForm1::OpenHelp(const QString& section) {
@@ -534,14 +537,14 @@ void TForm1::paintEvent(QPaintEvent*) {
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const bool large = width() > 760;
+    const qreal ratio = devicePixelRatioF();
+    const bool large = width() * ratio > 760;
     {
-        if (m_introPicture.size() != size()) {
+        if (m_introPicture.deviceIndependentSize() != QSizeF(size()) ||
+            m_introPicture.devicePixelRatio() != ratio) {
             const QImage intro(large ? QStringLiteral(":/res/IntroB")
                                      : QStringLiteral(":/res/Intro"));
-            m_introPicture = intro.isNull() ? QImage()
-                                            : intro.scaled(size(), Qt::IgnoreAspectRatio,
-                                                           Qt::SmoothTransformation);
+            m_introPicture = intro.isNull() ? QImage() : ForDevice(intro, size(), ratio);
         }
         if (m_introPicture.isNull())
             p.fillRect(rect(), QColor(0, 90, 40));

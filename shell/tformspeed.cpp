@@ -49,7 +49,9 @@ TFormSpeed::TFormSpeed(int& flightSpeed, const WordTable& words, const CardPictu
     ok->setDefault(true);
     ok->setFixedSize(100, 30);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(words.Word("SelectAFlightSpeedOfCards"), this));
+    auto* prompt = new QLabel(words.Word("SelectAFlightSpeedOfCards"), this);
+    prompt->setBuddy(m_track);
+    layout->addWidget(prompt);
     layout->addSpacing(kCardLane.height() + 20);
     layout->addWidget(m_track);
     layout->addLayout(labels);

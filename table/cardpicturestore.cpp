@@ -4,6 +4,7 @@
 #include "resourcelibrary.h"
 #include "tablelogging.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QRandomGenerator>
 
@@ -42,6 +43,30 @@ void CardPictureStore::setScale(const TableScale& scale) {
     m_decorations.clearScaled();
 }
 
+void CardPictureStore::setDevicePixelRatio(qreal ratio) {
+    m_ratio = ratio > 0 ? ratio : 1.0;
+    m_decorations.setDevicePixelRatio(m_ratio);
+}
+
+QSize CardPictureStore::deviceSize(QSize size) const {
+    return QSize(qRound(size.width() * m_ratio), qRound(size.height() * m_ratio));
+}
+
+QImage CardPictureStore::loadCardPicture(const QString& name,
+                                         const ResourceLibrary* library) const {
+    // Only the program's own art has the dense drawings; a library's pictures are smoothed.
+    if (!library && m_ratio > 1) {
+        const QString dense = name + kDensePictureSuffix;
+        if (QFile::exists(OwnResourcePath(dense))) {
+            // The reader tags the picture by its name; the store counts device pixels itself.
+            QImage picture = LoadResourcePng(dense, nullptr);
+            picture.setDevicePixelRatio(1);
+            return picture;
+        }
+    }
+    return LoadResourcePng(name, library);
+}
+
 std::unique_ptr<ResourceLibrary> CardPictureStore::open(const QString& library) {
     auto opened = OpenLibrary(library, m_programFolder);
     if (!opened) {
@@ -73,13 +98,13 @@ bool CardPictureStore::LoadFaces(PictureSettings& settings) {
 
     for (int position = 1; position <= kFacePositions; ++position) {
         const CardCode code = FaceAtPosition(position);
-        QImage face = LoadResourcePng(FaceName(code, codes, mode), library.get());
-        if (mode == CardSizeMode::Small) {
-            face = FitTo(face, kSmallFace);
-        }
+        QImage face = loadCardPicture(FaceName(code, codes, mode), library.get());
         // The sixes are not dealt, and the libraries store them plain.
         if (library && position > 4) {
             InvertEllipse(face, LibraryFaceEllipse(mode, wide));
+        }
+        if (mode == CardSizeMode::Small) {
+            face = FitTo(face, deviceSize(kSmallFace));
         }
         m_faces[position - 1] = premultiplied(face);
     }
@@ -147,11 +172,11 @@ void CardPictureStore::loadBacksFrom(const ResourceLibrary* library, const BackS
     m_rotatedBacks.fill(QImage());
     m_backCount = source.count;
     for (int i = 1; i <= source.count; ++i) {
-        QImage upright = LoadResourcePng(BackName(i, source, false), library);
-        QImage rotated = LoadResourcePng(BackName(i, source, true), library);
+        QImage upright = loadCardPicture(BackName(i, source, false), library);
+        QImage rotated = loadCardPicture(BackName(i, source, true), library);
         if (m_cell.mode == CardSizeMode::Small) {
-            upright = FitTo(upright, kSmallFace);
-            rotated = FitTo(rotated, kSmallRotatedBack);
+            upright = FitTo(upright, deviceSize(kSmallFace));
+            rotated = FitTo(rotated, deviceSize(kSmallRotatedBack));
         }
         m_backs[i - 1] = premultiplied(upright);
         m_rotatedBacks[i - 1] = premultiplied(rotated);
@@ -174,13 +199,16 @@ void CardPictureStore::ChooseBackOfTheDay(int isoWeekday, bool alwaysOne,
 bool CardPictureStore::LoadBackground(PictureSettings& settings) {
     bool ok = true;
     if (!settings.pictureDesign && settings.backgroundPattern == 0 && !m_background.isNull() &&
-        m_background.size() == m_scale.table && !m_recordingCloth) {
+        m_background.deviceIndependentSize() == QSizeF(m_scale.table) &&
+        m_background.devicePixelRatio() == m_ratio && !m_recordingCloth) {
         return true;
     }
     m_recordingCloth = false;
-    BackgroundSource source =
-        BackgroundSourceOf(settings.backgroundPattern, settings.backgroundColour,
-                           m_scale.windowSize, settings.pictureDesign);
+    // A dense small table has the pixels of a large one, and takes its picture.
+    const bool natural = m_scale.windowSize == kWindowSmall && m_ratio <= 1;
+    const int pictureSize = natural ? kWindowSmall : kWindowLarge;
+    BackgroundSource source = BackgroundSourceOf(
+        settings.backgroundPattern, settings.backgroundColour, pictureSize, settings.pictureDesign);
     std::unique_ptr<ResourceLibrary> library;
     if (!source.library.isEmpty()) {
         library = open(source.library);
@@ -192,37 +220,43 @@ bool CardPictureStore::LoadBackground(PictureSettings& settings) {
                 settings.backgroundPattern = 2;
                 settings.backgroundColour = 0;
             }
-            source = BackgroundSourceOf(2, 0, m_scale.windowSize, false);
+            source = BackgroundSourceOf(2, 0, pictureSize, false);
         }
     }
     const QImage picture = LoadResourceJpeg(source.name, library.get());
     m_windowColour = varko::MainWindowColour(settings.backgroundPattern, settings.backgroundColour,
                                              settings.pictureDesign);
 
-    m_background = QImage(m_scale.table, QImage::Format_ARGB32_Premultiplied);
+    m_background = QImage(deviceSize(m_scale.table), QImage::Format_ARGB32_Premultiplied);
     m_background.fill(m_windowColour);
     if (!picture.isNull()) {
         QPainter p(&m_background);
-        if (m_scale.windowSize == kWindowSmall) {
+        if (natural) {
             p.drawImage(0, 0, picture);
         } else {
-            p.drawImage(0, 0, FitTo(picture, m_scale.table));
+            p.drawImage(0, 0, FitTo(picture, m_background.size()));
         }
     }
+    m_background.setDevicePixelRatio(m_ratio);
     return ok;
 }
 
 void CardPictureStore::LoadRecordingBackground() {
     const QImage picture = LoadResourcePng(QStringLiteral("GIFBackGr"), nullptr);
     m_recordingCloth = true;
-    m_background = QImage(m_scale.table, QImage::Format_ARGB32_Premultiplied);
+    m_background = QImage(deviceSize(m_scale.table), QImage::Format_ARGB32_Premultiplied);
+    m_background.setDevicePixelRatio(m_ratio);
     m_background.fill(m_windowColour);
     QPainter p(&m_background);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(0, 0, picture);
 }
 
 QImage CardPictureStore::BackgroundPiece(const QRect& rect) const {
-    return m_background.copy(rect);
+    QImage piece = m_background.copy(QRect(
+        QPoint(qRound(rect.x() * m_ratio), qRound(rect.y() * m_ratio)), deviceSize(rect.size())));
+    piece.setDevicePixelRatio(m_ratio);
+    return piece;
 }
 
 const QImage& CardPictureStore::FaceBitmap(CardCode code) const {

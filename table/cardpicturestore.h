@@ -54,6 +54,13 @@ class CardPictureStore {
     // Takes effect with the next loads.
     void setScale(const TableScale& scale);
     const TableScale& scale() const { return m_scale; }
+    // Device pixels per table pixel of the screen the table is shown on; every picture the
+    // store makes has that many more pixels (and says so), so that a high-density screen shows
+    // cards drawn for it. Takes effect with the next loads.
+    void setDevicePixelRatio(qreal ratio);
+    qreal devicePixelRatio() const { return m_ratio; }
+    // A size in table pixels as device pixels.
+    QSize deviceSize(QSize size) const;
     const CardCell& cell() const { return m_cell; }
     CardSizeMode mode() const { return m_cell.mode; }
     bool wideFaces() const { return m_cell.wideFaces; }
@@ -87,7 +94,7 @@ class CardPictureStore {
     // suitIndex 1..4 (hearts, diamonds, clubs, spades).
     const QImage& SuitSymbol(int suitIndex, bool large) const;
 
-    // The table cloth at the table's size over the main window's colour.
+    // The table cloth at the table's size over the main window's colour (in device pixels).
     const QImage& Background() const { return m_background; }
     QColor MainWindowColour() const { return m_windowColour; }
     QImage BackgroundPiece(const QRect& rect) const;
@@ -103,6 +110,9 @@ class CardPictureStore {
     void loadOwnBacks();
     void loadBacksFrom(const ResourceLibrary* library, const BackSource& source);
     void clearCellPictures();
+    // On a high-density screen the same drawing at twice the pixels, where there is one.
+    QImage loadCardPicture(const QString& name, const ResourceLibrary* library) const;
+    QImage emptyCell(QSize cell) const;
     QImage makeCellPicture(CardCode code) const;
     QImage cardInCell(const QImage& picture, QSize cell) const;
     QImage pictureInCell(const QImage& picture, QSize cell) const;
@@ -111,6 +121,7 @@ class CardPictureStore {
     MissingLibraryHandler m_missingLibrary;
     TableScale m_scale;
     CardCell m_cell;
+    qreal m_ratio = 1.0;
 
     std::array<QImage, 36> m_faces;
     std::array<QImage, 10> m_backs;

@@ -19,10 +19,10 @@ void drawSmallFrame(QPainter& p, int w, int h) {
     p.fillRect(w - 1, 2, 1, h - 4, Qt::black);
 }
 
-QImage emptyCell(QSize size) {
-    QImage cell(size, QImage::Format_ARGB32_Premultiplied);
-    cell.fill(Qt::transparent);
-    return cell;
+QImage transparentPicture(QSize size) {
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    return picture;
 }
 
 quint32 cellKey(CardCode code, int backIndex) {
@@ -32,6 +32,13 @@ quint32 cellKey(CardCode code, int backIndex) {
 
 } // namespace
 
+// A cell in device pixels that paints in table pixels.
+QImage CardPictureStore::emptyCell(QSize cell) const {
+    QImage out = transparentPicture(deviceSize(cell));
+    out.setDevicePixelRatio(m_ratio);
+    return out;
+}
+
 void CardPictureStore::clearCellPictures() {
     m_cells.clear();
     m_rotatedBackCell = QImage();
@@ -39,9 +46,11 @@ void CardPictureStore::clearCellPictures() {
 }
 
 QImage CardPictureStore::cardInCell(const QImage& picture, QSize cell) const {
-    QImage out = emptyCell(cell);
-    QPainter p(&out);
     if (m_cell.mode == CardSizeMode::Small) {
+        // The face was fitted to the device pixels inside the frame, so it is copied 1:1.
+        QImage out = emptyCell(cell);
+        QPainter p(&out);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
         if (!picture.isNull()) {
             p.drawImage(QRect(1, 1, cell.width() - 2, cell.height() - 2), picture);
         }
@@ -49,16 +58,23 @@ QImage CardPictureStore::cardInCell(const QImage& picture, QSize cell) const {
         return out;
     }
     if (picture.isNull()) {
-        return out;
+        return emptyCell(cell);
     }
-    const QImage fitted = picture.size() == cell ? picture
-                                                 : picture.scaled(cell, Qt::IgnoreAspectRatio,
-                                                                  Qt::SmoothTransformation);
-    const double radius = Round(8 * m_scale.s);
+    // Shaped in device pixels: the picture is resampled once, straight to what the screen shows.
+    const QSize device = deviceSize(cell);
+    QImage out = transparentPicture(device);
+    const QImage fitted = picture.size() == device ? picture
+                                                   : picture.scaled(device, Qt::IgnoreAspectRatio,
+                                                                    Qt::SmoothTransformation);
+    const double radius = Round(8 * m_scale.s) * m_ratio;
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(0, 0, cell.width(), cell.height()), radius, radius);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(shape, QBrush(fitted));
+    shape.addRoundedRect(QRectF(0, 0, device.width(), device.height()), radius, radius);
+    {
+        QPainter p(&out);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(shape, QBrush(fitted));
+    }
+    out.setDevicePixelRatio(m_ratio);
     return out;
 }
 
@@ -85,14 +101,17 @@ QImage CardPictureStore::makeCellPicture(CardCode code) const {
     }
     if (code == kNoFaceCode) {
         QImage out = emptyCell(cell);
+        QPainter p(&out);
         const int r = cell.width() - 2;
         const int b = cell.height() - 2;
         for (const QPoint corner : {QPoint(1, 1), QPoint(r, 1), QPoint(1, b), QPoint(r, b)}) {
-            out.setPixel(corner, qRgb(0, 0, 0));
+            p.fillRect(QRect(corner, QSize(1, 1)), Qt::black);
         }
         return out;
     }
-    const QString special = SpecialPictureName(code, m_cell.mode);
+    // A mark is stretched over the cell: a dense screen takes the large one to stretch.
+    const QString special =
+        SpecialPictureName(code, m_ratio > 1 ? CardSizeMode::Large : m_cell.mode);
     if (special.isEmpty()) {
         return emptyCell(cell);
     }

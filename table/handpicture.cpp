@@ -18,6 +18,7 @@ void HandPicture::draw(const CardPictureStore& store, std::span<const CardCode> 
 
     repaintBackground(store);
     QPainter p(&m_image);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int i = 0; i < n; ++i) {
         const int x = m_offsets[i];
         if (facesUp) {

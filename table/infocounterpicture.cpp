@@ -48,10 +48,11 @@ void InfoCounterPicture::draw(const CardPictureStore& store, int kind, std::opti
     const PictureCache& pictures = store.Decorations();
     const QString prefix = DigitPrefix(kind);
     QPainter p(&m_image);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(0, 0, pictures.picture(QStringLiteral("GClockBG")));
     p.drawImage(QRect(10, 10, 16, 16), pictures.picture(symbol));
     const QImage& label = pictures.picture(prefix + QLatin1Char('M'));
-    p.drawImage(m_image.width() - 10 - label.width(), 10, label);
+    p.drawImage(area().width() - 10 - label.width(), 10, label);
 
     // Right-aligned, one digit picture per character; the unit letter has no picture.
     const QString text = FormatCount(count);

@@ -18,6 +18,7 @@ void LocalClockPicture::draw(const CardPictureStore& store, QTime now) {
     repaintBackground(store);
     const PictureCache& pictures = store.Decorations();
     QPainter p(&m_image);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(0, 0, pictures.picture(QStringLiteral("GClockBG")));
     const int h = now.hour();
     const int m = now.minute();

@@ -63,16 +63,17 @@ void MessageBoxPicture::redraw(const CardPictureStore& store) {
     const TableScale& t = store.scale();
     repaintBackground(store);
     QPainter p(&m_image);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QString frame =
         t.windowSize == kWindowSmall ? QStringLiteral("RamkaERSm") : QStringLiteral("RamkaERBg");
-    p.drawImage(0, 0, store.Decorations().scaled(frame, m_image.size()));
+    p.drawImage(0, 0, store.Decorations().scaled(frame, area().size()));
     const QFont font = store.Fonts().font(FontRole::Serif, t.len(14));
     p.setFont(font);
     for (int j = 1; j <= m_lines.count(); ++j) {
         const MessageLines::Line& line = m_lines.lines()[j - 1];
         p.setPen(MessageLines::SenderColour(line.sender));
         const QString shown = FitLine(line.text, font, t.len(85));
-        p.drawText(QRect(t.len(20), t.len((14 * j + 3)), m_image.width(), m_image.height()),
+        p.drawText(QRect(t.len(20), t.len((14 * j + 3)), area().width(), area().height()),
                    Qt::AlignLeft | Qt::AlignTop, shown);
     }
 }

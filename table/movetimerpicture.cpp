@@ -21,11 +21,12 @@ void MoveTimerPicture::draw(const CardPictureStore& store, int seconds) {
     }
     const Look look = LookFor(seconds);
     QPainter p(&m_image);
-    p.drawImage(0, 0, store.Decorations().scaled(look.plate, m_image.size()));
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(0, 0, store.Decorations().scaled(look.plate, area().size()));
     const FontRoles& fonts = store.Fonts();
     const QFont font =
         fonts.font(FontRole::Serif, fonts.FontSize(store.scale().len(18), FontRole::Serif), true);
-    DrawTextCentredIn(p, QString::number(seconds), font, look.digits, m_image.rect());
+    DrawTextCentredIn(p, QString::number(seconds), font, look.digits, area());
 }
 
 } // namespace varko

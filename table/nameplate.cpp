@@ -66,9 +66,10 @@ void NamePlate::ShowSay(const CardPictureStore& store, const QString& text, char
     }
     const TableScale& t = store.scale();
     QPainter p(&m_image);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QString plate = PlatePicture(colour, t.windowSize);
     if (!plate.isEmpty()) {
-        p.drawImage(0, 0, store.Decorations().scaled(plate, m_image.size()));
+        p.drawImage(0, 0, store.Decorations().scaled(plate, area().size()));
     }
     const QFont font = plateFont(store.Fonts(), t, FittingBase(shown, store.Fonts(), t));
     DrawTextCentredIn(p, shown, font, Qt::white, QRect(0, 0, t.len(160), t.len(20)));

@@ -1,5 +1,6 @@
 #include "picturecache.h"
 
+#include "pictureops.h"
 #include "resourcelibrary.h"
 
 namespace varko {
@@ -18,16 +19,23 @@ const QImage& PictureCache::picture(const QString& name) const {
 
 const QImage& PictureCache::scaled(const QString& name, QSize size) const {
     const QImage& original = picture(name);
-    if (original.isNull() || original.size() == size || size.isEmpty()) {
+    const QSize device(qRound(size.width() * m_ratio), qRound(size.height() * m_ratio));
+    if (original.isNull() || (original.size() == device && m_ratio == 1) || size.isEmpty()) {
         return original;
     }
     const SizedKey key{name, size.width(), size.height()};
     auto it = m_scaled.find(key);
     if (it == m_scaled.end()) {
-        it = m_scaled.insert(
-            key, original.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        it = m_scaled.insert(key, ForDevice(original, size, m_ratio));
     }
     return *it;
+}
+
+void PictureCache::setDevicePixelRatio(qreal ratio) {
+    if (ratio != m_ratio) {
+        m_ratio = ratio;
+        m_scaled.clear();
+    }
 }
 
 void PictureCache::insert(const QString& name, const QImage& image) {

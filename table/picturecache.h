@@ -13,8 +13,11 @@ class PictureCache {
   public:
     // A null image when the program has no picture of that name.
     const QImage& picture(const QString& name) const;
-    // The picture stretched smoothly to size (the picture itself when it already has that size).
+    // The picture stretched smoothly to size in table pixels, made in device pixels (the picture
+    // itself when that is already its size).
     const QImage& scaled(const QString& name, QSize size) const;
+    // Device pixels per table pixel of the pictures scaled() makes.
+    void setDevicePixelRatio(qreal ratio);
     // Puts a picture in place of the resource of that name (pictures made at run time, tests).
     void insert(const QString& name, const QImage& image);
     void clearScaled() const { m_scaled.clear(); }
@@ -31,6 +34,7 @@ class PictureCache {
     };
     mutable QHash<QString, QImage> m_pictures;
     mutable QHash<SizedKey, QImage> m_scaled;
+    qreal m_ratio = 1.0;
 };
 
 } // namespace varko

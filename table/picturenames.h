@@ -37,6 +37,9 @@ struct DeckCodes {
 DeckCodes DeckCodesOf(int deckStyle);
 
 QString SizeSuffix(CardSizeMode mode); // faces: "" in Small mode, else "B"
+// Added to the name of one of the program's own card pictures: the same drawing at twice the
+// pixels, for high-density screens.
+inline constexpr QLatin1StringView kDensePictureSuffix{"@2x"};
 QString FaceName(CardCode code, const DeckCodes& codes, CardSizeMode mode);
 // suitIndex 1..4; the small set never has a suffix, the large set always "B".
 QString SuitSymbolName(int suitIndex, const QString& code, bool large);

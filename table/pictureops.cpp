@@ -1,5 +1,7 @@
 #include "pictureops.h"
 
+#include <QPainter>
+
 #include <vector>
 
 namespace varko {
@@ -80,6 +82,18 @@ QImage FitTo(const QImage& image, QSize size) {
         return image;
     }
     return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage ForDevice(const QImage& image, QSize size, qreal ratio) {
+    QImage out = FitTo(image, QSize(qRound(size.width() * ratio), qRound(size.height() * ratio)));
+    out.setDevicePixelRatio(ratio);
+    return out;
+}
+
+void DrawPicturePart(QPainter& p, const QRect& target, const QImage& picture, const QRect& source) {
+    const qreal ratio = picture.devicePixelRatio();
+    p.drawImage(QRectF(target), picture,
+                QRectF(source.topLeft().toPointF() * ratio, source.size().toSizeF() * ratio));
 }
 
 } // namespace varko

@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QRgb>
 
+class QPainter;
+
 namespace varko {
 
 // The colour that small suit symbols use for "no pixel".
@@ -27,5 +29,13 @@ void FloodFill(QImage& image, QPoint start, QRgb colour);
 
 // A picture in exactly the given size: itself, or resampled smoothly.
 QImage FitTo(const QImage& image, QSize size);
+
+// The picture resampled smoothly to size table pixels at ratio device pixels each, and tagged
+// so that it is drawn at that size.
+QImage ForDevice(const QImage& image, QSize size, qreal ratio);
+
+// Draws the part source (in the picture's own table pixels, whatever its device pixel ratio)
+// into target.
+void DrawPicturePart(QPainter& p, const QRect& target, const QImage& picture, const QRect& source);
 
 } // namespace varko

@@ -1,6 +1,7 @@
 #include "placepicture.h"
 
 #include "cardpicturestore.h"
+#include "pictureops.h"
 
 #include <QPainter>
 
@@ -8,7 +9,9 @@ namespace varko {
 
 void PlacePicture::place(const QRect& rect, const CardPictureStore& store) {
     m_rect = rect;
-    m_image = QImage(rect.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    m_image = QImage(store.deviceSize(rect.size().expandedTo(QSize(1, 1))),
+                     QImage::Format_ARGB32_Premultiplied);
+    m_image.setDevicePixelRatio(store.devicePixelRatio());
     repaintBackground(store);
 }
 
@@ -19,7 +22,7 @@ void PlacePicture::blit(QPainter& table) const {
 }
 
 void PlacePicture::repaintBackground(const CardPictureStore& store) {
-    repaintBackground(store, m_image.rect());
+    repaintBackground(store, area());
 }
 
 void PlacePicture::repaintBackground(const CardPictureStore& store, const QRect& part) {
@@ -27,6 +30,8 @@ void PlacePicture::repaintBackground(const CardPictureStore& store, const QRect&
         return;
     }
     QPainter p(&m_image);
+    // Pictures drawn for fewer pixels than the place has are smoothed, never blocky.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     paintBackground(p, store, part);
 }
 
@@ -35,7 +40,7 @@ void PlacePicture::paintBackground(QPainter& p, const CardPictureStore& store,
     const QPainter::CompositionMode mode = p.compositionMode();
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.fillRect(part, store.MainWindowColour());
-    p.drawImage(part.topLeft(), store.Background(), part.translated(m_rect.topLeft()));
+    DrawPicturePart(p, part, store.Background(), part.translated(m_rect.topLeft()));
     p.setCompositionMode(mode);
 }
 

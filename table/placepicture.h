@@ -16,7 +16,10 @@ class PlacePicture {
     // Sets where the place lies on the table and clears its picture to the table cloth.
     void place(const QRect& rect, const CardPictureStore& store);
     const QRect& rect() const { return m_rect; }
+    // In device pixels; it paints and is shown in table pixels.
     const QImage& image() const { return m_image; }
+    // The picture's own rectangle in table pixels.
+    QRect area() const { return QRect(QPoint(0, 0), m_image.deviceIndependentSize().toSize()); }
     // Copies the picture to the table at its place.
     void blit(QPainter& table) const;
 

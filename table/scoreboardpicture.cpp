@@ -1,5 +1,7 @@
 #include "scoreboardpicture.h"
 
+#include "pictureops.h"
+
 #include "cardpicturestore.h"
 #include "tabletext.h"
 
@@ -43,9 +45,10 @@ QColor ScoreBoardPicture::TotalColour(bool gameFinished) {
 
 void ScoreBoardPicture::clearField(const CardPictureStore& store, QPainter& p,
                                    const QRect& area) const {
-    const QImage& board = store.Decorations().scaled(boardName(store.scale()), m_image.size());
+    const QImage& board =
+        store.Decorations().scaled(boardName(store.scale()), PlacePicture::area().size());
     paintBackground(p, store, area);
-    p.drawImage(area.topLeft(), board, area);
+    DrawPicturePart(p, area, board, area);
 }
 
 void ScoreBoardPicture::writeNumber(const CardPictureStore& store, QPainter& p, const QRect& area,
@@ -62,12 +65,13 @@ void ScoreBoardPicture::writeNumber(const CardPictureStore& store, QPainter& p, 
 void ScoreBoardPicture::draw(const CardPictureStore& store, Seat seat, const ScoreBoardView& view) {
     const TableScale& t = store.scale();
     QPainter p(&m_image);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (view.drawPlate) {
         const QString name = boardName(t);
         if (t.windowSize == kWindowSmall) {
             p.drawImage(0, 0, store.Decorations().picture(name));
         } else {
-            p.drawImage(0, 0, store.Decorations().scaled(name, m_image.size()));
+            p.drawImage(0, 0, store.Decorations().scaled(name, area().size()));
         }
     }
 

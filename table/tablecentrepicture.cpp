@@ -12,6 +12,7 @@ void TableCentrePicture::draw(const CardPictureStore& store, const TableLayout& 
                               const std::array<CardCode, kExhibitPlaces>& exhibit) {
     repaintBackground(store);
     QPainter p(&m_image);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int k = 1; k <= kExhibitPlaces; ++k) {
         if (!exhibit[k - 1].isEmpty()) {
             const QPoint at = layout.exhibitPlace[k];

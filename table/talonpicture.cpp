@@ -32,6 +32,7 @@ void TalonPicture::draw(const CardPictureStore& store, CardCode turnedUp, int re
     const bool small = t.windowSize == kWindowSmall;
     const PictureCache& pictures = store.Decorations();
     QPainter p(&m_image);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
 
     if (remaining > 0) {
         const QRect badge(QPoint(t.len(20), t.len(1)), QPoint(t.len(78) - 1, t.len(26) - 1));

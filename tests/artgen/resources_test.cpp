@@ -44,6 +44,8 @@ std::vector<Expected> expectedPictures() {
     for (const QString& face : faceNames()) {
         all.push_back({face, 69, 94});
         all.push_back({face + "B", 146, 198});
+        all.push_back({face + "@2x", 138, 188});
+        all.push_back({face + "B@2x", 292, 396});
     }
     for (const char* back : kBacks) {
         all.push_back({s(back), 69, 94});
@@ -51,6 +53,10 @@ std::vector<Expected> expectedPictures() {
         all.push_back({s(back) + "R", 94, 69});
         all.push_back({s(back) + "BR", 198, 146});
         all.push_back({s(back) + "RB", 198, 146});
+        all.push_back({s(back) + "@2x", 138, 188});
+        all.push_back({s(back) + "R@2x", 188, 138});
+        all.push_back({s(back) + "B@2x", 292, 396});
+        all.push_back({s(back) + "RB@2x", 396, 292});
     }
     for (const char* symbol : kSymbols) {
         all.push_back({s(symbol), 20, 20});

@@ -350,11 +350,12 @@ void mandala(QPainter& p) { // Sunday: navy and gold flower
 
 } // namespace
 
-QImage drawCardBack(int design, bool large) {
-    QImage image = newCanvas(large ? 146 : 69, large ? 198 : 94,
+QImage drawCardBack(int design, bool large, int density) {
+    QImage image = newCanvas((large ? 146 : 69) * density, (large ? 198 : 94) * density,
                              large ? QColor(Qt::transparent) : QColor(Qt::white));
     QPainter p;
     beginPainting(p, image);
+    p.scale(density, density);
     paintCardBack(p, design, large);
     p.end();
     return image;
@@ -409,6 +410,12 @@ void addCardBacks(ArtSheet& sheet) {
         sheet.add(name + QLatin1Char('R'), quarterTurn(small));
         sheet.add(name + QStringLiteral("BR"), quarterTurn(large));
         sheet.add(name + QStringLiteral("RB"), quarterTurn(large));
+        const QImage denseSmall = drawCardBack(design, false, 2);
+        const QImage denseLarge = drawCardBack(design, true, 2);
+        sheet.add(name + QStringLiteral("@2x"), denseSmall);
+        sheet.add(name + QStringLiteral("R@2x"), quarterTurn(denseSmall));
+        sheet.add(name + QStringLiteral("B@2x"), denseLarge);
+        sheet.add(name + QStringLiteral("RB@2x"), quarterTurn(denseLarge));
     }
 }
 

@@ -156,12 +156,13 @@ void drawAce(QPainter& p, const FaceGeometry& g, Suit suit, bool large) {
 
 } // namespace
 
-QImage drawCardFace(Suit suit, Rank rank, bool large) {
+QImage drawCardFace(Suit suit, Rank rank, bool large, int density) {
     const FaceGeometry g = geometry(large);
-    QImage image = newCanvas(int(g.size.width()), int(g.size.height()),
+    QImage image = newCanvas(int(g.size.width()) * density, int(g.size.height()) * density,
                              large ? QColor(Qt::transparent) : QColor(Qt::white));
     QPainter p;
     beginPainting(p, image);
+    p.scale(density, density);
     paintCardFace(p, suit, rank, large);
     p.end();
     return image;
@@ -213,7 +214,11 @@ void addCardFaces(ArtSheet& sheet) {
     for (Suit suit : kSuits) {
         for (Rank rank : kRanks) {
             sheet.add(faceName(suit, rank), drawCardFace(suit, rank, false));
+            sheet.add(faceName(suit, rank) + QStringLiteral("@2x"),
+                      drawCardFace(suit, rank, false, 2));
             sheet.add(faceName(suit, rank) + QLatin1Char('B'), drawCardFace(suit, rank, true));
+            sheet.add(faceName(suit, rank) + QStringLiteral("B@2x"),
+                      drawCardFace(suit, rank, true, 2));
         }
     }
 }

@@ -1,11 +1,12 @@
 // Takes the README's screenshots: the menu screen and a game in progress at the window sizes
 // given on the command line, and the named sets ("lan", "count", "boards", "designs", "radio",
-// "languages"), written as PNG files into the folder given first.
+// "languages", or "dense" alone), written as PNG files into the folder given first.
 
 #include "appcontext.h"
 #include "balloonhint.h"
 #include "gamecommands.h"
 #include "gamecontroller.h"
+#include "handpicture.h"
 #include "lansession.h"
 #include "shots.h"
 #include "tablewidget.h"
@@ -226,12 +227,43 @@ bool boardScreens(const QString& folder) {
     return ok;
 }
 
+// A game at window size 1 on a screen of twice the density, and the user's hand as the table
+// draws it at single and at double density.
+bool denseScreens(const QString& folder) {
+    SampleWindow shot(1);
+    TForm1& window = *shot.window;
+    leaveIntro(window);
+    playToFourthTrick(window, shot.context);
+    bool ok = save(window, folder + QStringLiteral("/game-size1-2x.png"));
+    const GameSession& s = shot.context.session;
+    for (const qreal ratio : {1.0, 2.0}) {
+        CardPictureStore store;
+        store.setScale(TableScale::forWindowSize(kWindowSmall));
+        store.setDevicePixelRatio(ratio);
+        PictureSettings settings;
+        store.LoadFaces(settings);
+        store.LoadBackground(settings);
+        HandPicture hand;
+        hand.place(window.table().layout().hand[kSeatUser], store);
+        hand.draw(store, s.Hands[kSeatUser], s.HandCount[kSeatUser], true);
+        ok &=
+            saveImage(hand.image(), QStringLiteral("%1/hand-%2x.png").arg(folder).arg(int(ratio)));
+    }
+    window.confirm = [](const QString&) { return true; };
+    window.close();
+    return ok;
+}
+
 } // namespace
 } // namespace varko
 
 using namespace varko;
 
 int main(int argc, char** argv) {
+    // The screen's density is fixed when the application starts, so "dense" is a run of its own.
+    const bool dense = argc == 3 && QByteArray(argv[2]) == "dense";
+    if (dense)
+        qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: varko-screenshots FOLDER SIZE...\n");
@@ -240,6 +272,8 @@ int main(int argc, char** argv) {
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
     bool ok = true;
+    if (dense)
+        return denseScreens(folder) ? 0 : 1;
     for (int a = 2; a < argc; ++a) {
         if (QByteArray(argv[a]) == "lan") {
             ok &= lanScreens(folder);

@@ -88,6 +88,12 @@ bool TFAcc1::signedIn() const {
 }
 
 void TFAcc1::showEvent(QShowEvent* event) {
+    // The hidden password shows '#' for each character; a style sheet is the one way to say so,
+    // and it takes the colours the window's dress gave the other fields.
+    const QPalette field = m_nick->palette();
+    m_password->setStyleSheet(
+        QStringLiteral("QLineEdit { lineedit-password-character: 35; background: %1; color: %2 }")
+            .arg(field.color(QPalette::Base).name(), field.color(QPalette::Text).name()));
     QDialog::showEvent(event);
     if (!m_opened) {
         m_opened = true;

@@ -149,8 +149,6 @@ QWidget* TFAcc1::buildAccountPage() {
         m_password->setEchoMode(hide ? QLineEdit::Password : QLineEdit::Normal);
     });
     m_password->setEchoMode(QLineEdit::Password);
-    // The mask character of the hidden password.
-    m_password->setStyleSheet(QStringLiteral("lineedit-password-character: 35"));
     connect(m_continent, &QComboBox::activated, this, &TFAcc1::onContinent);
     connect(m_country, &QComboBox::activated, this, &TFAcc1::onCountry);
     connect(m_sex, &QComboBox::activated, this, &TFAcc1::onSex);
@@ -393,6 +391,7 @@ void TFAcc1::redraw() {
         set(3, filled ? FromCp1251(entry.City) : QString());
         set(4, QString(), filled ? FacePicture(entry.Sex, m_pictures.Decorations()) : QImage());
         set(5, filled ? Thousandths(entry.Rating) : QString());
+        m_topTen->item(row, 5)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     // Qels.
     m_balance->setText(in ? m_words.Word("Qels") + QStringLiteral(": ") + QString::number(user.R04)

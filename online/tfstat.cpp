@@ -6,7 +6,6 @@
 #include "options.h"
 #include "tqelcardsbutton.h"
 #include "validatefield.h"
-#include "windowlook.h"
 #include "wordtable.h"
 
 #include <QGridLayout>
@@ -38,7 +37,6 @@ TFStat::TFStat(OnlineSession& online, Options& options, std::function<void()> sa
                const WordTable& words, const FontRoles& fonts, QWidget* parent)
     : QDialog(parent), m_online(online), m_options(options), m_saveOptions(std::move(saveOptions)),
       m_words(words), m_note(new QLabel(NoteText(words), this)),
-      m_heading(new QLabel(words.Word("Statistics"), this)),
       m_like(new TQelCardsButton(words.Word("ILikeThisGame"), this)),
       m_ok(new TQelCardsButton(words.Word("Ok"), this)) {
     setObjectName(QStringLiteral("TFStat"));
@@ -49,10 +47,6 @@ TFStat::TFStat(OnlineSession& online, Options& options, std::function<void()> sa
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 12, 24, 14);
-    m_heading->setObjectName(QStringLiteral("Heading"));
-    m_heading->setAlignment(Qt::AlignCenter);
-    m_heading->setFont(fonts.font(FontRole::Serif, fonts.FontSize(26, FontRole::Serif), true));
-    layout->addWidget(m_heading);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(24);
     grid->setVerticalSpacing(6);
@@ -95,10 +89,6 @@ TFStat::TFStat(OnlineSession& online, Options& options, std::function<void()> sa
 }
 
 void TFStat::showEvent(QShowEvent* event) {
-    QPalette heading = m_heading->palette();
-    heading.setColor(QPalette::WindowText,
-                     WindowLook::IsPurple(*this) ? QColor(255, 215, 110) : QColor(128, 0, 0));
-    m_heading->setPalette(heading);
     QDialog::showEvent(event);
     if (!m_read) {
         m_read = true;

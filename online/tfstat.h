@@ -54,7 +54,6 @@ class TFStat : public QDialog {
     const WordTable& m_words;
     QList<QLabel*> m_values;
     QLabel* m_note;
-    QLabel* m_heading;
     TQelCardsButton* m_like;
     TQelCardsButton* m_ok;
     bool m_waiting = false;

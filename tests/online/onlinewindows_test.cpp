@@ -2,6 +2,7 @@
 // stopped one, and one that accepts and never answers.
 
 #include "cardpicturestore.h"
+#include "infocounter.h"
 #include "onlinesession.h"
 #include "options.h"
 #include "serverkit.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -195,6 +197,14 @@ TEST_F(OnlineWindows, CreateSignOutSignInAndRememberTheAccount) {
 TEST_F(OnlineWindows, ProfileTextsAndPhotoComeBackUnchanged) {
     createAccount("Ann", "secret1");
     signIn("Ann", "secret1");
+    // A rated game makes Ann the club's president, whose profile the last page shows.
+    TQelGame game;
+    game.Kon = 1;
+    game.Rating = 10;
+    bool saved = false;
+    m_online->calls().saveGameStats("Ann", "secret1", game, nullptr,
+                                    [&saved](bool ok) { saved = ok; });
+    ASSERT_TRUE(SpinUntil([&] { return saved; }));
     auto window = openAccount();
     window->pages()->setCurrentIndex(TFAcc1::AboutMePage);
     click(*window, "EditProfile");
@@ -241,7 +251,15 @@ TEST_F(OnlineWindows, ProfileTextsAndPhotoComeBackUnchanged) {
     ASSERT_EQ(back.size(), QSize(200, 250));
     EXPECT_NEAR(QColor(back.pixel(100, 125)).blue(), 200, 12);
     profile->close();
-    ASSERT_TRUE(SpinUntil([&] { return !window->waiting(); }));
+    ASSERT_TRUE(SpinUntil([&] { return !window->waiting() && !window->profileWindow(); }));
+
+    // Closing the profile window reads the president again; a contact line copies itself.
+    window->pages()->setCurrentIndex(TFAcc1::PresidentPage);
+    auto* line = child<QLabel>(*window->pages()->widget(TFAcc1::PresidentPage), "YourName");
+    EXPECT_EQ(line->text(), texts[0]);
+    QTest::mouseClick(line, Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), texts[0]);
+    EXPECT_EQ(MessageOf(window->message()), QStringList{"Copied to clipboard!"});
 }
 
 TEST_F(OnlineWindows, TransfersToAMemberAndToANickThatDoesNotExist) {
@@ -333,6 +351,83 @@ TEST_F(OnlineWindows, ServerStoppedShowsNoConnect) {
     type(*window, "Password", "secret1");
     click(*window, "Login");
     EXPECT_EQ(MessageOf(window->message()), QStringList{"Login failed!"});
+}
+
+TEST(InfoCounter, DynamicIqRoundsHalvesToEven) {
+    const struct {
+        qint64 won, lost, iq;
+    } cases[] = {{300, 100, 25}, {0, 0, 0}, {0, 7, 100}, {7, 1, 12}, {5, 3, 38}, {1, 1, 50}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DynamicIq(c.won, c.lost), c.iq) << c.won << "/" << c.lost;
+}
+
+TEST_F(OnlineWindows, InformationCounterKinds) {
+    createAccount("Ann", "secret1");
+    int pending = 0;
+    for (const auto& [result, kon] : {std::pair{-35, 40}, std::pair{105, 41}}) {
+        ++pending;
+        m_online->calls().postStatistics(
+            PostGameStatsRequest(kThisGameId,
+                                 GameReport(ReportedGame::AgainstComputer, result, kon)),
+            nullptr, [&](bool ok) {
+                EXPECT_TRUE(ok);
+                --pending;
+            });
+    }
+    ++pending;
+    m_online->calls().send(PostGameRecordRequest(803, "Ann", "", "Oslo", "1-035", 500, "", ""),
+                           nullptr, [&](const ServiceReply& r) {
+                               EXPECT_TRUE(r.ok);
+                               --pending;
+                           });
+    ASSERT_TRUE(SpinUntil([&] { return pending == 0; }));
+
+    const auto read = [&](int kind) {
+        std::optional<InfoCounterReading> reading;
+        ReadInfoCounter(*m_online, m_words, kind, nullptr,
+                        [&](const InfoCounterReading& r) { reading = r; });
+        EXPECT_TRUE(SpinUntil([&] { return reading.has_value(); }));
+        return reading.value_or(InfoCounterReading{});
+    };
+    const struct {
+        int kind, shownKind;
+        QString hint;
+        std::optional<qint64> value;
+        QString symbol;
+    } cases[] = {
+        {1, 1, "Dynamic IQ for Windows (percent)", 25, "Windows"},
+        {2, 2, "Games played with PC", 2, "Windows"},
+        {3, 3, "Best Windows Player: Ann", 500, "Windows"},
+        {4, 4, "Best Android Player: No", std::nullopt, "Android"},
+        {6, 7, "Club members: ", 1, "Account48"}, // Qels only while signed in
+        {7, 7, "Club members: ", 1, "Account48"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const InfoCounterReading r = read(c.kind);
+        EXPECT_EQ(r.kind, c.shownKind);
+        EXPECT_EQ(r.hint, c.hint);
+        EXPECT_EQ(r.value, c.value);
+        EXPECT_EQ(r.symbol, c.symbol);
+    }
+    EXPECT_EQ(read(3).country, "1-035");
+    signIn("Ann", "secret1");
+    EXPECT_EQ(read(6).hint, "Qels");
+    EXPECT_EQ(read(6).value, 0);
+
+    m_server->kill();
+    const struct {
+        int kind;
+        QString hint;
+    } offline[] = {{1, "Dynamic IQ for Windows (percent): NO CONNECT"},
+                   {5, "The best player of games from under the account: NO CONNECT"},
+                   {6, "Qels: NO CONNECT"},
+                   {7, "Club members:  NO CONNECT"}};
+    for (const auto& c : offline) {
+        const InfoCounterReading r = read(c.kind);
+        EXPECT_EQ(r.hint, c.hint);
+        EXPECT_FALSE(r.value.has_value());
+    }
 }
 
 // A server that takes the connection and never says a word.

@@ -24,9 +24,13 @@ const char* const kRowWords[] = {"NumberOfStarts",   "NumberOfUniqueStarts", "Li
 constexpr int kRows = 10;
 const QString kDefaultNick = QStringLiteral("Incognito");
 
-// This game's statistics start with version 5.6.
+// This game's statistics start with version 5.6; the table's row names the family's 5.2, which
+// not every language writes at the end.
 QString NoteText(const WordTable& words) {
     QString note = words.Word("StatisticSince");
+    const qsizetype at = note.lastIndexOf(QStringLiteral("5.2"));
+    if (at >= 0)
+        return note.replace(at, 3, QStringLiteral("5.6"));
     note.chop(4);
     return note + QStringLiteral(" 5.6");
 }

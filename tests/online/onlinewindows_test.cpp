@@ -319,6 +319,13 @@ TEST_F(OnlineWindows, StatisticsAndALike) {
     ASSERT_TRUE(SpinUntil([&] { return read; }));
     EXPECT_EQ(window.valueText(2), "0");
     EXPECT_EQ(window.noteText(), "This statistic is maintained since version 5.6");
+    for (int language = 0; language < kLanguageCount; ++language) {
+        WordTable words = WordTable::builtIn();
+        words.SetLanguage(language);
+        const TFStat other(*m_online, options, {}, words, m_pictures.Fonts());
+        EXPECT_TRUE(other.noteText().contains(u"5.6")) << other.noteText().toStdString();
+        EXPECT_FALSE(other.noteText().contains(u"5.2")) << language;
+    }
     ASSERT_TRUE(window.likeButton()->isEnabled());
     bool liked = false;
     QObject::connect(&window, &TFStat::likeSent, [&liked](bool ok) { liked = ok; });

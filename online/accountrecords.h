@@ -17,6 +17,29 @@ struct TInfo14 {
     bool operator==(const TInfo14&) const = default;
 };
 
+// The profile's texts in display order, with the caption word of each and its longest length.
+struct InfoField {
+    QByteArray TInfo14::*member;
+    const char* word;
+    int maxLength;
+};
+inline constexpr std::array<InfoField, 14> kInfoFields{{
+    {&TInfo14::Name1, "YourName", 20},
+    {&TInfo14::Name2, "YourLastName", 20},
+    {&TInfo14::About, "BriefInformation", 50},
+    {&TInfo14::Telephone, "YourPhone", 20},
+    {&TInfo14::EMailO, "YourEMail", 50},
+    {&TInfo14::Skype, "YourSkype", 50},
+    {&TInfo14::WebSite, "YourWebSite", 50},
+    {&TInfo14::OK, "YourOK", 50},
+    {&TInfo14::VK, "YourVK", 50},
+    {&TInfo14::Telegram, "YourTelegram", 50},
+    {&TInfo14::FaceBook, "YourFacebook", 60},
+    {&TInfo14::Twitter, "YourTwitter", 50},
+    {&TInfo14::Instagramm, "YourInstagram", 50},
+    {&TInfo14::YouTube, "YourYouTube", 50},
+}};
+
 struct TQelUser {
     QByteArray Nick;
     QByteArray Pw;

@@ -18,18 +18,6 @@ OnlineSession::OnlineSession(const QString& programFolder, QObject* parent)
     m_account.userFileExists = QFileInfo::exists(m_userFile);
 }
 
-QString StarPictureName(AccountState state) {
-    switch (state) {
-    case AccountState::SignedIn:
-        return QStringLiteral("StarY0");
-    case AccountState::Rated:
-        return QStringLiteral("StarG0");
-    case AccountState::SignedOut:
-        break;
-    }
-    return QStringLiteral("StarR0");
-}
-
 void OnlineSession::takeStoredEndpoints(const Options& options) {
     const ServiceEndpoints builtIn = BuiltInEndpoints(m_endpoints.directory);
     m_endpoints.worldTables = StoredEndpoint(options.topTenServicePath, builtIn.worldTables);

@@ -46,6 +46,18 @@ bool TakeInteger(const QList<QByteArray>& tokens, qsizetype index, qint64& value
 
 } // namespace
 
+QString StarPictureName(AccountState state) {
+    switch (state) {
+    case AccountState::SignedIn:
+        return QStringLiteral("StarY0");
+    case AccountState::Rated:
+        return QStringLiteral("StarG0");
+    case AccountState::SignedOut:
+        break;
+    }
+    return QStringLiteral("StarR0");
+}
+
 ServiceRequest CreateAccountRequest(const TQelUser& u) {
     return Request(ServiceEndpoint::Account, BodyStyle::TextForm,
                    {{"nick", u.Nick},

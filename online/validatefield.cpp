@@ -16,9 +16,7 @@ bool IsAllowedOther(QChar c) {
            QStringView(u"!(),-.@_").contains(c);
 }
 
-} // namespace
-
-int ValidateField(const QString& text, FieldKind kind) {
+int Check(const QString& text, FieldKind kind, bool cyrillicNick) {
     const qsizetype n = text.size();
     if (n == 0)
         return kFieldInvalid;
@@ -33,8 +31,8 @@ int ValidateField(const QString& text, FieldKind kind) {
         else if (!IsAllowedOther(c))
             return kFieldInvalid;
     }
-    if (result == kFieldCyrillic &&
-        (kind == FieldKind::Nick || kind == FieldKind::Password || kind == FieldKind::EMail))
+    if (result == kFieldCyrillic && ((kind == FieldKind::Nick && !cyrillicNick) ||
+                                     kind == FieldKind::Password || kind == FieldKind::EMail))
         return kFieldInvalid;
     if (kind == FieldKind::EMail) {
         const qsizetype at = text.indexOf(u'@');
@@ -42,6 +40,16 @@ int ValidateField(const QString& text, FieldKind kind) {
             return kFieldInvalid;
     }
     return result;
+}
+
+} // namespace
+
+int ValidateField(const QString& text, FieldKind kind) {
+    return Check(text, kind, false);
+}
+
+int PassportCheck(const QString& text, FieldKind kind) {
+    return Check(text, kind, true);
 }
 
 bool KeyAccepted(QChar typed, FieldKind field) {

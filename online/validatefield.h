@@ -13,6 +13,9 @@ enum FieldCheck { kFieldInvalid = 1, kFieldCyrillic = 2, kFieldValid = 3 };
 // valid.
 int ValidateField(const QString& text, FieldKind kind);
 
+// The passport's check of a nick or city: as ValidateField, but a nick may hold Cyrillic letters.
+int PassportCheck(const QString& text, FieldKind kind);
+
 // Whether a typed character may enter the field: the nick and city refuse what is invalid, the
 // password and e-mail also Cyrillic letters.
 bool KeyAccepted(QChar typed, FieldKind field);

@@ -5,6 +5,7 @@
 #include "languages.h"
 #include "librarydownload.h"
 #include "libraryfiles.h"
+#include "onlineserverfield.h"
 #include "optionsrules.h"
 #include "resourcelibrary.h"
 #include "tablescale.h"
@@ -210,6 +211,8 @@ QWidget* TFormOptions::generalPage() {
     form->addRow(m_multiplayer);
     form->addRow(multimedia);
     form->addRow(commands);
+    m_onlineServer = new OnlineServerField(m_words, page);
+    form->addRow(QStringLiteral(" "), m_onlineServer);
     return page;
 }
 
@@ -327,6 +330,8 @@ void TFormOptions::applyTexts() {
     if (auto* form = findChild<QFormLayout*>(QStringLiteral("GeneralForm"))) {
         if (auto* label = qobject_cast<QLabel*>(form->labelForField(m_windowSizes)))
             label->setText(w.Word("Mode"));
+        if (auto* label = qobject_cast<QLabel*>(form->labelForField(m_onlineServer)))
+            label->setText(w.Word("OnlineServer"));
     }
     findChild<QGroupBox*>(QStringLiteral("Main"))->setTitle(w.Word("Main"));
     m_changeSeven->setText(w.Word("ChangeTheTrumpSeven"));
@@ -336,6 +341,7 @@ void TFormOptions::applyTexts() {
     m_target1001->setText(QStringLiteral("1001 ") + w.Word("Points"));
     for (auto it = m_downloadButtons.cbegin(); it != m_downloadButtons.cend(); ++it)
         it.value()->setText(w.Word("Download") + u' ' + it.key());
+    m_onlineServer->applyTexts();
     applyPictureTexts();
     applyMoreTexts();
 }

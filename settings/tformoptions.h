@@ -23,6 +23,7 @@ namespace varko {
 
 class CardPictureStore;
 class LibraryDownload;
+class OnlineServerField;
 class WordTable;
 
 class TFormOptions : public QDialog {
@@ -74,6 +75,8 @@ class TFormOptions : public QDialog {
     QComboBox* windowDesign() const { return m_windowDesign; }
     QCheckBox* saluteButtons() const { return m_saluteButtons; }
     QCheckBox* saluteCards() const { return m_saluteCards; }
+    // The address of the club's server; its opener fills it in and keeps what is entered.
+    OnlineServerField* onlineServer() const { return m_onlineServer; }
     // Every download button of a library (it may show on more than one page).
     QList<QPushButton*> downloadButtons(const QString& library) const;
     bool downloading() const;
@@ -162,6 +165,7 @@ class TFormOptions : public QDialog {
     QPushButton* m_speed = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_passport = nullptr;
+    OnlineServerField* m_onlineServer = nullptr;
     QCheckBox* m_changeSeven = nullptr;
     QCheckBox* m_overtrump = nullptr;
     QRadioButton* m_target501 = nullptr;

@@ -44,7 +44,7 @@ QString programSources() {
     QString all;
     const QDir root(QStringLiteral(VARKO_SOURCE_DIR));
     for (const char* folder : {"engine", "ai", "table", "shell", "net", "settings", "records",
-                               "audio", "app", "i18n", "calendar"}) {
+                               "audio", "app", "i18n", "calendar", "online"}) {
         QDirIterator it(root.filePath(QLatin1String(folder)), {"*.cpp", "*.h"}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {

@@ -171,6 +171,28 @@ TEST_F(SessionOnServer, RememberedAccountSignsInAtTheNextStart) {
     EXPECT_EQ(options.topTenServicePath, "#");
 }
 
+TEST_F(SessionOnServer, StartAndGameReportsReachTheTotals) {
+    auto session = start();
+    bool counted = false;
+    int saved = 0;
+    session->reportStart(counted, [&saved] { ++saved; });
+    ASSERT_TRUE(SpinUntil([&] { return saved == 1; }));
+    EXPECT_TRUE(counted);
+    session->reportStart(counted, [&saved] { ++saved; });
+    ASSERT_TRUE(SpinUntil([&] { return saved == 2; }));
+    session->reportGame(ReportedGame::AgainstComputer, -35, 40);
+    session->reportGame(ReportedGame::NetworkGuest, 20, 3); // the guest's game counts nothing
+    std::optional<TQelStat> stat;
+    session->calls().readWorldStats(kThisGameId, nullptr, [&](const ServiceRead<TQelStat>& read) {
+        EXPECT_TRUE(read.ok);
+        stat = read.value;
+    });
+    ASSERT_TRUE(SpinUntil([&] { return stat.has_value(); }));
+    EXPECT_EQ(stat->Stat1, 2);
+    EXPECT_EQ(stat->Stat2, 1);
+    EXPECT_EQ(stat->StatX, (std::array<qint64, 12>{1, 1, 0, 35}));
+}
+
 TEST_F(SessionOnServer, ServerStoppedLeavesTheAccountSignedOut) {
     ASSERT_TRUE(SaveUserFile(UserFilePath(m_folder), {"Ann", EncipherPassword("secret")}));
     m_server->kill();

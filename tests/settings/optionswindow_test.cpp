@@ -3,6 +3,7 @@
 
 #include "cardpicturestore.h"
 #include "libraryfiles.h"
+#include "onlineserverfield.h"
 #include "optionsrules.h"
 #include "tformoptions.h"
 #include "wordtable.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
@@ -95,6 +97,49 @@ TEST_F(OptionsWindow, PagesInTheirOrderAndTextsFollowTheLanguage) {
     w.languageList()->setCurrentRow(1);
     EXPECT_EQ(w.pages()->tabText(1), QStringLiteral("Карты"));
     EXPECT_EQ(w.randomBacks()->text(), QStringLiteral("Случайно"));
+}
+
+TEST_F(OptionsWindow, OnlineServerTakesOnlyWebAddressesAndSaysWhetherItAnswered) {
+    TFormOptions& w = open();
+    OnlineServerField* field = w.onlineServer();
+    field->setAddress(QStringLiteral("http://127.0.0.1:8470/directory"));
+    EXPECT_FALSE(field->testButton()->isEnabled()); // nobody to ask yet
+    QStringList changed;
+    QObject::connect(field, &OnlineServerField::addressChanged,
+                     [&changed](const QString& a) { changed << a; });
+    std::function<void(bool)> answer;
+    QString tested;
+    field->setTester([&](const QString& address, std::function<void(bool)> answered) {
+        tested = address;
+        answer = std::move(answered);
+    });
+    const struct {
+        const char* typed;
+        const char* status;
+        bool taken;
+    } cases[] = {
+        {"club.example.org", "The address must begin with http:// or https://", false},
+        {"ftp://club.example.org/d", "The address must begin with http:// or https://", false},
+        {" http://club.example.org:9000/directory ", "", true},
+        {"http://club.example.org:9000/directory", "", false}}; // unchanged
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        field->edit()->setText(QString::fromLatin1(c.typed));
+        emit field->edit()->editingFinished();
+        EXPECT_EQ(field->status(), QString::fromLatin1(c.status));
+        EXPECT_EQ(changed.size(), c.taken ? 1 : changed.size());
+    }
+    EXPECT_EQ(changed, QStringList{"http://club.example.org:9000/directory"});
+    EXPECT_EQ(field->address(), "http://club.example.org:9000/directory");
+
+    field->testButton()->click();
+    EXPECT_EQ(tested, "http://club.example.org:9000/directory");
+    EXPECT_EQ(field->status(), "Please, wait...");
+    answer(false);
+    EXPECT_EQ(field->status(), "The server did not answer.");
+    field->testButton()->click();
+    answer(true);
+    EXPECT_EQ(field->status(), "The server answered.");
 }
 
 TEST_F(OptionsWindow, SpeedCaptionFollowsTheSpeedWindowAndPassportNeedsAListener) {

@@ -5,19 +5,25 @@
 #include "appcontext.h"
 #include "gamecontroller.h"
 #include "lansession.h"
+#include "onlinesession.h"
+#include "serviceendpoints.h"
 #include "tablewidget.h"
+#include "tfacc1.h"
+#include "tfacc2.h"
 #include "tfhistory.h"
 #include "tform1.h"
 #include "tformabout.h"
 #include "tformadv.h"
 #include "tformcount.h"
 #include "tformendgame.h"
+#include "tformlink.h"
 #include "tformoptions.h"
 #include "tformpassword.h"
 #include "tformspeed.h"
 #include "tformthank.h"
 #include "tformtopten.h"
 #include "tformwait.h"
+#include "tfstat.h"
 #include "tqelcardsbutton.h"
 
 #include <QAbstractButton>
@@ -262,6 +268,42 @@ TEST_F(EveryLanguage, RecordsWindows) {
         return std::make_unique<TFHistory>(folder.filePath(QStringLiteral("History")),
                                            context.words, context.pictures);
     });
+}
+
+TEST_F(EveryLanguage, OnlineWindowsEveryPage) {
+    // No server answers: every window shows what it shows without one.
+    ASSERT_TRUE(SaveServerAddressFile(folder.path(), QUrl("http://127.0.0.1:1/directory")));
+    OnlineSession online(folder.path());
+    const auto everyPage = [&](QWidget& w) {
+        auto* tabs = w.findChild<QTabWidget*>();
+        ASSERT_NE(tabs, nullptr);
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            QApplication::processEvents();
+            const QStringList problems = problemsOf(&w);
+            EXPECT_TRUE(problems.isEmpty())
+                << "page " << page << ": " << problems.join(u" | ").toStdString();
+        }
+    };
+    checkInEveryLanguage(
+        [&] { return std::make_unique<TFAcc1>(online, context.words, context.pictures); },
+        everyPage);
+    online.account().state = AccountState::SignedIn; // the signed-in captions
+    checkInEveryLanguage(
+        [&] { return std::make_unique<TFAcc1>(online, context.words, context.pictures, true); },
+        everyPage);
+    checkInEveryLanguage(
+        [&] { return std::make_unique<TFAcc2>(online, context.words, context.pictures); });
+    checkInEveryLanguage([&] {
+        return std::make_unique<TFStat>(online, context.options, std::function<void()>{},
+                                        context.words, context.pictures.Fonts());
+    });
+    for (const char* key : {"RefillComment", "NickTaken", "PhotoMustBeJpg"})
+        checkInEveryLanguage([&] {
+            return std::make_unique<TFormLink>(
+                context.words, context.pictures.Fonts(), QImage(),
+                QStringList{context.words.Word(key), context.words.Word("RefillCredited")}, false);
+        });
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Takes the README's screenshots: the menu screen and a game in progress at the window sizes
 // given on the command line, and the named sets ("lan", "count", "boards", "designs", "radio",
-// "languages", or "dense" alone), written as PNG files into the folder given first.
+// "languages", "online", or "dense" alone), written as PNG files into the folder given first.
 
 #include "appcontext.h"
 #include "balloonhint.h"
@@ -297,6 +297,10 @@ int main(int argc, char** argv) {
         }
         if (QByteArray(argv[a]) == "calendar") {
             ok &= calendarScreens(folder);
+            continue;
+        }
+        if (QByteArray(argv[a]) == "online") {
+            ok &= onlineScreens(folder);
             continue;
         }
         if (QByteArray(argv[a]) == "gif") {

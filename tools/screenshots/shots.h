@@ -62,5 +62,8 @@ bool radioScreens(const QString& folder);
 bool calendarScreens(const QString& folder);
 // A deal recorded as a GIF: the plate while it is written, its first and last pictures.
 bool gifScreens(const QString& folder);
+// The online windows against a server of their own with a sample club, in two designs and in
+// Russian and Japanese.
+bool onlineScreens(const QString& folder);
 
 } // namespace varko

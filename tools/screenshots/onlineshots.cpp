@@ -1,0 +1,288 @@
+// Screenshots of the online windows against a varko-server of their own with a small sample
+// club: the account window's six pages, the profile window, the statistics and the message
+// window, in two window designs, and in Russian and Japanese.
+
+#include "shots.h"
+
+#include "countrytables.h"
+#include "dresswindow.h"
+#include "onlinesession.h"
+#include "serviceendpoints.h"
+#include "tfacc1.h"
+#include "tfacc2.h"
+#include "tformlink.h"
+#include "tfstat.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QProcess>
+#include <QTabWidget>
+#include <QTcpServer>
+
+#include <cstdio>
+
+namespace varko {
+
+namespace {
+
+template <typename Pred> bool waitFor(Pred done, int limitMs = 15000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < limitMs)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+void settleDialog(int ms = 200) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+QString ServerBinary() {
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QStringLiteral("../server/varko-server"));
+}
+
+// A photo as a member would upload: a portrait-shaped picture with the member's initial.
+QByteArray SamplePhoto(QColor colour, QChar initial) {
+    QImage image(QSize(200, 250), QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient sky(0, 0, 0, 250);
+    sky.setColorAt(0, colour.lighter(160));
+    sky.setColorAt(1, colour.darker(130));
+    p.fillRect(image.rect(), sky);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(250, 225, 200));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(60, 45, 80, 95));
+    p.setBrush(colour.darker(170));
+    p.drawRoundedRect(QRectF(35, 150, 130, 120), 40, 40);
+    QFont font = p.font();
+    font.setPixelSize(40);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 175, 200, 60), Qt::AlignCenter, QString(initial));
+    p.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 85);
+    return bytes;
+}
+
+struct Member {
+    const char* nick;
+    const char* city;
+    const char* country;
+    char sex;
+    double rating;
+    QColor colour;
+};
+
+// Fills the sample club through the services, as programs would.
+bool populate(OnlineSession& online, const QString& databaseUrl) {
+    const Member members[] = {
+        {"Boris", "Moscow", "1-001", 'M', 812.375, QColor(70, 110, 170)},
+        {"Ann", "Oslo", "1-035", 'W', 640.5, QColor(170, 80, 120)},
+        {"Clara", "Berlin", "1-016", 'W', 415.25, QColor(90, 150, 90)},
+        {"Diego", "Madrid", "1-043", 'M', 120, QColor(180, 120, 50)},
+        {"Emma", "Boston", "3-034", 'W', -35.125, QColor(120, 90, 170)},
+    };
+    ServiceCalls& calls = online.calls();
+    int pending = 0;
+    bool ok = true;
+    const auto done = [&](bool good) {
+        ok &= good;
+        --pending;
+    };
+    for (const Member& m : members) {
+        TQelUser user;
+        user.Nick = m.nick;
+        user.Pw = "secret1";
+        user.City = m.city;
+        user.Country2 = m.country;
+        user.Country1 = CountryKey(*CountryByCode(m.country));
+        user.Sex = m.sex;
+        user.EMail = QByteArray(m.nick).toLower() + "@mail.org";
+        user.DateR = "13.12.2026";
+        user.R01 = user.R02 = user.R03 = "xxx";
+        ++pending;
+        calls.createAccount(user, nullptr, [&](int r) { done(r == 0); });
+        TQelGame game;
+        game.Kon = 37;
+        game.Best = 1240;
+        game.Rating = m.rating;
+        game.Sessions = 2;
+        game.KonL = 17;
+        game.Score = 310;
+        ++pending;
+        calls.saveGameStats(m.nick, "secret1", game, nullptr, done);
+        ++pending;
+        calls.uploadPhoto(m.nick, "secret1", SamplePhoto(m.colour, QChar(m.nick[0])), nullptr,
+                          done);
+    }
+    TInfo14 boris;
+    boris.Name1 = "Boris";
+    boris.Name2 = "Petrov";
+    boris.About = "Varko since 1998, Moscow club";
+    boris.EMailO = "boris@mail.org";
+    boris.WebSite = "http://boris.example.org";
+    boris.Telegram = "@borisvarko";
+    TInfo14 ann;
+    ann.Name1 = "Ann";
+    ann.Name2 = "Berg";
+    ann.About = "Five games a day";
+    ann.EMailO = "ann@mail.org";
+    ann.Skype = "ann.berg";
+    for (const auto& [nick, info] : {std::pair{"Boris", boris}, std::pair{"Ann", ann}}) {
+        ++pending;
+        calls.saveProfile(nick, "secret1", info, nullptr, done);
+    }
+    for (int i = 0; i < 3; ++i) {
+        ++pending;
+        calls.postStatistics(PostStartRequest(kThisGameId, i < 2), nullptr, done);
+    }
+    ++pending;
+    calls.postStatistics(
+        PostGameStatsRequest(kThisGameId, GameReport(ReportedGame::AgainstComputer, -35, 40)),
+        nullptr, done);
+    ++pending;
+    calls.postStatistics(PostLikeRequest(kThisGameId, "Clara"), nullptr, done);
+    if (!waitFor([&] { return pending == 0; }))
+        return false;
+    QProcess admin;
+    admin.start(ServerBinary(), {"admin", "--db", databaseUrl, "credit", "Ann", "120"});
+    ok &= admin.waitForFinished(20000) && admin.exitCode() == 0;
+    bool signedIn = false;
+    calls.readAccount("Ann", "secret1", nullptr, [&](const ServiceRead<TQelUser>& read) {
+        if (read.ok)
+            online.takeSignedIn(read.value, AccountState::SignedIn);
+        signedIn = read.ok;
+    });
+    return waitFor([&] { return signedIn; }) && ok;
+}
+
+bool saveShown(QWidget& window, const QString& path) {
+    settleDialog();
+    return saveWidget(window, path);
+}
+
+bool accountScreens(AppContext& context, OnlineSession& online, const QString& prefix,
+                    const QList<int>& pages) {
+    bool ok = true;
+    TFAcc1 window(online, context.words, context.pictures);
+    DressWindow(context, window, {QStringLiteral("Acc1"), QStringLiteral("Acc")});
+    window.move(0, 0);
+    window.show();
+    ok &= waitFor([&] { return !window.waiting(); });
+    const char* const names[] = {"account", "results", "topten", "qels", "aboutme", "president"};
+    for (int page : pages) {
+        window.pages()->setCurrentIndex(page);
+        ok &= saveShown(window,
+                        prefix + QStringLiteral("acc1-%1.png").arg(QLatin1String(names[page])));
+    }
+    window.close();
+    return ok;
+}
+
+bool otherScreens(AppContext& context, OnlineSession& online, const QString& prefix) {
+    bool ok = true;
+    TFAcc2 profile(online, context.words, context.pictures);
+    DressWindow(context, profile, {QStringLiteral("Acc1"), QStringLiteral("Acc")});
+    profile.move(0, 0);
+    profile.show();
+    ok &= saveShown(profile, prefix + QStringLiteral("acc2.png"));
+    profile.close();
+
+    TFStat stat(online, context.options, {}, context.words, context.pictures.Fonts());
+    DressWindow(context, stat, {QStringLiteral("Stat"), QStringLiteral("Stat")});
+    bool read = false;
+    QObject::connect(&stat, &TFStat::statsRead, [&read](bool) { read = true; });
+    stat.move(0, 0);
+    stat.show();
+    ok &= waitFor([&] { return read; });
+    ok &= saveShown(stat, prefix + QStringLiteral("stat.png"));
+    stat.close();
+
+    TFormLink link(context.words, context.pictures.Fonts(),
+                   context.pictures.Decorations().picture(QStringLiteral("Account48")),
+                   {context.words.Word("RefillComment"), context.words.Word("RefillCredited"),
+                    QStringLiteral("http://127.0.0.1:8470/news")},
+                   true);
+    DressWindow(context, link, {QStringLiteral("Acc1"), QStringLiteral("Acc")});
+    link.move(0, 0);
+    link.show();
+    ok &= saveShown(link, prefix + QStringLiteral("link.png"));
+    link.close();
+    return ok;
+}
+
+} // namespace
+
+bool onlineScreens(const QString& folder) {
+    QTemporaryDir data;
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    const QString databaseUrl =
+        QStringLiteral("sqlite:") + data.filePath(QStringLiteral("varko.db"));
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(ServerBinary(), {"--listen", QStringLiteral("127.0.0.1:%1").arg(port), "--db",
+                                  databaseUrl, "--data", data.filePath(QStringLiteral("data"))});
+    if (!server.waitForStarted(10000)) {
+        std::printf("could not start %s\n", qPrintable(ServerBinary()));
+        return false;
+    }
+    const QString programFolder = data.filePath(QStringLiteral("games/Varko"));
+    QDir().mkpath(programFolder);
+    SaveServerAddressFile(programFolder,
+                          QUrl(QStringLiteral("http://127.0.0.1:%1/directory").arg(port)));
+    OnlineSession online(programFolder);
+    bool answered = false;
+    QObject::connect(&online, &OnlineSession::directoryRead, [&answered](bool a) { answered = a; });
+    for (int attempt = 0; attempt < 50 && !answered; ++attempt) {
+        online.readDirectory();
+        waitFor([&] { return !online.client().busy(); });
+        if (!answered)
+            settleDialog(100);
+    }
+    bool ok = answered && populate(online, databaseUrl);
+
+    const ShotDesign designs[] = {kShotDesigns[2], kShotDesigns[0]};
+    for (const ShotDesign& design : designs) {
+        AppContext context;
+        context.words = WordTable::builtIn();
+        context.graphics = WindowGraphics(LibraryFolder());
+        context.pictures.setProgramFolder(LibraryFolder());
+        context.options.purpleWindows = design.purple;
+        context.options.windowDesign = design.gray;
+        const QString prefix = QStringLiteral("%1/online-%2-").arg(folder, design.name);
+        ok &= accountScreens(context, online, prefix, {0, 1, 2, 3, 4, 5});
+        ok &= otherScreens(context, online, prefix);
+    }
+    for (const auto& [language, code] : {std::pair{1, "rus"}, std::pair{8, "jap"}}) {
+        AppContext context;
+        context.words = WordTable::builtIn();
+        context.words.SetLanguage(language);
+        context.options.languageIndex = language;
+        context.graphics = WindowGraphics(LibraryFolder());
+        context.pictures.setProgramFolder(LibraryFolder());
+        const QString prefix = QStringLiteral("%1/online-%2-").arg(folder, QLatin1String(code));
+        ok &= accountScreens(context, online, prefix, {0, 3});
+        ok &= otherScreens(context, online, prefix);
+    }
+    server.terminate();
+    server.waitForFinished(10000);
+    return ok;
+}
+
+} // namespace varko

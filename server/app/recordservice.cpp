@@ -2,6 +2,7 @@
 
 #include "accountcheck.h"
 #include "fieldrules.h"
+#include "recordplaces.h"
 #include "settingsstore.h"
 
 #include <QSqlQuery>
@@ -68,13 +69,17 @@ QByteArray RecordService::readRecordsFor(qint64 gid, const FormFields& fields) {
     const QByteArray city = FieldValue(fields, "city");
     if (!IsToken(nick, 12) || !IsToken(city, 15))
         return kNo;
+    // The rows above: from the counters, except in the chat, which keeps none.
+    const QString better =
+        gid == kChatGid
+            ? "(SELECT COUNT(*) FROM records o WHERE o.gid = r.gid AND o.score > r.score)"
+            : RowsScoringAtLeastSql("r.gid", "r.score + 1");
     QSqlQuery& q = m_context.storage.query(
-        QString("SELECT %1, (SELECT COUNT(*) FROM records o WHERE o.gid = r.gid AND "
-                "o.score > r.score) + (SELECT COUNT(*) FROM records o WHERE o.gid = r.gid AND "
+        QString("SELECT %1, %2 + (SELECT COUNT(*) FROM records o WHERE o.gid = r.gid AND "
                 "o.score = r.score AND o.id < r.id) FROM records r "
                 "WHERE r.gid = ? AND r.nick = ? AND r.city = ? ORDER BY r.score DESC, r.id "
                 "LIMIT 10")
-            .arg(kColumns));
+            .arg(kColumns, better));
     q.addBindValue(gid);
     q.addBindValue(DbText(nick));
     q.addBindValue(DbText(city));
@@ -106,7 +111,7 @@ QByteArray RecordService::postRecord(qint64 gid, const FormFields& fields, const
     if (r10.endsWith('*')) // the row terminator the program appends to the last field
         r10.chop(1);
     const QByteArray nick = value("nick");
-    auto score = BoundedInteger(value("score"), -kBig, kBig);
+    auto score = BoundedInteger(value("score"), -kMaxRecordScore, kMaxRecordScore);
     if (nick.isEmpty() || !IsToken(nick, 12) || !IsToken(value("city"), 15) ||
         !IsToken(value("country"), 20) || !score || !IsToken(value("R7"), 2) ||
         !IsToken(value("R8"), 10) || !IsToken(value("R9"), 60) || !IsToken(r10, 80))
@@ -121,11 +126,13 @@ QByteArray RecordService::postRecord(qint64 gid, const FormFields& fields, const
     }
     if (gid == kChatGid && SettingIsOn(db, kSettingChatPaused))
         return kNo;
-    // A row that pays Qels needs a transaction; so does a chat line on PostgreSQL, where lines
-    // posted at once on other connections would otherwise read the same highest number. The
-    // other rows are one or two statements.
-    const bool numbered = gid == kChatGid && db.isPostgres();
-    const bool transaction = account.has_value() || numbered;
+    // A ranked row changes the counters of its table with it, and one that pays Qels the
+    // balance; a chat line on PostgreSQL takes a lock, since lines posted at once on other
+    // connections would otherwise read the same highest number. A chat line on SQLite is one
+    // statement.
+    const bool ranked = gid != kChatGid;
+    const bool numbered = !ranked && db.isPostgres();
+    const bool transaction = ranked || numbered;
     if (transaction && !db.begin(account.has_value()))
         return kNo;
     const auto fail = [&db, transaction] {
@@ -152,16 +159,18 @@ QByteArray RecordService::postRecord(qint64 gid, const FormFields& fields, const
         storedNick = cycles.value(0).toString();
         cycles.finish();
     }
+    if (ranked && !CountNewRecord(db, gid, *score))
+        return fail();
     // Chat lines are numbered by the server in the insert itself, so that two lines sent at once
     // do not share a number whatever number their senders read.
     QSqlQuery& insert = db.query(
         gid == kChatGid
             ? QString("INSERT INTO records (gid, nick, city, country, r07, r08, r09, r10, score) "
                       "SELECT CAST(? AS BIGINT), ?, ?, ?, ?, ?, ?, ?, COALESCE(MAX(score), 0) + 1 "
-                      "FROM records WHERE gid = %1 RETURNING id, score")
+                      "FROM records WHERE gid = %1 RETURNING score")
                   .arg(kChatGid)
             : QString("INSERT INTO records (gid, nick, city, country, r07, r08, r09, r10, score) "
-                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id, score"));
+                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING score"));
     for (const QVariant& v :
          {QVariant(gid), QVariant(storedNick), QVariant(DbText(value("city"))),
           QVariant(DbText(value("country"))), QVariant(DbText(value("R7"))),
@@ -171,26 +180,15 @@ QByteArray RecordService::postRecord(qint64 gid, const FormFields& fields, const
         insert.addBindValue(*score);
     if (!Run(insert) || !insert.next())
         return fail();
-    const qint64 id = insert.value(0).toLongLong();
-    score = insert.value(1).toLongLong();
+    score = insert.value(0).toLongLong();
     insert.finish();
 
     qint64 place = 1;
-    if (gid != kChatGid) {
-        // Two range counts that the (gid, score, id) index answers; one count with an OR made
-        // PostgreSQL read the whole table at every post.
-        QSqlQuery& rank =
-            db.query("SELECT (SELECT COUNT(*) FROM records WHERE gid = ? AND score > ?) + "
-                     "(SELECT COUNT(*) FROM records WHERE gid = ? AND score = ? AND id < ?)");
-        rank.addBindValue(gid);
-        rank.addBindValue(*score);
-        rank.addBindValue(gid);
-        rank.addBindValue(*score);
-        rank.addBindValue(id);
-        if (!Run(rank) || !rank.next())
+    if (ranked) {
+        const auto rows = RowsScoringAtLeast(db, gid, *score);
+        if (!rows)
             return fail();
-        place = rank.value(0).toLongLong() + 1;
-        rank.finish();
+        place = *rows;
     }
     if (account && CycleBonus(place) > 0) {
         QSqlQuery& bonus = db.query("UPDATE accounts SET balance = balance + ? WHERE nick_key = ?");

@@ -1,0 +1,88 @@
+#include "recordplaces.h"
+
+#include "recordservice.h"
+#include "servicecontext.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace varko {
+
+namespace {
+
+constexpr int kLevels = 4;
+constexpr int kBitsPerLevel = 8;
+
+// score + kMaxRecordScore lies in [0, 2^31), so four levels of eight bits cover every score.
+QString Key(const QString& score, int level) {
+    return QString("((CAST(%1 AS BIGINT) + %2) >> %3)")
+        .arg(score)
+        .arg(kMaxRecordScore)
+        .arg(level * kBitsPerLevel);
+}
+
+} // namespace
+
+QStringList RecordCountSchema() {
+    QStringList steps{"CREATE TABLE record_counts (gid BIGINT NOT NULL, level INTEGER NOT NULL, "
+                      "bucket BIGINT NOT NULL, total BIGINT NOT NULL, "
+                      "PRIMARY KEY (gid, level, bucket))"};
+    for (int level = 0; level < kLevels; ++level)
+        steps.append(QString("INSERT INTO record_counts (gid, level, bucket, total) "
+                             "SELECT gid, %1, %2, COUNT(*) FROM records WHERE gid <> %3 "
+                             "GROUP BY gid, %2")
+                         .arg(level)
+                         .arg(Key("score", level))
+                         .arg(kChatGid));
+    return steps;
+}
+
+bool CountNewRecord(Storage& db, qint64 gid, qint64 score) {
+    // Levels from the finest up, one statement; two posts that meet at a counter share every
+    // counter above it as well, so neither can hold one that the other waits for.
+    QStringList rows;
+    for (int level = 0; level < kLevels; ++level)
+        rows.append(QString("(CAST(? AS BIGINT), %1, %2, 1)").arg(level).arg(Key("?", level)));
+    QSqlQuery& q = db.query("INSERT INTO record_counts (gid, level, bucket, total) VALUES " +
+                            rows.join(", ") +
+                            " ON CONFLICT (gid, level, bucket) DO UPDATE SET "
+                            "total = record_counts.total + 1");
+    for (int level = 0; level < kLevels; ++level) {
+        q.addBindValue(gid);
+        q.addBindValue(score);
+    }
+    return Run(q);
+}
+
+QString RowsScoringAtLeastSql(const QString& gid, const QString& score) {
+    QStringList sums;
+    for (int level = 0; level < kLevels; ++level) {
+        const QString key = Key(score, level);
+        // Level 0 counts the score's own counter, the levels above only the ones after it.
+        sums.append(QString("(SELECT COALESCE(SUM(total), 0) FROM record_counts WHERE gid = %1 "
+                            "AND level = %2 AND bucket %3 %4 AND bucket <= (%4 | %5))")
+                        .arg(gid)
+                        .arg(level)
+                        .arg(level == 0 ? ">=" : ">")
+                        .arg(key)
+                        .arg((1 << kBitsPerLevel) - 1));
+    }
+    return '(' + sums.join(" + ") + ')';
+}
+
+std::optional<qint64> RowsScoringAtLeast(Storage& db, qint64 gid, qint64 score) {
+    QSqlQuery& q = db.query("SELECT " + RowsScoringAtLeastSql("?", "?"));
+    // Each level's sum names the game once and the score twice.
+    for (int level = 0; level < kLevels; ++level) {
+        q.addBindValue(gid);
+        q.addBindValue(score);
+        q.addBindValue(score);
+    }
+    if (!Run(q) || !q.next())
+        return std::nullopt;
+    const qint64 rows = q.value(0).toLongLong();
+    q.finish();
+    return rows;
+}
+
+} // namespace varko

@@ -1,0 +1,35 @@
+#pragma once
+// Places in the world tables without counting the rows above a score one by one. Per game id the
+// table record_counts holds how many rows have each score at four levels of detail: level 0 the
+// score itself, level n the score with its lowest 8 n bits dropped (of score + kMaxRecordScore,
+// which is never negative). The rows with at least a given score are then the sum of at most 255
+// counters per level: the counters at the same level and under the same parent that come after
+// the score's own one, plus, at level 0, the score's own. The counters change in the transaction
+// that adds the row, so servers sharing one database agree on them; the chat keeps none (a new
+// chat line is always first).
+
+#include "storage.h"
+
+#include <optional>
+
+namespace varko {
+
+// Scores of the world tables lie within +-kMaxRecordScore.
+inline constexpr qint64 kMaxRecordScore = 1'000'000'000;
+
+// The steps that create the counters and count the rows already stored.
+QStringList RecordCountSchema();
+
+// Counts a new row. Call it inside the transaction that inserts the row and before the insert:
+// a second row of the same game and score waits here for the first one's commit, so rows of equal
+// score are counted in the order of their ids.
+bool CountNewRecord(Storage& db, qint64 gid, qint64 score);
+
+// The number of rows of `gid` (other than the chat) whose score is at least `score`. The place of
+// a row just added is this for its own score (every row of equal score came before it).
+std::optional<qint64> RowsScoringAtLeast(Storage& db, qint64 gid, qint64 score);
+
+// The same as an SQL expression over two SQL expressions, for use inside a larger statement.
+QString RowsScoringAtLeastSql(const QString& gid, const QString& score);
+
+} // namespace varko

@@ -43,10 +43,10 @@ bool CountNewRecord(Storage& db, qint64 gid, qint64 score) {
     QStringList rows;
     for (int level = 0; level < kLevels; ++level)
         rows.append(QString("(CAST(? AS BIGINT), %1, %2, 1)").arg(level).arg(Key("?", level)));
-    QSqlQuery& q = db.query("INSERT INTO record_counts (gid, level, bucket, total) VALUES " +
-                            rows.join(", ") +
-                            " ON CONFLICT (gid, level, bucket) DO UPDATE SET "
-                            "total = record_counts.total + 1");
+    QSqlQuery& q =
+        db.query("INSERT INTO record_counts (gid, level, bucket, total) VALUES " + rows.join(", ") +
+                 " ON CONFLICT (gid, level, bucket) DO UPDATE SET "
+                 "total = record_counts.total + 1");
     for (int level = 0; level < kLevels; ++level) {
         q.addBindValue(gid);
         q.addBindValue(score);

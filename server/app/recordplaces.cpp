@@ -37,17 +37,31 @@ QStringList RecordCountSchema() {
     return steps;
 }
 
-bool CountNewRecord(Storage& db, qint64 gid, qint64 score) {
-    // Levels from the finest up, one statement; two posts that meet at a counter share every
+std::optional<qint64> CountScore(Storage& db, qint64 gid, qint64 score) {
+    QSqlQuery& q = db.query(QString("INSERT INTO record_counts (gid, level, bucket, total) "
+                                    "VALUES (?, 0, %1, 1) ON CONFLICT (gid, level, bucket) DO "
+                                    "UPDATE SET total = record_counts.total + 1 RETURNING total")
+                                .arg(Key("?", 0)));
+    q.addBindValue(gid);
+    q.addBindValue(score);
+    if (!Run(q) || !q.next())
+        return std::nullopt;
+    const qint64 rows = q.value(0).toLongLong();
+    q.finish();
+    return rows;
+}
+
+bool CountScoreBuckets(Storage& db, qint64 gid, qint64 score) {
+    // One statement, from the finer levels up: two posts that meet at a counter share every
     // counter above it as well, so neither can hold one that the other waits for.
     QStringList rows;
-    for (int level = 0; level < kLevels; ++level)
+    for (int level = 1; level < kLevels; ++level)
         rows.append(QString("(CAST(? AS BIGINT), %1, %2, 1)").arg(level).arg(Key("?", level)));
     QSqlQuery& q =
         db.query("INSERT INTO record_counts (gid, level, bucket, total) VALUES " + rows.join(", ") +
                  " ON CONFLICT (gid, level, bucket) DO UPDATE SET "
                  "total = record_counts.total + 1");
-    for (int level = 0; level < kLevels; ++level) {
+    for (int level = 1; level < kLevels; ++level) {
         q.addBindValue(gid);
         q.addBindValue(score);
     }

@@ -159,8 +159,16 @@ QByteArray RecordService::postRecord(qint64 gid, const FormFields& fields, const
         storedNick = cycles.value(0).toString();
         cycles.finish();
     }
-    if (ranked && !CountNewRecord(db, gid, *score))
-        return fail();
+    // The rows above it and the rows of its score before it: its place. The coarser counters
+    // change last, since every post of the game waits for them until the commit.
+    qint64 place = 1;
+    if (ranked) {
+        const auto better = RowsScoringAtLeast(db, gid, *score + 1);
+        const auto equal = better ? CountScore(db, gid, *score) : std::nullopt;
+        if (!equal)
+            return fail();
+        place = *better + *equal;
+    }
     // Chat lines are numbered by the server in the insert itself, so that two lines sent at once
     // do not share a number whatever number their senders read.
     QSqlQuery& insert = db.query(
@@ -183,13 +191,6 @@ QByteArray RecordService::postRecord(qint64 gid, const FormFields& fields, const
     score = insert.value(0).toLongLong();
     insert.finish();
 
-    qint64 place = 1;
-    if (ranked) {
-        const auto rows = RowsScoringAtLeast(db, gid, *score);
-        if (!rows)
-            return fail();
-        place = *rows;
-    }
     if (account && CycleBonus(place) > 0) {
         QSqlQuery& bonus = db.query("UPDATE accounts SET balance = balance + ? WHERE nick_key = ?");
         bonus.addBindValue(CycleBonus(place));
@@ -197,6 +198,8 @@ QByteArray RecordService::postRecord(qint64 gid, const FormFields& fields, const
         if (!Run(bonus))
             return fail();
     }
+    if (ranked && !CountScoreBuckets(db, gid, *score))
+        return fail();
     if (transaction && !db.commit())
         return fail();
     return "$" + QByteArray::number(place) + "#";

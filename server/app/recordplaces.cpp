@@ -21,6 +21,15 @@ QString Key(const QString& score, int level) {
         .arg(level * kBitsPerLevel);
 }
 
+// Each level's sum names the game once and the score twice.
+void BindRowsScoringAtLeast(QSqlQuery& q, qint64 gid, qint64 score) {
+    for (int level = 0; level < kLevels; ++level) {
+        q.addBindValue(gid);
+        q.addBindValue(score);
+        q.addBindValue(score);
+    }
+}
+
 } // namespace
 
 QStringList RecordCountSchema() {
@@ -38,17 +47,22 @@ QStringList RecordCountSchema() {
 }
 
 std::optional<qint64> CountScore(Storage& db, qint64 gid, qint64 score) {
-    QSqlQuery& q = db.query(QString("INSERT INTO record_counts (gid, level, bucket, total) "
-                                    "VALUES (?, 0, %1, 1) ON CONFLICT (gid, level, bucket) DO "
-                                    "UPDATE SET total = record_counts.total + 1 RETURNING total")
-                                .arg(Key("?", 0)));
+    // The rows with a better score lie at other counters than the one this statement changes,
+    // so its snapshot counts them right.
+    QSqlQuery& q =
+        db.query(QString("INSERT INTO record_counts (gid, level, bucket, total) "
+                         "VALUES (?, 0, %1, 1) ON CONFLICT (gid, level, bucket) DO "
+                         "UPDATE SET total = record_counts.total + 1 "
+                         "RETURNING total + %2")
+                     .arg(Key("?", 0), RowsScoringAtLeastSql("?", "CAST(? AS BIGINT) + 1")));
     q.addBindValue(gid);
     q.addBindValue(score);
+    BindRowsScoringAtLeast(q, gid, score);
     if (!Run(q) || !q.next())
         return std::nullopt;
-    const qint64 rows = q.value(0).toLongLong();
+    const qint64 place = q.value(0).toLongLong();
     q.finish();
-    return rows;
+    return place;
 }
 
 bool CountScoreBuckets(Storage& db, qint64 gid, qint64 score) {
@@ -82,21 +96,6 @@ QString RowsScoringAtLeastSql(const QString& gid, const QString& score) {
                         .arg((1 << kBitsPerLevel) - 1));
     }
     return '(' + sums.join(" + ") + ')';
-}
-
-std::optional<qint64> RowsScoringAtLeast(Storage& db, qint64 gid, qint64 score) {
-    QSqlQuery& q = db.query("SELECT " + RowsScoringAtLeastSql("?", "?"));
-    // Each level's sum names the game once and the score twice.
-    for (int level = 0; level < kLevels; ++level) {
-        q.addBindValue(gid);
-        q.addBindValue(score);
-        q.addBindValue(score);
-    }
-    if (!Run(q) || !q.next())
-        return std::nullopt;
-    const qint64 rows = q.value(0).toLongLong();
-    q.finish();
-    return rows;
 }
 
 } // namespace varko

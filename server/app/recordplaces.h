@@ -20,21 +20,18 @@ inline constexpr qint64 kMaxRecordScore = 1'000'000'000;
 // The steps that create the counters and count the rows already stored.
 QStringList RecordCountSchema();
 
-// Counts a new row at its score and returns the rows of that score, itself included. Call it
-// inside the transaction that inserts the row and before the insert: a second row of the same
-// game and score waits here for the first one's commit, so rows of equal score are counted in
-// the order of their ids.
+// Counts a new row at its score and returns its place: 1 + the rows with a better score + the
+// rows of its score before it. Call it inside the transaction that inserts the row and before
+// the insert: a second row of the same game and score waits here for the first one's commit, so
+// rows of equal score are counted in the order of their ids.
 std::optional<qint64> CountScore(Storage& db, qint64 gid, qint64 score);
 
 // Counts the new row at the coarser levels. Call it last before the commit: every row of a game
 // passes through these few counters, and one that changed stays locked until the commit.
 bool CountScoreBuckets(Storage& db, qint64 gid, qint64 score);
 
-// The number of rows of `gid` (other than the chat) whose score is at least `score`. The place of
-// a row is this for a score one better, plus the rows before it with its own score.
-std::optional<qint64> RowsScoringAtLeast(Storage& db, qint64 gid, qint64 score);
-
-// The same as an SQL expression over two SQL expressions, for use inside a larger statement.
+// The number of rows of a game (other than the chat) whose score is at least `score`, as an SQL
+// expression over two SQL expressions, for use inside a larger statement.
 QString RowsScoringAtLeastSql(const QString& gid, const QString& score);
 
 } // namespace varko

@@ -159,15 +159,14 @@ QByteArray RecordService::postRecord(qint64 gid, const FormFields& fields, const
         storedNick = cycles.value(0).toString();
         cycles.finish();
     }
-    // The rows above it and the rows of its score before it: its place. The coarser counters
-    // change last, since every post of the game waits for them until the commit.
+    // The coarser counters change last, since every post of the game waits for them until the
+    // commit.
     qint64 place = 1;
     if (ranked) {
-        const auto better = RowsScoringAtLeast(db, gid, *score + 1);
-        const auto equal = better ? CountScore(db, gid, *score) : std::nullopt;
-        if (!equal)
+        const auto counted = CountScore(db, gid, *score);
+        if (!counted)
             return fail();
-        place = *better + *equal;
+        place = *counted;
     }
     // Chat lines are numbered by the server in the insert itself, so that two lines sent at once
     // do not share a number whatever number their senders read.

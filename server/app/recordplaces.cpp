@@ -49,12 +49,13 @@ QStringList RecordCountSchema() {
 std::optional<qint64> CountScore(Storage& db, qint64 gid, qint64 score) {
     // The rows with a better score lie at other counters than the one this statement changes,
     // so its snapshot counts them right.
-    QSqlQuery& q =
-        db.query(QString("INSERT INTO record_counts (gid, level, bucket, total) "
-                         "VALUES (?, 0, %1, 1) ON CONFLICT (gid, level, bucket) DO "
-                         "UPDATE SET total = record_counts.total + 1 "
-                         "RETURNING total + %2")
-                     .arg(Key("?", 0), RowsScoringAtLeastSql("?", "CAST(? AS BIGINT) + 1")));
+    static const QString sql =
+        QString("INSERT INTO record_counts (gid, level, bucket, total) "
+                "VALUES (?, 0, %1, 1) ON CONFLICT (gid, level, bucket) DO "
+                "UPDATE SET total = record_counts.total + 1 "
+                "RETURNING total + %2")
+            .arg(Key("?", 0), RowsScoringAtLeastSql("?", "CAST(? AS BIGINT) + 1"));
+    QSqlQuery& q = db.query(sql);
     q.addBindValue(gid);
     q.addBindValue(score);
     BindRowsScoringAtLeast(q, gid, score);
@@ -68,13 +69,14 @@ std::optional<qint64> CountScore(Storage& db, qint64 gid, qint64 score) {
 bool CountScoreBuckets(Storage& db, qint64 gid, qint64 score) {
     // One statement, from the finer levels up: two posts that meet at a counter share every
     // counter above it as well, so neither can hold one that the other waits for.
-    QStringList rows;
-    for (int level = 1; level < kLevels; ++level)
-        rows.append(QString("(CAST(? AS BIGINT), %1, %2, 1)").arg(level).arg(Key("?", level)));
-    QSqlQuery& q =
-        db.query("INSERT INTO record_counts (gid, level, bucket, total) VALUES " + rows.join(", ") +
-                 " ON CONFLICT (gid, level, bucket) DO UPDATE SET "
-                 "total = record_counts.total + 1");
+    static const QString sql = [] {
+        QStringList rows;
+        for (int level = 1; level < kLevels; ++level)
+            rows.append(QString("(CAST(? AS BIGINT), %1, %2, 1)").arg(level).arg(Key("?", level)));
+        return "INSERT INTO record_counts (gid, level, bucket, total) VALUES " + rows.join(", ") +
+               " ON CONFLICT (gid, level, bucket) DO UPDATE SET total = record_counts.total + 1";
+    }();
+    QSqlQuery& q = db.query(sql);
     for (int level = 1; level < kLevels; ++level) {
         q.addBindValue(gid);
         q.addBindValue(score);

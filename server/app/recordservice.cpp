@@ -48,12 +48,12 @@ QByteArray RecordService::handle(const FormFields& fields, const QString& peer) 
 }
 
 QByteArray RecordService::readRecords(qint64 gid) {
-    QSqlQuery& q = m_context.storage.query(
-        gid == kChatGid
-            ? QString("SELECT %1 FROM records WHERE gid = ? ORDER BY id DESC LIMIT 10")
-                  .arg(kColumns)
-            : QString("SELECT %1 FROM records WHERE gid = ? ORDER BY score DESC, id LIMIT 10")
-                  .arg(kColumns));
+    static const QString chatSql =
+        QString("SELECT %1 FROM records WHERE gid = ? ORDER BY id DESC LIMIT 10").arg(kColumns);
+    static const QString tableSql =
+        QString("SELECT %1 FROM records WHERE gid = ? ORDER BY score DESC, id LIMIT 10")
+            .arg(kColumns);
+    QSqlQuery& q = m_context.storage.query(gid == kChatGid ? chatSql : tableSql);
     q.addBindValue(gid);
     if (!Run(q))
         return kNo;
@@ -70,16 +70,17 @@ QByteArray RecordService::readRecordsFor(qint64 gid, const FormFields& fields) {
     if (!IsToken(nick, 12) || !IsToken(city, 15))
         return kNo;
     // The rows above: from the counters, except in the chat, which keeps none.
-    const QString better =
-        gid == kChatGid
-            ? "(SELECT COUNT(*) FROM records o WHERE o.gid = r.gid AND o.score > r.score)"
-            : RowsScoringAtLeastSql("r.gid", "r.score + 1");
-    QSqlQuery& q = m_context.storage.query(
-        QString("SELECT %1, %2 + (SELECT COUNT(*) FROM records o WHERE o.gid = r.gid AND "
-                "o.score = r.score AND o.id < r.id) FROM records r "
-                "WHERE r.gid = ? AND r.nick = ? AND r.city = ? ORDER BY r.score DESC, r.id "
-                "LIMIT 10")
-            .arg(kColumns, better));
+    const auto sql = [](const QString& better) {
+        return QString("SELECT %1, %2 + (SELECT COUNT(*) FROM records o WHERE o.gid = r.gid AND "
+                       "o.score = r.score AND o.id < r.id) FROM records r "
+                       "WHERE r.gid = ? AND r.nick = ? AND r.city = ? ORDER BY r.score DESC, "
+                       "r.id LIMIT 10")
+            .arg(kColumns, better);
+    };
+    static const QString chatSql =
+        sql("(SELECT COUNT(*) FROM records o WHERE o.gid = r.gid AND o.score > r.score)");
+    static const QString tableSql = sql(RowsScoringAtLeastSql("r.gid", "r.score + 1"));
+    QSqlQuery& q = m_context.storage.query(gid == kChatGid ? chatSql : tableSql);
     q.addBindValue(gid);
     q.addBindValue(DbText(nick));
     q.addBindValue(DbText(city));
@@ -170,14 +171,15 @@ QByteArray RecordService::postRecord(qint64 gid, const FormFields& fields, const
     }
     // Chat lines are numbered by the server in the insert itself, so that two lines sent at once
     // do not share a number whatever number their senders read.
+    static const QString chatInsert =
+        QString("INSERT INTO records (gid, nick, city, country, r07, r08, r09, r10, score) "
+                "SELECT CAST(? AS BIGINT), ?, ?, ?, ?, ?, ?, ?, COALESCE(MAX(score), 0) + 1 "
+                "FROM records WHERE gid = %1 RETURNING score")
+            .arg(kChatGid);
     QSqlQuery& insert = db.query(
-        gid == kChatGid
-            ? QString("INSERT INTO records (gid, nick, city, country, r07, r08, r09, r10, score) "
-                      "SELECT CAST(? AS BIGINT), ?, ?, ?, ?, ?, ?, ?, COALESCE(MAX(score), 0) + 1 "
-                      "FROM records WHERE gid = %1 RETURNING score")
-                  .arg(kChatGid)
-            : QString("INSERT INTO records (gid, nick, city, country, r07, r08, r09, r10, score) "
-                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING score"));
+        gid == kChatGid ? chatInsert
+                        : "INSERT INTO records (gid, nick, city, country, r07, r08, r09, r10, "
+                          "score) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING score");
     for (const QVariant& v :
          {QVariant(gid), QVariant(storedNick), QVariant(DbText(value("city"))),
           QVariant(DbText(value("country"))), QVariant(DbText(value("R7"))),

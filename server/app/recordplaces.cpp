@@ -84,6 +84,20 @@ bool CountScoreBuckets(Storage& db, qint64 gid, qint64 score) {
     return Run(q);
 }
 
+std::optional<qint64> RowsOfGame(Storage& db, qint64 gid) {
+    // The coarsest level has the fewest counters.
+    static const QString sql =
+        QString("SELECT COALESCE(SUM(total), 0) FROM record_counts WHERE gid = ? AND level = %1")
+            .arg(kLevels - 1);
+    QSqlQuery& q = db.query(sql);
+    q.addBindValue(gid);
+    if (!Run(q) || !q.next())
+        return std::nullopt;
+    const qint64 rows = q.value(0).toLongLong();
+    q.finish();
+    return rows;
+}
+
 QString RowsScoringAtLeastSql(const QString& gid, const QString& score) {
     QStringList sums;
     for (int level = 0; level < kLevels; ++level) {

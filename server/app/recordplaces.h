@@ -30,6 +30,9 @@ std::optional<qint64> CountScore(Storage& db, qint64 gid, qint64 score);
 // passes through these few counters, and one that changed stays locked until the commit.
 bool CountScoreBuckets(Storage& db, qint64 gid, qint64 score);
 
+// The number of rows of a game other than the chat.
+std::optional<qint64> RowsOfGame(Storage& db, qint64 gid);
+
 // The number of rows of a game (other than the chat) whose score is at least `score`, as an SQL
 // expression over two SQL expressions, for use inside a larger statement.
 QString RowsScoringAtLeastSql(const QString& gid, const QString& score);

@@ -97,13 +97,19 @@ QByteArray RecordService::recordCount(const FormFields& fields) {
     const auto gid = BoundedInteger(FieldValue(fields, "rgid"), 0, kBig);
     if (!gid)
         return kNo;
-    QSqlQuery& q = m_context.storage.query("SELECT COUNT(*) FROM records WHERE gid = ?");
-    q.addBindValue(*gid);
-    if (!Run(q) || !q.next())
+    std::optional<qint64> count;
+    if (*gid != kChatGid) {
+        count = RowsOfGame(m_context.storage, *gid);
+    } else {
+        QSqlQuery& q = m_context.storage.query("SELECT COUNT(*) FROM records WHERE gid = ?");
+        q.addBindValue(*gid);
+        if (Run(q) && q.next())
+            count = q.value(0).toLongLong();
+        q.finish();
+    }
+    if (!count)
         return kNo;
-    const qint64 count = q.value(0).toLongLong();
-    q.finish();
-    return "$" + QByteArray::number(count) + "#";
+    return "$" + QByteArray::number(*count) + "#";
 }
 
 QByteArray RecordService::postRecord(qint64 gid, const FormFields& fields, const QString& peer) {

@@ -1,7 +1,7 @@
 #pragma once
 // Places in the world tables without counting the rows above a score one by one. Per game id the
 // table record_counts holds how many rows have each score at four levels of detail: level 0 the
-// score itself, level n the score with its lowest 8 n bits dropped (of score + kMaxRecordScore,
+// score itself, level n the score with its lowest 8 × n bits dropped (of score + kMaxRecordScore,
 // which is never negative). The rows with at least a given score are then the sum of at most 255
 // counters per level: the counters at the same level and under the same parent that come after
 // the score's own one, plus, at level 0, the score's own. The counters change in the transaction

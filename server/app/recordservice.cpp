@@ -166,8 +166,9 @@ QByteArray RecordService::postRecord(qint64 gid, const FormFields& fields, const
         storedNick = cycles.value(0).toString();
         cycles.finish();
     }
-    // The coarser counters change last, since every post of the game waits for them until the
-    // commit.
+    // The place is counted before the insert, so that equal scores keep the order of their ids;
+    // the coarser counters change last, just before the commit, since every post of the game
+    // waits for them.
     qint64 place = 1;
     if (ranked) {
         const auto counted = CountScore(db, gid, *score);

@@ -4,11 +4,12 @@
 # one table. Needs build/server/varko-server, wrk and PostgreSQL (a private cluster is started as
 # the user "postgres" in a temporary folder and removed afterwards).
 # Usage: bench/server/serverload.sh [seconds=20] [connections=50]   (curl seeds the tables)
+# VARKO_SERVER=path measures another build of the server (e.g. an older one, for comparison).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-20}
 connections=${2:-50}
-server=build/server/varko-server
+server=${VARKO_SERVER:-build/server/varko-server}
 [[ -x $server ]] || { echo "build varko-server first (cmake --build build --target varko-server)"; exit 1; }
 command -v wrk >/dev/null || { echo "wrk is not installed (apt-get install wrk)"; exit 1; }
 

@@ -1,5 +1,7 @@
 #include "coreschema.h"
 
+#include "recordplaces.h"
+
 namespace varko {
 
 SchemaPart CoreSchema(bool postgres) {
@@ -44,7 +46,7 @@ SchemaPart CoreSchema(bool postgres) {
     if (postgres)
         v2.append("ALTER TABLE records SET (autovacuum_vacuum_insert_threshold = 500, "
                   "autovacuum_vacuum_insert_scale_factor = 0.05)");
-    return {"core", {v1, v2}};
+    return {"core", {v1, v2, RecordCountSchema()}};
 }
 
 } // namespace varko

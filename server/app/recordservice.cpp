@@ -2,6 +2,7 @@
 
 #include "accountcheck.h"
 #include "fieldrules.h"
+#include "recordplaces.h"
 #include "settingsstore.h"
 
 #include <QSqlQuery>
@@ -47,12 +48,12 @@ QByteArray RecordService::handle(const FormFields& fields, const QString& peer) 
 }
 
 QByteArray RecordService::readRecords(qint64 gid) {
-    QSqlQuery& q = m_context.storage.query(
-        gid == kChatGid
-            ? QString("SELECT %1 FROM records WHERE gid = ? ORDER BY id DESC LIMIT 10")
-                  .arg(kColumns)
-            : QString("SELECT %1 FROM records WHERE gid = ? ORDER BY score DESC, id LIMIT 10")
-                  .arg(kColumns));
+    static const QString chatSql =
+        QString("SELECT %1 FROM records WHERE gid = ? ORDER BY id DESC LIMIT 10").arg(kColumns);
+    static const QString tableSql =
+        QString("SELECT %1 FROM records WHERE gid = ? ORDER BY score DESC, id LIMIT 10")
+            .arg(kColumns);
+    QSqlQuery& q = m_context.storage.query(gid == kChatGid ? chatSql : tableSql);
     q.addBindValue(gid);
     if (!Run(q))
         return kNo;
@@ -68,13 +69,18 @@ QByteArray RecordService::readRecordsFor(qint64 gid, const FormFields& fields) {
     const QByteArray city = FieldValue(fields, "city");
     if (!IsToken(nick, 12) || !IsToken(city, 15))
         return kNo;
-    QSqlQuery& q = m_context.storage.query(
-        QString("SELECT %1, (SELECT COUNT(*) FROM records o WHERE o.gid = r.gid AND "
-                "o.score > r.score) + (SELECT COUNT(*) FROM records o WHERE o.gid = r.gid AND "
-                "o.score = r.score AND o.id < r.id) FROM records r "
-                "WHERE r.gid = ? AND r.nick = ? AND r.city = ? ORDER BY r.score DESC, r.id "
-                "LIMIT 10")
-            .arg(kColumns));
+    // The rows above: from the counters, except in the chat, which keeps none.
+    const auto sql = [](const QString& better) {
+        return QString("SELECT %1, %2 + (SELECT COUNT(*) FROM records o WHERE o.gid = r.gid AND "
+                       "o.score = r.score AND o.id < r.id) FROM records r "
+                       "WHERE r.gid = ? AND r.nick = ? AND r.city = ? ORDER BY r.score DESC, "
+                       "r.id LIMIT 10")
+            .arg(kColumns, better);
+    };
+    static const QString chatSql =
+        sql("(SELECT COUNT(*) FROM records o WHERE o.gid = r.gid AND o.score > r.score)");
+    static const QString tableSql = sql(RowsScoringAtLeastSql("r.gid", "r.score + 1"));
+    QSqlQuery& q = m_context.storage.query(gid == kChatGid ? chatSql : tableSql);
     q.addBindValue(gid);
     q.addBindValue(DbText(nick));
     q.addBindValue(DbText(city));
@@ -91,13 +97,19 @@ QByteArray RecordService::recordCount(const FormFields& fields) {
     const auto gid = BoundedInteger(FieldValue(fields, "rgid"), 0, kBig);
     if (!gid)
         return kNo;
-    QSqlQuery& q = m_context.storage.query("SELECT COUNT(*) FROM records WHERE gid = ?");
-    q.addBindValue(*gid);
-    if (!Run(q) || !q.next())
+    std::optional<qint64> count;
+    if (*gid != kChatGid) {
+        count = RowsOfGame(m_context.storage, *gid);
+    } else {
+        QSqlQuery& q = m_context.storage.query("SELECT COUNT(*) FROM records WHERE gid = ?");
+        q.addBindValue(*gid);
+        if (Run(q) && q.next())
+            count = q.value(0).toLongLong();
+        q.finish();
+    }
+    if (!count)
         return kNo;
-    const qint64 count = q.value(0).toLongLong();
-    q.finish();
-    return "$" + QByteArray::number(count) + "#";
+    return "$" + QByteArray::number(*count) + "#";
 }
 
 QByteArray RecordService::postRecord(qint64 gid, const FormFields& fields, const QString& peer) {
@@ -106,7 +118,7 @@ QByteArray RecordService::postRecord(qint64 gid, const FormFields& fields, const
     if (r10.endsWith('*')) // the row terminator the program appends to the last field
         r10.chop(1);
     const QByteArray nick = value("nick");
-    auto score = BoundedInteger(value("score"), -kBig, kBig);
+    auto score = BoundedInteger(value("score"), -kMaxRecordScore, kMaxRecordScore);
     if (nick.isEmpty() || !IsToken(nick, 12) || !IsToken(value("city"), 15) ||
         !IsToken(value("country"), 20) || !score || !IsToken(value("R7"), 2) ||
         !IsToken(value("R8"), 10) || !IsToken(value("R9"), 60) || !IsToken(r10, 80))
@@ -121,11 +133,13 @@ QByteArray RecordService::postRecord(qint64 gid, const FormFields& fields, const
     }
     if (gid == kChatGid && SettingIsOn(db, kSettingChatPaused))
         return kNo;
-    // A row that pays Qels needs a transaction; so does a chat line on PostgreSQL, where lines
-    // posted at once on other connections would otherwise read the same highest number. The
-    // other rows are one or two statements.
-    const bool numbered = gid == kChatGid && db.isPostgres();
-    const bool transaction = account.has_value() || numbered;
+    // A ranked row changes the counters of its table with it, and one that pays Qels the
+    // balance; a chat line on PostgreSQL takes a lock, since lines posted at once on other
+    // connections would otherwise read the same highest number. A chat line on SQLite is one
+    // statement.
+    const bool ranked = gid != kChatGid;
+    const bool numbered = !ranked && db.isPostgres();
+    const bool transaction = ranked || numbered;
     if (transaction && !db.begin(account.has_value()))
         return kNo;
     const auto fail = [&db, transaction] {
@@ -152,16 +166,27 @@ QByteArray RecordService::postRecord(qint64 gid, const FormFields& fields, const
         storedNick = cycles.value(0).toString();
         cycles.finish();
     }
+    // The place is counted before the insert, so that equal scores keep the order of their ids;
+    // the coarser counters change last, just before the commit, since every post of the game
+    // waits for them.
+    qint64 place = 1;
+    if (ranked) {
+        const auto counted = CountScore(db, gid, *score);
+        if (!counted)
+            return fail();
+        place = *counted;
+    }
     // Chat lines are numbered by the server in the insert itself, so that two lines sent at once
     // do not share a number whatever number their senders read.
+    static const QString chatInsert =
+        QString("INSERT INTO records (gid, nick, city, country, r07, r08, r09, r10, score) "
+                "SELECT CAST(? AS BIGINT), ?, ?, ?, ?, ?, ?, ?, COALESCE(MAX(score), 0) + 1 "
+                "FROM records WHERE gid = %1 RETURNING score")
+            .arg(kChatGid);
     QSqlQuery& insert = db.query(
-        gid == kChatGid
-            ? QString("INSERT INTO records (gid, nick, city, country, r07, r08, r09, r10, score) "
-                      "SELECT CAST(? AS BIGINT), ?, ?, ?, ?, ?, ?, ?, COALESCE(MAX(score), 0) + 1 "
-                      "FROM records WHERE gid = %1 RETURNING id, score")
-                  .arg(kChatGid)
-            : QString("INSERT INTO records (gid, nick, city, country, r07, r08, r09, r10, score) "
-                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id, score"));
+        gid == kChatGid ? chatInsert
+                        : "INSERT INTO records (gid, nick, city, country, r07, r08, r09, r10, "
+                          "score) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING score");
     for (const QVariant& v :
          {QVariant(gid), QVariant(storedNick), QVariant(DbText(value("city"))),
           QVariant(DbText(value("country"))), QVariant(DbText(value("R7"))),
@@ -171,27 +196,9 @@ QByteArray RecordService::postRecord(qint64 gid, const FormFields& fields, const
         insert.addBindValue(*score);
     if (!Run(insert) || !insert.next())
         return fail();
-    const qint64 id = insert.value(0).toLongLong();
-    score = insert.value(1).toLongLong();
+    score = insert.value(0).toLongLong();
     insert.finish();
 
-    qint64 place = 1;
-    if (gid != kChatGid) {
-        // Two range counts that the (gid, score, id) index answers; one count with an OR made
-        // PostgreSQL read the whole table at every post.
-        QSqlQuery& rank =
-            db.query("SELECT (SELECT COUNT(*) FROM records WHERE gid = ? AND score > ?) + "
-                     "(SELECT COUNT(*) FROM records WHERE gid = ? AND score = ? AND id < ?)");
-        rank.addBindValue(gid);
-        rank.addBindValue(*score);
-        rank.addBindValue(gid);
-        rank.addBindValue(*score);
-        rank.addBindValue(id);
-        if (!Run(rank) || !rank.next())
-            return fail();
-        place = rank.value(0).toLongLong() + 1;
-        rank.finish();
-    }
     if (account && CycleBonus(place) > 0) {
         QSqlQuery& bonus = db.query("UPDATE accounts SET balance = balance + ? WHERE nick_key = ?");
         bonus.addBindValue(CycleBonus(place));
@@ -199,6 +206,8 @@ QByteArray RecordService::postRecord(qint64 gid, const FormFields& fields, const
         if (!Run(bonus))
             return fail();
     }
+    if (ranked && !CountScoreBuckets(db, gid, *score))
+        return fail();
     if (transaction && !db.commit())
         return fail();
     return "$" + QByteArray::number(place) + "#";

@@ -6,6 +6,9 @@
 #include "servicecipher.h"
 #include "servicedirectory.h"
 
+#include <algorithm>
+#include <mutex>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -48,6 +51,130 @@ TEST_P(WorldTables, PlacesCountsAndOwnRows) {
     EXPECT_EQ(LastDollarNumber(list("/wt", {{"rgid", "803"}})), 4);
     EXPECT_EQ(LastDollarNumber(list("/wt", {{"rgid", "903"}})), 0);
     EXPECT_TRUE(RecordList(list("/wt", {{"gid", "903"}})).isEmpty());
+}
+
+// A world table as posted: the place of a row is 1 + the rows with a better score + the earlier
+// rows with the same score.
+class TableModel {
+  public:
+    qint64 add(qint64 score) {
+        m_scores.append(score);
+        return placeOf(m_scores.size() - 1);
+    }
+    qint64 placeOf(qsizetype row) const {
+        qint64 place = 1;
+        for (qsizetype i = 0; i < m_scores.size(); ++i)
+            place += m_scores[i] > m_scores[row] || (m_scores[i] == m_scores[row] && i < row);
+        return place;
+    }
+    qint64 score(qsizetype row) const { return m_scores[row]; }
+    qsizetype size() const { return m_scores.size(); }
+
+  private:
+    QList<qint64> m_scores;
+};
+
+// Every score three times, in a fixed random order: the extremes, both sides of each edge where
+// the server's score counters change bucket at a coarser level (8, 16 and 24 bits of
+// score + 10^9), and ordinary scores around them.
+std::vector<qint64> MixedScores(int ordinary) {
+    const qint64 edges[] = {-1'000'000'000, 1'000'000'000, -1,     0,      255,         256,
+                            -51'713,        -51'712,       13'823, 13'824, -10'144'257, -10'144'256,
+                            6'632'959,      6'632'960};
+    std::mt19937 random(7);
+    std::vector<qint64> scores;
+    for (int copy = 0; copy < 3; ++copy)
+        scores.insert(scores.end(), std::begin(edges), std::end(edges));
+    for (int i = 0; i < ordinary; ++i)
+        scores.push_back(std::uniform_int_distribution<qint64>(-300, 1500)(random));
+    std::shuffle(scores.begin(), scores.end(), random);
+    return scores;
+}
+
+QByteArray Player(qsizetype row) {
+    return "Player" + QByteArray::number(row % 4);
+}
+
+TEST_P(WorldTables, PlacesOfManyRowsWithTiesAcrossScoreBuckets) {
+    // Another game's rows never count.
+    const std::pair<const char*, qint64> other[] = {{"5000", 1}, {"-5000", 2}, {"0", 2}};
+    for (const auto& [score, place] : other)
+        ASSERT_EQ(LastDollarNumber(text("/wt", Record("804", "Other", score))), place);
+    TableModel table;
+    for (const qint64 score : MixedScores(70)) {
+        const qint64 place = table.add(score);
+        ASSERT_EQ(LastDollarNumber(text(
+                      "/wt", Record("803", Player(table.size() - 1), QByteArray::number(score)))),
+                  place)
+            << "row " << table.size() - 1 << " score " << score;
+    }
+    EXPECT_EQ(LastDollarNumber(list("/wt", {{"rgid", "803"}})), table.size());
+
+    // A player's own rows carry their current places, best first.
+    for (int player = 0; player < 4; ++player) {
+        std::vector<std::pair<qint64, qint64>> expected; // place, score
+        for (qsizetype row = player; row < table.size(); row += 4)
+            expected.emplace_back(table.placeOf(row), table.score(row));
+        std::sort(expected.begin(), expected.end());
+        expected.resize(10);
+        const auto own =
+            RecordList(text("/wt", {{"gid", "803"}, {"nick", Player(player)}, {"city", "Oslo"}}));
+        ASSERT_EQ(own.size(), 10);
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_EQ(TokenAt(own[i], 1), QByteArray::number(expected[i].first)) << player;
+            EXPECT_EQ(TokenAt(own[i], 3), QByteArray::number(expected[i].second)) << player;
+        }
+    }
+}
+
+TEST_P(WorldTables, EqualScoresPostedAtOnceThroughTwoServersGetPlacesOfTheirOwn) {
+    ServerProcess second(m_db.url, m_dir.path() + "/data2");
+    ASSERT_TRUE(second.running()) << second.log().toStdString();
+    constexpr int kSenders = 4;
+    constexpr int kPosts = 15;
+    std::mutex mutex;
+    std::vector<qint64> places;
+    std::vector<std::thread> senders;
+    for (int t = 0; t < kSenders; ++t)
+        senders.emplace_back([&, t] {
+            const quint16 port = t % 2 ? second.port() : m_port;
+            for (int i = 0; i < kPosts; ++i) {
+                const auto place =
+                    LastDollarNumber(PostText(port, "/wt", Record("803", Player(t), "100")));
+                const std::lock_guard lock(mutex);
+                places.push_back(place.value_or(0));
+            }
+        });
+    for (std::thread& sender : senders)
+        sender.join();
+    std::sort(places.begin(), places.end());
+    for (int i = 0; i < kSenders * kPosts; ++i)
+        ASSERT_EQ(places[i], i + 1);
+}
+
+TEST_P(WorldTables, AnUpgradedDatabaseCountsTheRowsItAlreadyHeld) {
+    TableModel table;
+    const auto post = [&](qint64 score) {
+        const qint64 place = table.add(score);
+        ASSERT_EQ(LastDollarNumber(text("/wt", Record("803", "Anna", QByteArray::number(score)))),
+                  place)
+            << "row " << table.size() - 1 << " score " << score;
+    };
+    const std::vector<qint64> scores = MixedScores(10);
+    const size_t before = scores.size() / 2;
+    for (size_t i = 0; i < before; ++i)
+        post(scores[i]);
+    ASSERT_EQ(LastDollarNumber(text("/wt", Record("100", "Anna", "1", "Hello"))), 1);
+
+    // The tables of a server from before the counters.
+    m_server.reset();
+    ASSERT_TRUE(ExecSql(m_db, {"DROP TABLE record_counts",
+                               "UPDATE schema_versions SET version = 2 WHERE part = 'core'"}));
+    m_server = std::make_unique<ServerProcess>(m_db.url, dataDir());
+    ASSERT_TRUE(m_server->running()) << m_server->log().toStdString();
+    m_port = m_server->port();
+    for (size_t i = before; i < scores.size(); ++i)
+        post(scores[i]);
 }
 
 TEST_P(WorldTables, ChatIsNumberedByTheServerNewestFirst) {

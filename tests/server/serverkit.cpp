@@ -9,6 +9,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QUrl>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -198,6 +199,34 @@ TestDatabase MakeDatabase(Backend backend, const QString& folder) {
     if (db.skipReason.isEmpty())
         db.url = QString("postgresql://postgres@127.0.0.1:%1/%2").arg(cluster.port).arg(name);
     return db;
+}
+
+bool ExecSql(const TestDatabase& db, const QStringList& statements) {
+    bool ok = true;
+    {
+        QSqlDatabase connection = QSqlDatabase::addDatabase(
+            db.sqlitePath.isEmpty() ? "QPSQL" : "QSQLITE", "varko-test-sql");
+        if (db.sqlitePath.isEmpty()) {
+            const QUrl url(db.url);
+            connection.setHostName(url.host());
+            connection.setPort(url.port());
+            connection.setUserName(url.userName());
+            connection.setDatabaseName(url.path().mid(1));
+        } else {
+            connection.setDatabaseName(db.sqlitePath);
+        }
+        ok = connection.open();
+        for (const QString& sql : statements) {
+            QSqlQuery q(connection);
+            if (ok && !q.exec(sql)) {
+                qWarning() << sql << q.lastError().text();
+                ok = false;
+            }
+        }
+        connection.close();
+    }
+    QSqlDatabase::removeDatabase("varko-test-sql");
+    return ok;
 }
 
 ServerProcess::ServerProcess(const QString& databaseUrl, const QString& dataDir, int signInLimit) {

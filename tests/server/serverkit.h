@@ -38,6 +38,8 @@ struct TestDatabase {
     QString sqlitePath;
 };
 TestDatabase MakeDatabase(Backend backend, const QString& folder);
+// Runs SQL statements directly on a test database (to set up what an older server left behind).
+bool ExecSql(const TestDatabase& db, const QStringList& statements);
 // Stops the private PostgreSQL cluster if a test started it; called once at the end of the run.
 void StopPrivatePostgres();
 

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -101,6 +103,26 @@ TEST(Cp1251, RoundTripsCyrillicAndReplacesWhatTheCodePageLacks) {
     EXPECT_EQ(FromCp1251(bytes), text);
     EXPECT_EQ(ToCp1251(QStringLiteral("a\u4E2Db\U0001F600c")), QByteArray("a?b?c"));
     EXPECT_EQ(static_cast<unsigned char>(ToCp1251(QStringLiteral("и"))[0]), 0xE8);
+}
+
+TEST(Cp1251, AgreesWithTheSystemConverterOnEveryByteAndEveryCharacter) {
+    QByteArray every(256, '\0');
+    for (int byte = 0; byte < 256; ++byte)
+        every[byte] = char(byte);
+    QStringDecoder decoder("windows-1251");
+    EXPECT_EQ(FromCp1251(every), decoder.decode(every));
+
+    for (char32_t c = 0; c <= 0xFFFF; ++c) {
+        if (c >= 0xD800 && c < 0xE000)
+            continue; // surrogates: covered by the pair above
+        const QString one{QChar(char16_t(c))};
+        // A converter stays in error once it has failed: a fresh one for each character.
+        QStringEncoder encoder("windows-1251", QStringConverter::Flag::Stateless);
+        QByteArray expected = encoder.encode(one);
+        if (expected.size() != 1 || encoder.hasError())
+            expected = "?";
+        ASSERT_EQ(ToCp1251(one), expected) << "U+" << std::hex << unsigned(c);
+    }
 }
 
 } // namespace

@@ -48,6 +48,8 @@ ServiceEndpoints BuiltInEndpoints(const QUrl& directory) {
     e.worldTables = WithPath(directory, QStringLiteral("/wt"));
     e.tournament = WithPath(directory, QStringLiteral("/tour"));
     e.avatarBase = WithPath(directory, QStringLiteral("/avatars/"));
+    e.newsPage = WithPath(directory, QStringLiteral("/news"));
+    e.gamesList = WithPath(directory, QStringLiteral("/games"));
     return e;
 }
 
@@ -60,6 +62,11 @@ WorldTablesNews ApplyDirectory(const QByteArray& document, ServiceEndpoints& e) 
         e.tournament = url;
     if (const QUrl url = Deciphered(document, kDirAvatars, kCipherKeyAccount); !url.isEmpty())
         e.avatarBase = url;
+    if (const QUrl url = Deciphered(document, kDirNewsPage, kCipherKeyNews); !url.isEmpty())
+        e.newsPage = url;
+    if (const QUrl url(QString::fromUtf8(DirectoryValue(document, kDirGamesList)), QUrl::StrictMode);
+        IsServiceAddress(url))
+        e.gamesList = url;
     e.chatPaused = DirectoryHas(document, kDirChatPause);
     e.worldTablesPaused = DirectoryHas(document, kDirTopTenPause);
     if (e.worldTablesPaused)

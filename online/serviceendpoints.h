@@ -17,6 +17,8 @@ struct ServiceEndpoints {
     QUrl worldTables;
     QUrl tournament;
     QUrl avatarBase; // + nick + ".jpg"
+    QUrl newsPage;   // the news document, also the page the player is shown
+    QUrl gamesList;  // the list document of the other games
     bool worldTablesPaused = false;
     bool chatPaused = false;
 };

@@ -4,12 +4,15 @@
 
 #include "shots.h"
 
+#include "chatnewschecks.h"
 #include "countrytables.h"
+#include "cp1251.h"
 #include "dresswindow.h"
 #include "onlinesession.h"
 #include "serviceendpoints.h"
 #include "tfacc1.h"
 #include "tfacc2.h"
+#include "tformchat.h"
 #include "tformlink.h"
 #include "tfstat.h"
 
@@ -192,6 +195,23 @@ bool accountScreens(AppContext& context, OnlineSession& online, const QString& p
     return ok;
 }
 
+bool chatScreen(AppContext& context, OnlineSession& online, const QString& programFolder,
+                const QString& prefix) {
+    ChatNewsChecks checks(online, programFolder);
+    checks.setLastSeenChat(2);
+    context.options.nick = QStringLiteral("Ann");
+    context.options.city = QStringLiteral("Oslo");
+    TFormChat chat(online, checks, context.options, context.words, context.pictures);
+    DressWindow(context, chat, {QStringLiteral("Acc1"), QStringLiteral("Acc")});
+    bool drawn = false;
+    QObject::connect(&chat, &TFormChat::listDrawn, [&drawn](bool) { drawn = true; });
+    chat.move(0, 0);
+    chat.show();
+    const bool ok = waitFor([&] { return drawn; }) && saveShown(chat, prefix + "chat.png");
+    chat.close();
+    return ok;
+}
+
 bool otherScreens(AppContext& context, OnlineSession& online, const QString& prefix) {
     bool ok = true;
     TFAcc2 profile(online, context.words, context.pictures);
@@ -256,6 +276,18 @@ bool onlineScreens(const QString& folder) {
             settleDialog(100);
     }
     bool ok = answered && populate(online, databaseUrl);
+    const char* const chat[][4] = {{"Ann", "Oslo", "1-035", "Hello everybody!"},
+                                   {"Boris", "Kazan", "1-001", "Good game yesterday, thanks"},
+                                   {"Clara", "Lyon", "1-015", "Who plays to 1001 tonight?"},
+                                   {"Dmitri", "Minsk", "1-005", "Me! In an hour (after dinner)"}};
+    int posted = 0;
+    for (const auto& line : chat)
+        online.calls().postGameRecord(
+            PostGameRecordRequest(kChatGameId, line[0], {}, line[1], line[2], 0,
+                                  ToCp1251(ChatStamp("20:15", "12.12.2026", "Varko")),
+                                  ToCp1251(EncodeChatText(QString::fromUtf8(line[3]))), "M"),
+            nullptr, [&posted](qint64) { ++posted; });
+    ok &= waitFor([&] { return posted == 4; });
 
     const ShotDesign designs[] = {kShotDesigns[2], kShotDesigns[0]};
     for (const ShotDesign& design : designs) {
@@ -268,6 +300,7 @@ bool onlineScreens(const QString& folder) {
         const QString prefix = QStringLiteral("%1/online-%2-").arg(folder, design.name);
         ok &= accountScreens(context, online, prefix, {0, 1, 2, 3, 4, 5});
         ok &= otherScreens(context, online, prefix);
+        ok &= chatScreen(context, online, programFolder, prefix);
     }
     for (const auto& [language, code] : {std::pair{1, "rus"}, std::pair{8, "jap"}}) {
         AppContext context;
@@ -279,6 +312,7 @@ bool onlineScreens(const QString& folder) {
         const QString prefix = QStringLiteral("%1/online-%2-").arg(folder, QLatin1String(code));
         ok &= accountScreens(context, online, prefix, {0, 3});
         ok &= otherScreens(context, online, prefix);
+        ok &= chatScreen(context, online, programFolder, prefix);
     }
     server.terminate();
     server.waitForFinished(10000);

@@ -1,0 +1,164 @@
+// The world top ten against the real varko-server: every table shows what the server holds.
+
+#include "cardpicturestore.h"
+#include "onlinesession.h"
+#include "options.h"
+#include "serverkit.h"
+#include "tformserverread.h"
+#include "tqelcardsbutton.h"
+#include "wordtable.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace varko {
+namespace {
+
+template <typename Pred> bool SpinUntil(Pred done, int limitMs = 20000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < limitMs)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+class WorldTables : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        m_db = test::MakeDatabase(test::Backend::Sqlite, m_dir.path());
+        m_server = std::make_unique<test::ServerProcess>(m_db.url, m_dir.path() + "/data");
+        ASSERT_TRUE(m_server->running()) << m_server->log().toStdString();
+        const QString folder = m_dir.path() + "/games/Varko";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(SaveServerAddressFile(
+            folder, QUrl(QString("http://127.0.0.1:%1/directory").arg(m_server->port()))));
+        m_online = std::make_unique<OnlineSession>(folder);
+        bool done = false;
+        QObject::connect(m_online.get(), &OnlineSession::startUpDone, [&done] { done = true; });
+        m_online->startUp(true);
+        ASSERT_TRUE(SpinUntil([&] { return done; }));
+        m_passport.nick = "Petra";
+        m_passport.city = "Brno";
+    }
+    template <typename T> T run(std::function<void(std::function<void(T)>)> call) {
+        std::optional<T> result;
+        call([&](T r) { result = r; });
+        EXPECT_TRUE(SpinUntil([&] { return result.has_value(); }));
+        return result.value_or(T{});
+    }
+    void post(qint64 gid, const QByteArray& nick, const QByteArray& pw, const QByteArray& city,
+              qint64 score) {
+        const qint64 place = run<qint64>([&](auto done) {
+            m_online->calls().postGameRecord(
+                PostGameRecordRequest(gid, nick, pw, city, "1-011", score, "#", "#", "W"), nullptr,
+                done);
+        });
+        ASSERT_GE(place, 1) << gid;
+    }
+    // An account whose rating and one completed cycle are on the server.
+    void account(const QByteArray& nick, double rating, qint64 cycleScore) {
+        TQelUser user;
+        user.Nick = nick;
+        user.Pw = "secret";
+        user.City = "Oslo";
+        user.Country2 = "1-035";
+        user.EMail = "a@b.no";
+        ASSERT_EQ(run<int>([&](auto done) { m_online->calls().createAccount(user, nullptr, done); }),
+                  0);
+        TQelGame game;
+        game.Kon = 20;
+        game.Rating = rating;
+        game.Sessions = 1;
+        ASSERT_TRUE(run<bool>([&](auto done) {
+            m_online->calls().saveGameStats(nick, "secret", game, nullptr, done);
+        }));
+        post(1103, nick, "secret", "Oslo", cycleScore);
+    }
+    std::unique_ptr<TFormServerRead> open(int table, bool simple = false) {
+        auto window = std::make_unique<TFormServerRead>(*m_online, m_passport, m_words, m_pictures,
+                                                        table, simple);
+        window->show();
+        EXPECT_TRUE(SpinUntil([&] { return !window->waiting(); }));
+        return window;
+    }
+    void choose(TFormServerRead& window, int table) {
+        auto* button = window.findChild<TQelCardsButton*>(QString("Table%1").arg(table));
+        ASSERT_NE(button, nullptr) << table;
+        button->click();
+        ASSERT_TRUE(SpinUntil([&] { return !window.waiting(); }));
+        ASSERT_EQ(window.table(), table);
+    }
+
+    QTemporaryDir m_dir;
+    test::TestDatabase m_db;
+    std::unique_ptr<test::ServerProcess> m_server;
+    std::unique_ptr<OnlineSession> m_online;
+    Options m_passport;
+    WordTable m_words = WordTable::builtIn();
+    CardPictureStore m_pictures;
+};
+
+TEST_F(WorldTables, EveryTableShowsTheServersRows) {
+    account("Ann", 150.5, 2100);
+    account("Bob", 12.25, 2500);
+    post(803, "Petra", "", "Brno", 1800);
+    post(803, "Karel", "", "Praha", 2200);
+    post(803, "Petra", "", "Brno", 2600);
+    post(903, "Droid", "", "Nice", 1500);
+
+    auto window = open(3);
+    EXPECT_EQ(window->rowTexts(),
+              (QStringList{"1.|||Petra||2600", "2.|||Karel||2200", "3.|||Petra||1800"}));
+    EXPECT_EQ(window->countText(), "Number of games: 3");
+    EXPECT_EQ(window->ownTexts(), (QStringList{"1. Petra  2600", "3. Petra  1800"}));
+    const struct {
+        int table;
+        QStringList rows;
+    } cases[] = {
+        {1, {"1.|||Ann|Oslo|150,500", "2.|||Bob|Oslo|12,250"}},
+        {2, {"1.|||Bob|Oslo, 1-011|2500", "2.|||Ann|Oslo, 1-011|2100"}},
+        {4, {"1.|||Droid|Nice, 1-011|1500"}},
+        {5, {}},
+        {6, {"1.|||Mr.X||3000"}},
+    };
+    window->setLocalTable(6, {{"Mr.X", 3000}});
+    for (const auto& c : cases) {
+        choose(*window, c.table);
+        EXPECT_EQ(window->rowTexts(), c.rows) << c.table;
+        EXPECT_EQ(window->noConnect(), c.table == 5) << c.table;
+    }
+
+    // The refresh waits 10 s after a load: pressing it at once loads nothing.
+    choose(*window, 3);
+    const int loads = window->loads();
+    EXPECT_FALSE(window->refreshButton()->isVisible());
+    window->refreshButton()->click();
+    window->refreshButton()->click();
+    EXPECT_EQ(window->loads(), loads);
+
+    auto simple = open(2, true);
+    EXPECT_EQ(simple->offeredTables(), (QList<int>{3, 4, 2}));
+    EXPECT_EQ(simple->rowTexts().size(), 2);
+}
+
+TEST_F(WorldTables, StoppedServerShowsNoConnectWithoutFreezing) {
+    m_server->terminate();
+    QElapsedTimer clock;
+    clock.start();
+    auto window = open(1);
+    for (int table : {1, 2, 3, 4, 5}) {
+        choose(*window, table);
+        EXPECT_TRUE(window->noConnect()) << table;
+        EXPECT_TRUE(window->rowTexts().isEmpty()) << table;
+    }
+    EXPECT_LT(clock.elapsed(), 10000);
+}
+
+} // namespace
+} // namespace varko

@@ -8,6 +8,7 @@
 #include "fontroles.h"
 #include "onlinesession.h"
 #include "options.h"
+#include "tformlink.h"
 #include "tqelcardsbutton.h"
 #include "validatefield.h"
 #include "wordtable.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -231,8 +231,8 @@ void TFormChat::send() {
         [this, typed](const ServiceRead<std::array<TQelRecord, 10>>& read) {
             if (!read.ok) {
                 m_waiting = false;
-                QMessageBox::warning(this, m_words.Word("Attention"),
-                                     m_words.Word("UnableToSendMessage"));
+                TFormLink::Show(this, m_words, m_pictures.Fonts(), QImage(),
+                                {m_words.Word("UnableToSendMessage")});
                 emit sent(false);
                 return;
             }
@@ -252,8 +252,8 @@ void TFormChat::sendAfter(qint64 newest, const QString& message) {
     m_online.calls().postGameRecord(post, this, [this, newest](qint64 place) {
         m_waiting = false;
         if (place < 0) {
-            QMessageBox::warning(this, m_words.Word("Attention"),
-                                 m_words.Word("UnableToSendMessage"));
+            TFormLink::Show(this, m_words, m_pictures.Fonts(), QImage(),
+                            {m_words.Word("UnableToSendMessage")});
             emit sent(false);
             return;
         }

@@ -4,13 +4,19 @@
 #include "onlinesession.h"
 #include "options.h"
 #include "serverkit.h"
+#include "tformlink.h"
+#include "tformserverinfo.h"
 #include "tformserverread.h"
+#include "tformserverwrite.h"
 #include "tqelcardsbutton.h"
 #include "wordtable.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTest>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -158,6 +164,77 @@ TEST_F(WorldTables, StoppedServerShowsNoConnectWithoutFreezing) {
         EXPECT_TRUE(window->rowTexts().isEmpty()) << table;
     }
     EXPECT_LT(clock.elapsed(), 10000);
+}
+
+} // namespace
+} // namespace varko
+
+namespace varko {
+namespace {
+
+TEST_F(WorldTables, PassportKeepsOnlyWhatMayBeSent) {
+    TFormServerInfo window(m_passport, m_words, m_pictures);
+    window.show();
+    QLineEdit* nick = window.nickField();
+    nick->selectAll();
+    nick->del();
+    QTest::keyClicks(nick, "Ja\"n a");
+    EXPECT_EQ(nick->text(), "Jana"); // the quote and the space are dropped as typed
+    EXPECT_EQ(m_passport.nick, "Jana");
+    nick->setText(QString::fromUtf8("Иван"));
+    emit nick->textEdited(nick->text());
+    EXPECT_EQ(m_passport.nick, QString::fromUtf8("Иван")); // Cyrillic is fine in a passport
+    nick->setText("J");
+    emit nick->textEdited(nick->text());
+    EXPECT_FALSE(window.okButton()->isEnabled());
+    EXPECT_EQ(m_passport.nick, QString::fromUtf8("Иван"));
+    window.reject(); // cannot close with an invalid nick
+    EXPECT_TRUE(window.isVisible());
+    window.continentList()->setCurrentIndex(1);
+    emit window.continentList()->activated(1);
+    EXPECT_EQ(m_passport.countryCode, "2-000");
+    window.countryList()->setCurrentIndex(20);
+    emit window.countryList()->activated(20);
+    EXPECT_EQ(m_passport.countryCode, "2-020");
+    nick->setText("Jan");
+    emit nick->textEdited(nick->text());
+    window.accept();
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(WorldTables, SentScoreTakesItsPlaceInTheWorldTable) {
+    post(803, "Karel", "", "Praha", 2200);
+    m_passport.nick = "Incognito";
+    TFormServerWrite write(*m_online, m_passport, m_words, m_pictures, 2500);
+    write.show();
+    // The default nick asks for a passport at once.
+    ASSERT_NE(write.passportWindow(), nullptr);
+    auto* info = qobject_cast<TFormServerInfo*>(write.passportWindow());
+    info->nickField()->setText("Petra");
+    emit info->nickField()->textEdited("Petra");
+    info->accept();
+    EXPECT_EQ(write.cardTexts().first(), "Petra");
+    ASSERT_TRUE(write.sendButton()->isEnabled());
+    write.sendButton()->click();
+    ASSERT_TRUE(SpinUntil([&] { return !write.waiting(); }));
+    EXPECT_TRUE(write.sent());
+    EXPECT_EQ(write.cardTexts().last(), "1");
+    EXPECT_FALSE(write.sendButton()->isEnabled());
+
+    auto table = open(3);
+    EXPECT_EQ(table->rowTexts().first(), "1.|||Petra||2500");
+    EXPECT_EQ(table->ownTexts(), QStringList{"1. Petra  2500"});
+
+    m_server->terminate();
+    TFormServerWrite offline(*m_online, m_passport, m_words, m_pictures, 900);
+    offline.show();
+    offline.sendButton()->click();
+    ASSERT_TRUE(SpinUntil([&] { return !offline.waiting(); }));
+    EXPECT_FALSE(offline.sent());
+    EXPECT_TRUE(offline.sendButton()->isEnabled());
+    auto* message = offline.findChild<TFormLink*>();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->lines(), QStringList{"Unable to write the result of the game!"});
 }
 
 } // namespace

@@ -72,14 +72,14 @@ TFormServerInfo::TFormServerInfo(Options& passport, const WordTable& words,
     const QByteArray code = passport.countryCode.toLatin1();
     const int continent = qBound(1, code.isEmpty() ? 1 : code[0] - '0', kContinentCount);
     m_continent->setCurrentIndex(continent - 1);
-    fillCountries(continent);
+    FillCountries(m_country, continent, m_words);
     m_country->setCurrentIndex(CountryByCode(code) ? code.mid(2).toInt() : 0);
     m_sex->setCurrentIndex(passport.sex == u"W" ? 1 : 0);
 
     connect(m_nick, &QLineEdit::textEdited, this, [this] { edited(m_nick); });
     connect(m_city, &QLineEdit::textEdited, this, [this] { edited(m_city); });
     connect(m_continent, &QComboBox::activated, this, [this](int index) {
-        fillCountries(index + 1);
+        FillCountries(m_country, index + 1, m_words);
         m_country->setCurrentIndex(0);
         m_passport.countryCode = QString::fromLatin1(CountryCode(index + 1, 0));
     });
@@ -94,12 +94,12 @@ TFormServerInfo::TFormServerInfo(Options& passport, const WordTable& words,
     update();
 }
 
-void TFormServerInfo::fillCountries(int continent) {
-    m_country->clear();
-    const bool russian = m_words.language() == Language(1);
+void TFormServerInfo::FillCountries(QComboBox* list, int continent, const WordTable& words) {
+    list->clear();
+    const bool russian = words.language() == Language(1);
     for (const CountryEntry& entry : CountryTable(continent))
-        m_country->addItem(QIcon(QPixmap::fromImage(FlagOfIsoCode(QLatin1String(entry.flag)))),
-                           QString::fromUtf8(russian ? entry.russian : entry.english));
+        list->addItem(QIcon(QPixmap::fromImage(FlagOfIsoCode(QLatin1String(entry.flag)))),
+                      QString::fromUtf8(russian ? entry.russian : entry.english));
 }
 
 void TFormServerInfo::edited(QLineEdit* field) {

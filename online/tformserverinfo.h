@@ -30,10 +30,12 @@ class TFormServerInfo : public QDialog {
 
     void done(int result) override;
 
+    // The countries of a continent with their flags, in the language's names.
+    static void FillCountries(QComboBox* list, int continent, const WordTable& words);
+
   private:
     void edited(QLineEdit* field);
     void update();
-    void fillCountries(int continent);
 
     Options& m_passport;
     const WordTable& m_words;

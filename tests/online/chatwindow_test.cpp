@@ -1,5 +1,6 @@
 // Two programs chatting through the real varko-server, and the news number on its page.
 
+#include "advbanners.h"
 #include "cardpicturestore.h"
 #include "chatnewschecks.h"
 #include "onlinesession.h"
@@ -15,7 +16,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -165,6 +168,35 @@ TEST_F(ChatOnServer, StoppedServerSaysNoConnectAndPausedChatDoesNotOpen) {
     EXPECT_FALSE(check(p, true));
     EXPECT_FALSE(check(p, false));
     EXPECT_LT(clock.elapsed(), 10000);
+}
+
+} // namespace
+} // namespace varko
+
+namespace varko {
+namespace {
+
+TEST_F(ChatOnServer, GamesBannersFromTheServersList) {
+    Program p(m_dir.path() + "/a/Varko", m_server->port(), "Ann");
+    AdvBanners banners(p.online->calls(), p.online->endpoints().gamesList, m_words,
+                       m_pictures.Decorations());
+    QList<QUrl> opened;
+    banners.setBrowser([&](const QUrl& url) { opened << url; });
+    ASSERT_TRUE(SpinUntil([&] { return !banners.waiting(); }));
+    const QStringList first = banners.captions();
+    EXPECT_EQ(QSet<QString>(first.begin(), first.end()).size(), 4) << first.join('|').toStdString();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(banners.pictureShown(i)) << i;
+    banners.clickBanner(2);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].path().startsWith("/games/")) << opened[0].toString().toStdString();
+
+    m_server->terminate();
+    banners.findChild<QToolButton*>("AdvButG")->click();
+    ASSERT_TRUE(SpinUntil([&] { return !banners.waiting(); }));
+    EXPECT_EQ(banners.captions(), QStringList(4, "No Connect"));
+    banners.clickBanner(0);
+    EXPECT_EQ(opened.size(), 1); // a banner without an entry leads nowhere
 }
 
 } // namespace

@@ -168,6 +168,10 @@ void TFormServerRead::load() {
     m_refresh->hide();
     m_noConnect->hide();
     const int table = m_table;
+    // Replies still under way are for the table shown before.
+    const int generation = ++m_generation;
+    const auto stale = [this, generation] { return generation != m_generation; };
+    m_waiting = false;
     if (table == 6 || table == 7) {
         const QList<LocalTopRow>& rows = m_local[table - 6];
         for (int i = 0; i < qMin(10, int(rows.size())); ++i) {
@@ -186,7 +190,9 @@ void TFormServerRead::load() {
     ++m_loads;
     m_waiting = true;
     if (table == 1) {
-        m_online.calls().readTopTen(this, [this](const ServiceRead<TopTenRows>& read) {
+        m_online.calls().readTopTen(this, [this, stale](const ServiceRead<TopTenRows>& read) {
+            if (stale())
+                return;
             if (read.ok)
                 for (int i = 0; i < 10; ++i) {
                     const TQelTop10& e = read.value[size_t(i)];
@@ -205,7 +211,10 @@ void TFormServerRead::load() {
     }
     const qint64 gid = GameIdOf(table);
     m_online.calls().readGameRecords(
-        gid, this, [this, gid, table](const ServiceRead<std::array<TQelRecord, 10>>& read) {
+        gid, this,
+        [this, gid, table, stale](const ServiceRead<std::array<TQelRecord, 10>>& read) {
+            if (stale())
+                return;
             if (!read.ok) {
                 finished(false);
                 return;
@@ -224,7 +233,9 @@ void TFormServerRead::load() {
                     setCell(i, 4, FromCp1251(r.City) + QStringLiteral(", ") + FromCp1251(r.Country));
                 setCell(i, 5, QString::number(r.Score));
             }
-            m_online.calls().readRecordCount(gid, this, [this, gid, table](qint64 count) {
+            m_online.calls().readRecordCount(gid, this, [this, gid, table, stale](qint64 count) {
+                if (stale())
+                    return;
                 m_count->setText(m_words.Word("NumberOfGames") + QStringLiteral(": ") +
                                  QString::number(count));
                 const OnlineAccount& a = m_online.account();
@@ -235,7 +246,9 @@ void TFormServerRead::load() {
                     account ? a.CurrentUser.City : ToCp1251(m_passport.city.left(15));
                 m_online.calls().readGameRecordsFor(
                     gid, nick, city, this,
-                    [this, nick](const ServiceRead<std::array<TQelRecord, 10>>& own) {
+                    [this, nick, stale](const ServiceRead<std::array<TQelRecord, 10>>& own) {
+                        if (stale())
+                            return;
                         QStringList lines;
                         if (own.ok)
                             for (const TQelRecord& r : own.value)

@@ -79,6 +79,7 @@ class TFormServerRead : public QDialog {
     int m_table = 3;
     bool m_waiting = false;
     int m_loads = 0;
+    int m_generation = 0;
 };
 
 } // namespace varko

@@ -148,6 +148,15 @@ TEST_F(WorldTables, EveryTableShowsTheServersRows) {
     window->refreshButton()->click();
     EXPECT_EQ(window->loads(), loads);
 
+    // Choosing another table while one loads shows only the one chosen.
+    choose(*window, 1);
+    window->showTable(3);
+    window->showTable(1);
+    ASSERT_TRUE(SpinUntil([&] { return !window->waiting(); }));
+    EXPECT_EQ(window->rowTexts().size(), 2);
+    EXPECT_TRUE(window->countText().isEmpty());
+    EXPECT_TRUE(window->ownTexts().isEmpty());
+
     auto simple = open(2, true);
     EXPECT_EQ(simple->offeredTables(), (QList<int>{3, 4, 2}));
     EXPECT_EQ(simple->rowTexts().size(), 2);

@@ -29,6 +29,9 @@ if ! answers; then
     done
 fi
 
+# The libraries and the radio's station list are downloaded from the same server.
+export VARKO_DOWNLOAD_BASE="${VARKO_DOWNLOAD_BASE:-http://127.0.0.1:8470/}"
+
 if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
     build/app/varko
 else

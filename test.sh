@@ -26,7 +26,7 @@ unset ASAN_OPTIONS UBSAN_OPTIONS
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DVARKO_FUZZ=ON \
     -DVARKO_BUILD_TESTS=OFF -DVARKO_BUILD_BENCH=OFF -DVARKO_BUILD_VOICES=OFF >/dev/null
 cmake --build build-fuzz -j "$(nproc)" --target varko_fuzz
-for target in options club history lan tournament wav library; do
+for target in options club history lan tournament wav library replies; do
     echo "fuzzing: $target"
     found="build-fuzz/found/$target"
     mkdir -p "$found"

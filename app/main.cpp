@@ -6,8 +6,11 @@
 #include "datafolder.h"
 #include "fontsettings.h"
 #include "gamecontroller.h"
+#include "mediaaddresses.h"
 #include "optionsfile.h"
 #include "resourcefolder.h"
+#include "serviceaddress.h"
+#include "serviceendpoints.h"
 #include "startupfiles.h"
 #include "tform1.h"
 #include "wordmessagebox.h"
@@ -120,6 +123,14 @@ int main(int argc, char** argv) {
     context.pictures.setProgramFolder(resourceFolder);
     varko::CopyFontSettings(context.options, context.pictures.Fonts());
     context.streams.init();
+    // The radio's station list and the music player's playlist come from the club server whose
+    // directory the program uses; the radio library lies with the program's own files.
+    const varko::MediaAddresses media = varko::MediaAddressesFor(varko::ReadServerAddressFile(
+        context.programFolder, QUrl(QString::fromLatin1(varko::kBuiltInDirectoryAddress))));
+    context.radio.setProgramFolder(resourceFolder);
+    context.radio.setStationListUrl(media.stationList);
+    context.radio.CheckRadio(context.options.radioListFromDisk);
+    context.musicPlayer.readPlaylist(media.playlist, media.musicFolder);
 
     varko::TForm1 window(context);
     if (!CheckClubFiles(context, window.controller()))
@@ -127,6 +138,8 @@ int main(int argc, char** argv) {
     window.StartMusic();
     window.show();
     const int result = QApplication::exec();
+    context.radio.stop();
+    context.radio.SaveRadioSettings();
     if (optionsWritable && !varko::WriteOptionsFile(optionsPath, context.options))
         varko::ShowMessage(nullptr, QMessageBox::Critical, context.words,
                            context.words.Word("CantSaveOptions"));

@@ -14,16 +14,19 @@ struct AudioStreams::Stream {
 };
 
 AudioStreams::AudioStreams(QObject* parent) : QObject(parent) {}
-AudioStreams::~AudioStreams() { free(); }
+AudioStreams::~AudioStreams() {
+    free();
+}
 
 bool AudioStreams::init() {
     m_hasOutput = !QMediaDevices::audioOutputs().isEmpty();
     return m_hasOutput;
 }
 
-AudioStreams::Handle AudioStreams::createFromUrl(const QString& url) {
+AudioStreams::Handle AudioStreams::createFromUrl(const QString& url, Handle replacing) {
+    release(replacing);
     const QUrl address(url);
-    if (!m_hasOutput || !address.isValid() || address.isEmpty())
+    if (!m_hasOutput || !address.isValid() || address.isRelative())
         return 0;
     auto stream = std::make_unique<Stream>();
     stream->output = std::make_unique<QAudioOutput>();
@@ -54,6 +57,27 @@ void AudioStreams::stop(Handle stream) {
     // Pausing keeps the position, so that play continues where it stopped.
     if (Stream* s = find(stream))
         s->player->pause();
+}
+
+void AudioStreams::release(Handle stream) {
+    const auto it = m_streams.find(stream);
+    if (it == m_streams.end())
+        return;
+    // Let go once control is back in the event loop: a player may be the one that signalled.
+    it->second->player->stop();
+    it->second->player.release()->deleteLater();
+    it->second->output.release()->deleteLater();
+    m_streams.erase(it);
+}
+
+bool AudioStreams::playing(Handle stream) const {
+    const Stream* s = find(stream);
+    return s && s->player->playbackState() == QMediaPlayer::PlayingState;
+}
+
+bool AudioStreams::ended(Handle stream) const {
+    const Stream* s = find(stream);
+    return s && s->player->mediaStatus() == QMediaPlayer::EndOfMedia;
 }
 
 qint64 AudioStreams::position(Handle stream) const {

@@ -1,6 +1,8 @@
 #pragma once
-// The audio output for network streams (radio and the online music player): at most one
-// stream per handle, played, stopped, resumed, with a volume, a position and a length.
+// The audio output for network streams (radio and the online music player): each user keeps one
+// stream and replaces it by the next, so at most two play at once; streams are played, stopped,
+// resumed, with a volume applied at once, a position and a length. An address that cannot be
+// opened gives silence, never a message.
 
 #include <QObject>
 #include <QString>
@@ -15,7 +17,7 @@ namespace varko {
 
 class AudioStreams : public QObject {
     Q_OBJECT
-public:
+  public:
     using Handle = quint32; // 0 means no stream
 
     explicit AudioStreams(QObject* parent = nullptr);
@@ -24,7 +26,14 @@ public:
     // Opens the output; false (and silence) when the system has no audio output device.
     bool init();
     bool hasOutput() const { return m_hasOutput; }
-    Handle createFromUrl(const QString& url);
+    // A stream for the address, not started yet; 0 without an output device or for an address
+    // that is not one. The stream `replacing` (the caller's previous one) is let go first.
+    Handle createFromUrl(const QString& url, Handle replacing = 0);
+    void release(Handle stream);
+    int count() const { return int(m_streams.size()); }
+    bool playing(Handle stream) const;
+    // A finite stream has played to its end.
+    bool ended(Handle stream) const;
     void setVolume(Handle stream, int volumePercent);
     void play(Handle stream);
     void stop(Handle stream);
@@ -34,7 +43,7 @@ public:
     qint64 length(Handle stream) const;
     void free();
 
-private:
+  private:
     struct Stream;
     Stream* find(Handle stream) const;
 

@@ -334,7 +334,7 @@ void TFAcc1::updateForm() {
              m_nick, m_password, m_city, m_email, m_continent, m_country, m_sex, m_hidePassword})
         w->setEnabled(!locked);
     m_star->setPixmap(QPixmap::fromImage(StarPicture(account.state, m_pictures.Decorations())));
-    for (TQelCardsButton* b : {m_refreshResults, m_refreshTopTen, m_editProfile})
+    for (TQelCardsButton* b : {m_refreshResults, m_refreshTopTen})
         b->setEnabled(idle);
     m_refreshBalance->setEnabled(idle && in);
     m_transfer->setEnabled(idle && in);

@@ -85,11 +85,16 @@ TFormOptions::TFormOptions(Options& options, WordTable& words, const CardPicture
     resize(500, 400);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     m_pages->setCurrentIndex(qBound(0, rememberedPage(), m_pages->count() - 1));
-    connect(m_pages, &QTabWidget::currentChanged, this, [](int page) { rememberedPage() = page; });
+    connect(m_pages, &QTabWidget::currentChanged, this, [this](int page) {
+        rememberedPage() = page;
+        // The pages with download buttons: cards, decks, background, libraries and designs.
+        if (page == 1 || page == 2 || page == 5 || page == 7 || page == 8)
+            recheckLibraries();
+    });
     connect(m_download, &LibraryDownload::finished, this, [this](bool ok) {
         QGuiApplication::restoreOverrideCursor();
         emit soundRequested(ok ? QStringLiteral("WToMenK") : QStringLiteral("WWrongs"));
-        refreshDownloads();
+        recheckLibraries();
     });
     loadPictureIcons();
     syncPictureChoices();
@@ -118,7 +123,7 @@ void TFormOptions::showEvent(QShowEvent* event) {
             showMessage(m_words.Word("CantFind") + kWindowGraphicsLibrary);
         emit picturesChanged();
     }
-    refreshDownloads();
+    recheckLibraries();
 }
 
 QWidget* TFormOptions::generalPage() {
@@ -277,6 +282,11 @@ void TFormOptions::refreshDownloads() {
     m_saluteCards->setChecked(m_options.saluteCards);
     m_saluteButtons->setEnabled(graphics);
     m_saluteCards->setEnabled(graphics);
+}
+
+void TFormOptions::recheckLibraries() {
+    refreshDownloads();
+    emit librariesChecked();
 }
 
 void TFormOptions::startDownload(const QString& library) {

@@ -101,6 +101,9 @@ class TFormOptions : public QDialog {
     void picturesChanged();
     void fontsChanged();
     void radioListSourceChanged();
+    // The libraries were looked for again (the window shown, a page with download buttons
+    // opened, a download over): whatever depends on them, such as the radio, may check again.
+    void librariesChecked();
     void soundRequested(const QString& name);
 
   protected:
@@ -123,6 +126,7 @@ class TFormOptions : public QDialog {
     // A button that downloads the library while it is missing.
     QPushButton* downloadButton(const QString& library, QWidget* parent);
     void refreshDownloads();
+    void recheckLibraries();
     void startDownload(const QString& library);
     // True when the library is installed (or none is needed); otherwise names it in a message.
     bool libraryAvailable(const QString& library);

@@ -7,7 +7,9 @@
 #include "engine.h"
 #include "gamesession.h"
 #include "music.h"
+#include "musicplayer.h"
 #include "options.h"
+#include "radio.h"
 #include "soundeffects.h"
 #include "windowgraphics.h"
 #include "wordtable.h"
@@ -26,6 +28,9 @@ struct AppContext {
     CardVoices voices;
     Music music;
     AudioStreams streams;
+    // The two users of the streams; the program's folder is set once it is known.
+    Radio radio{streams, QString()};
+    MusicPlayer musicPlayer{streams};
     CardPictureStore pictures;
     WindowGraphics graphics;
 };

@@ -418,6 +418,11 @@ void TForm1::OpenOptions() {
     connect(&options, &TFormOptions::musicChanged, this,
             [this](bool on) { m_context.music.PlayMelody(on); });
     connect(&options, &TFormOptions::networkPlayChanged, this, &TForm1::FillProfileButtons);
+    const auto checkRadio = [this] {
+        m_context.radio.CheckRadio(m_context.options.radioListFromDisk);
+    };
+    connect(&options, &TFormOptions::librariesChecked, this, checkRadio);
+    connect(&options, &TFormOptions::radioListSourceChanged, this, checkRadio);
     connect(&options, &TFormOptions::speedRequested, this, [this, &options] {
         playOpening();
         TFormSpeed speed(m_context.options.flightSpeed, m_context.words, m_context.pictures,

@@ -246,7 +246,7 @@ void WindowLook::paintBand(QPainter& p) const {
         const QImage cap =
             ownPicture(CapPictureName(capWidth), CapPictureName(300), QSize(capWidth, m_band));
         p.drawImage((width - capWidth) / 2, 0, cap);
-        const QString upper = title.toUpper();
+        const QString upper = (m_names.capText.isEmpty() ? title : m_names.capText).toUpper();
         p.setFont(fittedFont(m_fonts, FontRole::Serif, 40, upper, capWidth - 60));
         DrawShadowedText(p, QRect(0, 10, width, m_band - 20), Qt::AlignCenter, upper, Qt::yellow);
         break;

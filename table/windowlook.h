@@ -38,6 +38,7 @@ class WindowLook : public QObject {
     struct Window {
         QString word;
         QString iconWord;
+        QString capText = {}; // the aristocratic cap's text when not the window's title
     };
 
     // Dresses the window at once: colours, buttons, the band, the rows moved down below it.

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots in a real X server: the intro, the menu and a game in progress
 # at window sizes 1 and 4, a LAN game between two windows, the Welcome window's network layout,
-# the general count, the menu's picture design, four windows in each of the four designs and the
-# options window, menu and table in Russian, German and Japanese, the menu's holiday calendar and
-# a recorded deal's GIF, and the online windows against a server of their own, into docs/.
+# the general count, the menu's picture design, four windows in each of the four designs, the
+# radio window in each design, the options window, menu and table in Russian, German and
+# Japanese, the menu's holiday calendar, a recorded deal's GIF, and the online windows against a
+# server of their own, into docs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh test >/dev/null
@@ -12,4 +13,4 @@ Xvfb "$display" -screen 0 1600x1100x24 >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb' EXIT
 sleep 1
-DISPLAY=$display QT_QPA_PLATFORM=xcb build/tools/varko-screenshots docs 1 4 lan count boards designs languages calendar gif online
+DISPLAY=$display QT_QPA_PLATFORM=xcb build/tools/varko-screenshots docs 1 4 lan count boards designs radio languages calendar gif online

@@ -3,7 +3,7 @@
 
 #include "pulsesink.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     g_sink = &sink;
     int result = 0;
     {
-        QGuiApplication app(argc, argv);
+        QApplication app(argc, argv);
         ::testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
     }

@@ -6,6 +6,7 @@
 #include "lanmessages.h"
 #include "optionsfile.h"
 #include "profileline.h"
+#include "servicecipher.h"
 #include "tournamentmessages.h"
 
 #include <QDir>
@@ -89,6 +90,16 @@ int main(int argc, char** argv) {
     ok &= write(out, "tournament", "deal",
                 "b" + QByteArray(kTournamentDealSize - 1, '1') + TournamentFrame("hh30", 1));
 
+    ok &= write(out, "replies", "account",
+                "ok$Oslo Norway 1-035 W ann@mail.org 13.12.2026 xxx xxx xxx 40 0 0$");
+    ok &= write(out, "replies", "top-ten",
+                "ok$1 Boris Moscow Russia 1-001 M 812.375*$2 Ann Oslo Norway 1-035 W 640.5*#");
+    ok &= write(out, "replies", "profile", "ok$Ann~Berg~Five games~~~~~~~~~~~yt$");
+    ok &= write(out, "replies", "stats", "$3 2 1 Clara 1 1 0 35 0 0 0 0 0 0 0 0 0 z*");
+    ok &=
+        write(out, "replies", "user-file",
+              "Qel User File\r\nAnn\r\n" + ServiceEncipher("secret1", kCipherKeyAccount) + "\r\n");
+    ok &= write(out, "replies", "server-address", "http://club.example.org:8470/directory\n");
     ok &= write(out, "wav", "mono", wav(1, 22050, 64));
     ok &= write(out, "wav", "stereo", wav(2, 44100, 32));
     return ok ? 0 : 1;

@@ -360,6 +360,32 @@ TEST_F(OnlineWindows, ServerStoppedShowsNoConnect) {
     EXPECT_EQ(MessageOf(window->message()), QStringList{"Login failed!"});
 }
 
+TEST_F(OnlineWindows, GlobalRatingOnlyBeforeARatedGameAndTheFormLockedDuringOne) {
+    createAccount("Ann", "secret1");
+    signIn("Ann", "secret1");
+    const struct {
+        bool forRatedGame, inProgress;
+        bool ratingEnabled, formEnabled;
+    } cases[] = {
+        {false, false, false, true}, {true, false, true, true}, {true, true, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.forRatedGame * 2 + c.inProgress);
+        TFAcc1 window(*m_online, m_words, m_pictures, c.forRatedGame, c.inProgress);
+        window.show();
+        ASSERT_TRUE(SpinUntil([&] { return !window.waiting(); }));
+        auto* rating = child<QCheckBox>(window, "GlobalRating");
+        EXPECT_EQ(rating->isEnabled(), c.ratingEnabled);
+        EXPECT_EQ(child<QLineEdit>(window, "City")->isEnabled(), c.formEnabled);
+        EXPECT_EQ(child<QAbstractButton>(window, "Login")->isEnabled(), c.formEnabled);
+        if (c.ratingEnabled) {
+            rating->click();
+            EXPECT_EQ(m_online->account().state, AccountState::Rated);
+            rating->click();
+            EXPECT_EQ(m_online->account().state, AccountState::SignedIn);
+        }
+    }
+}
+
 TEST(InfoCounter, DynamicIqRoundsHalvesToEven) {
     const struct {
         qint64 won, lost, iq;

@@ -398,8 +398,27 @@ TEST_F(OptionsWindow, AnUnwritableTargetFailsWithTheFailureSound) {
     m_program = QDir(blocker.fileName()).filePath(QStringLiteral("program"));
     TFormOptions& w = open();
     QSignalSpy sounds(&w, &TFormOptions::soundRequested);
+    QSignalSpy checks(&w, &TFormOptions::librariesChecked);
     w.downloadButtons(kCardLibraryA).first()->click();
     ASSERT_TRUE(sounds.wait(5000));
     EXPECT_EQ(sounds.first().first().toString(), QStringLiteral("WWrongs"));
     EXPECT_TRUE(w.downloadButtons(kCardLibraryA).first()->isEnabled());
+    EXPECT_EQ(checks.count(), 1) << "no new look at the libraries after the download";
+}
+
+TEST_F(OptionsWindow, PagesWithDownloadButtonsLookAtTheLibrariesAgain) {
+    TFormOptions& w = open();
+    auto* pages = w.findChild<QTabWidget*>();
+    ASSERT_NE(pages, nullptr);
+    QSignalSpy checks(&w, &TFormOptions::librariesChecked);
+    // General, cards, decks, game, fonts, background, saved games, libraries, designs.
+    const bool looks[] = {false, true, true, false, false, true, false, true, true};
+    ASSERT_EQ(pages->count(), 9);
+    for (int page = 0; page < pages->count(); ++page) {
+        // Coming from a page that looks at nothing.
+        pages->setCurrentIndex(page == 3 ? 0 : 3);
+        checks.clear();
+        pages->setCurrentIndex(page);
+        EXPECT_EQ(checks.count(), looks[page] ? 1 : 0) << "page " << page;
+    }
 }

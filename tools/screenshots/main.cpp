@@ -1,5 +1,5 @@
 // Takes the README's screenshots: the menu screen and a game in progress at the window sizes
-// given on the command line, and the named sets ("lan", "count", "boards", "designs",
+// given on the command line, and the named sets ("lan", "count", "boards", "designs", "radio",
 // "languages", "online"), written as PNG files into the folder given first.
 
 #include "appcontext.h"
@@ -247,6 +247,10 @@ int main(int argc, char** argv) {
         }
         if (QByteArray(argv[a]) == "designs") {
             ok &= designScreens(folder);
+            continue;
+        }
+        if (QByteArray(argv[a]) == "radio") {
+            ok &= radioScreens(folder);
             continue;
         }
         if (QByteArray(argv[a]) == "languages") {

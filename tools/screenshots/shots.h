@@ -56,6 +56,8 @@ struct SampleWindow {
 // window and the table in Russian, German and Japanese.
 bool designScreens(const QString& folder);
 bool languageScreens(const QString& folder);
+// The radio window in the four designs.
+bool radioScreens(const QString& folder);
 // The menu's calendar pictures on a day with holidays, and all the pictures of that day.
 bool calendarScreens(const QString& folder);
 // A deal recorded as a GIF: the plate while it is written, its first and last pictures.

@@ -9,16 +9,19 @@
 #include "gamecontroller.h"
 #include "languages.h"
 #include "profileline.h"
+#include "radio.h"
 #include "tablewidget.h"
 #include "tform1.h"
 #include "tformendgame.h"
 #include "tformoptions.h"
+#include "tformradio.h"
 #include "tformspeed.h"
 #include "tformtopten.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
@@ -159,6 +162,47 @@ bool languageScreens(const QString& folder) {
         ok &= save(window, QStringLiteral("%1/table-%2.png").arg(folder, code));
         window.confirm = [](const QString&) { return true; };
         window.close();
+    }
+    return ok;
+}
+
+bool radioScreens(const QString& folder) {
+    // A program folder with the built radio library and the club server's station list.
+    QTemporaryDir program;
+    const QDir build(LibraryFolder());
+    if (!QFile::copy(build.filePath(kRadioLibrary), QDir(program.path()).filePath(kRadioLibrary)) ||
+        !QFile::copy(
+            build.filePath(QStringLiteral("../server/data-defaults/downloads/") + kRadioListFile),
+            QDir(program.path()).filePath(kRadioListFile))) {
+        std::fprintf(stderr, "radio library or station list not built\n");
+        return false;
+    }
+    bool ok = true;
+    // A country and a volume of its own in each design; the radio on in two of them.
+    const struct {
+        int country;
+        int volumeSteps;
+        bool on;
+    } states[] = {{0, 2, true}, {12, 0, false}, {16, 4, true}, {14, -2, false}};
+    for (std::size_t i = 0; i < std::size(kShotDesigns); ++i) {
+        const ShotDesign& design = kShotDesigns[i];
+        AppContext context;
+        prepare(context);
+        context.options.purpleWindows = design.purple;
+        context.options.windowDesign = design.gray;
+        // Shown, not heard: the stations' addresses are the server's placeholders.
+        Radio radio(context.streams, program.path());
+        radio.CheckRadio(true);
+        radio.FillStationList(states[i].country);
+        for (int step = 0; step < std::abs(states[i].volumeSteps); ++step)
+            radio.stepVolume(states[i].volumeSteps > 0);
+        if (states[i].on)
+            radio.ToggleRadio();
+        TFormRadio window(radio, context.words, context.pictures.Fonts());
+        DressWindow(context, window,
+                    {QStringLiteral("Radio"), QString(), context.words.Word("Radio")});
+        ok &= saveDialog(window, QStringLiteral("%1/radio-%2.png").arg(folder, design.name));
+        radio.stop();
     }
     return ok;
 }

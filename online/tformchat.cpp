@@ -9,6 +9,7 @@
 #include "onlinesession.h"
 #include "options.h"
 #include "tformlink.h"
+#include "tformserverinfo.h"
 #include "tqelcardsbutton.h"
 #include "validatefield.h"
 #include "wordtable.h"
@@ -51,7 +52,7 @@ QPixmap NewMark(const CardPictureStore& pictures, const QFont& font) {
 
 } // namespace
 
-TFormChat::TFormChat(OnlineSession& online, ChatNewsChecks& checks, const Options& passport,
+TFormChat::TFormChat(OnlineSession& online, ChatNewsChecks& checks, Options& passport,
                      const WordTable& words, const CardPictureStore& pictures, QWidget* parent)
     : QDialog(parent), m_online(online), m_checks(checks), m_passport(passport), m_words(words),
       m_pictures(pictures), m_noConnect(new QLabel(words.Word("NoConnect"), this)),
@@ -148,7 +149,16 @@ TFormChat::TFormChat(OnlineSession& online, ChatNewsChecks& checks, const Option
         m_refresh->hide();
         readList();
     });
-    connect(m_passportButton, &QPushButton::clicked, this, &TFormChat::passportRequested);
+    connect(m_passportButton, &QPushButton::clicked, this, [this] {
+        auto* passport = new TFormServerInfo(m_passport, m_words, m_pictures, this);
+        passport->setAttribute(Qt::WA_DeleteOnClose);
+        m_passportWindow = passport;
+        connect(passport, &QDialog::finished, this, [this] {
+            m_passportWindow = nullptr;
+            passportChanged();
+        });
+        passport->open();
+    });
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_lastAtBottom, &QCheckBox::toggled, this, [this] {
         m_checks.setChatOptions(m_lastAtBottom->isChecked(), m_openOnNew->isChecked());

@@ -25,11 +25,13 @@ struct Options;
 class TFormChat : public QDialog {
     Q_OBJECT
   public:
-    TFormChat(OnlineSession& online, ChatNewsChecks& checks, const Options& passport,
+    TFormChat(OnlineSession& online, ChatNewsChecks& checks, Options& passport,
               const WordTable& words, const CardPictureStore& pictures, QWidget* parent = nullptr);
 
     // The passport window changed the passport: the message field follows it.
     void passportChanged();
+    // The passport window opened by "Passport", while it is open.
+    QDialog* passportWindow() const { return m_passportWindow; }
     // The bands as shown, top first: header line and text; empty bands are not listed.
     QStringList bandTexts() const;
     // Which bands carry the "new" mark, top first.
@@ -39,7 +41,6 @@ class TFormChat : public QDialog {
     QLineEdit* messageField() const { return m_message; }
 
   signals:
-    void passportRequested();
     void listDrawn(bool ok);
     void sent(bool ok);
 
@@ -59,7 +60,7 @@ class TFormChat : public QDialog {
 
     OnlineSession& m_online;
     ChatNewsChecks& m_checks;
-    const Options& m_passport;
+    Options& m_passport;
     const WordTable& m_words;
     const CardPictureStore& m_pictures;
     std::array<Band, 10> m_bands;
@@ -71,6 +72,7 @@ class TFormChat : public QDialog {
     QLineEdit* m_message;
     TQelCardsButton *m_send, *m_refresh, *m_passportButton, *m_close;
     QTimer* m_pause;
+    QDialog* m_passportWindow = nullptr;
     bool m_waiting = false;
 };
 

@@ -9,6 +9,7 @@
 #include "onlinesession.h"
 #include "options.h"
 #include "ratedgame.h"
+#include "tformserverinfo.h"
 #include "tqelcardsbutton.h"
 #include "wordtable.h"
 
@@ -47,7 +48,7 @@ qint64 GameIdOf(int table) {
 
 } // namespace
 
-TFormServerRead::TFormServerRead(OnlineSession& online, const Options& passport,
+TFormServerRead::TFormServerRead(OnlineSession& online, Options& passport,
                                  const WordTable& words, const CardPictureStore& pictures,
                                  int table, bool simple, QWidget* parent)
     : QDialog(parent), m_online(online), m_passport(passport), m_words(words),
@@ -129,7 +130,13 @@ TFormServerRead::TFormServerRead(OnlineSession& online, const Options& passport,
         m_refresh->hide();
         load();
     });
-    connect(m_passportButton, &QPushButton::clicked, this, &TFormServerRead::passportRequested);
+    connect(m_passportButton, &QPushButton::clicked, this, [this] {
+        auto* passport = new TFormServerInfo(m_passport, m_words, m_pictures, this);
+        passport->setAttribute(Qt::WA_DeleteOnClose);
+        // The own entries follow the passport.
+        connect(passport, &QDialog::finished, this, &TFormServerRead::load);
+        passport->open();
+    });
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
     showTable(m_offered.contains(table) ? table : m_offered.first());
 }

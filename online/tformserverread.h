@@ -30,7 +30,7 @@ class TFormServerRead : public QDialog {
   public:
     inline static constexpr int kTables = 7;
     // `simple`: without the window's pictures only the three score tables are offered.
-    TFormServerRead(OnlineSession& online, const Options& passport, const WordTable& words,
+    TFormServerRead(OnlineSession& online, Options& passport, const WordTable& words,
                     const CardPictureStore& pictures, int table, bool simple,
                     QWidget* parent = nullptr);
 
@@ -53,7 +53,6 @@ class TFormServerRead : public QDialog {
 
   signals:
     void tableShown(int table, bool ok);
-    void passportRequested();
 
   private:
     void load();
@@ -63,7 +62,7 @@ class TFormServerRead : public QDialog {
     void setCell(int row, int column, const QString& text, const QImage& icon = {});
 
     OnlineSession& m_online;
-    const Options& m_passport;
+    Options& m_passport;
     const WordTable& m_words;
     const CardPictureStore& m_pictures;
     QList<int> m_offered;

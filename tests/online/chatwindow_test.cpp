@@ -7,6 +7,7 @@
 #include "options.h"
 #include "serverkit.h"
 #include "tformchat.h"
+#include "tformserverinfo.h"
 #include "tqelcardsbutton.h"
 #include "wordtable.h"
 
@@ -136,6 +137,20 @@ TEST_F(ChatOnServer, AMessageFromOneProgramIsNewInTheOther) {
     bobChat.reset();
     EXPECT_FALSE(check(bob, true)); // both messages were seen
     EXPECT_TRUE(check(ann, true));  // Bob's answer is new to Ann
+}
+
+TEST_F(ChatOnServer, NoMessageWithoutAValidPassport) {
+    Program p(m_dir.path() + "/a/Varko", m_server->port(), "I");
+    auto chat = p.openChat(m_words, m_pictures);
+    EXPECT_FALSE(chat->messageField()->isEnabled());
+    chat->findChild<TQelCardsButton*>("PassportButton")->click();
+    auto* passport = qobject_cast<TFormServerInfo*>(chat->passportWindow());
+    ASSERT_NE(passport, nullptr);
+    passport->nickField()->setText("Ida");
+    emit passport->nickField()->textEdited("Ida");
+    passport->accept();
+    EXPECT_EQ(p.passport.nick, "Ida");
+    EXPECT_TRUE(chat->messageField()->isEnabled());
 }
 
 TEST_F(ChatOnServer, NewsAboveTheSeenNumberLightsUntilOpened) {

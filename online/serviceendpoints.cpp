@@ -78,6 +78,18 @@ WorldTablesNews ApplyDirectory(const QByteArray& document, ServiceEndpoints& e) 
     return WorldTablesNews::New;
 }
 
+QList<SupportDetail> ReadSupportDetails(const QByteArray& document) {
+    const QList<QByteArray> values = DirectoryValues(document, kDirSupport, 8);
+    QList<SupportDetail> details;
+    for (qsizetype i = 0; i + 1 < values.size(); i += 2) {
+        const SupportDetail d{QString::fromUtf8(values[i]).trimmed(),
+                              QString::fromUtf8(values[i + 1]).trimmed()};
+        if (!d.caption.isEmpty() && !d.value.isEmpty())
+            details.append(d);
+    }
+    return details;
+}
+
 DirectoryMessage ReadDirectoryMessage(const QByteArray& document) {
     const QList<QByteArray> values = DirectoryValues(document, kDirNews, 4);
     DirectoryMessage m;

@@ -38,6 +38,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -251,6 +252,19 @@ TEST_F(EveryLanguage, WindowsAboutTheProgram) {
         return std::make_unique<TFormAdv>(context.words, fonts, QStringLiteral("about:blank"));
     });
     checkInEveryLanguage([&] { return std::make_unique<TFormThank>(context.words, fonts); });
+    const QList<TFormThank::Detail> details{{"Bank transfer", "IBAN NO93 8601 1117 947"},
+                                            {"Club treasurer", "treasurer@club.example"}};
+    checkInEveryLanguage(
+        [&] { return std::make_unique<TFormThank>(context.words, fonts, nullptr, details); },
+        [&](QWidget& w) {
+            const QList<QLineEdit*> fields = static_cast<TFormThank&>(w).detailFields();
+            ASSERT_EQ(fields.size(), TFormThank::kDetailRows);
+            for (int row = 0; row < fields.size(); ++row) {
+                EXPECT_EQ(fields[row]->isVisible(), row < 2) << row;
+                EXPECT_TRUE(fields[row]->isReadOnly());
+            }
+            EXPECT_EQ(fields[1]->text(), "treasurer@club.example");
+        });
 }
 
 TEST_F(EveryLanguage, RecordsWindows) {

@@ -153,6 +153,28 @@ TEST_F(ChatOnServer, NoMessageWithoutAValidPassport) {
     EXPECT_TRUE(chat->messageField()->isEnabled());
 }
 
+TEST_F(ChatOnServer, TickFindsANewMessageAndOpensTheChatDuringAGameWhenAsked) {
+    Program p(m_dir.path() + "/a/Varko", m_server->port(), "Ann");
+    p.checks->setChatOptions(false, true);
+    std::optional<qint64> posted;
+    for (int n : {1, 2})
+        p.online->calls().postGameRecord(
+            PostGameRecordRequest(kChatGameId, "Cid", {}, "Rome", "1-001", n, "x", "hi"), nullptr,
+            [&](qint64 place) { posted = place; });
+    ASSERT_TRUE(SpinUntil([&] { return posted.has_value(); }));
+    QSignalSpy wanted(p.checks.get(), &ChatNewsChecks::chatWindowWanted);
+    QSignalSpy sounds(p.checks.get(), &ChatNewsChecks::soundWanted);
+    for (int tick = 1; tick < 90; ++tick)
+        p.checks->tick(false, true, false);
+    QApplication::processEvents();
+    EXPECT_FALSE(p.checks->chatPending()); // the chat is read every ninetieth tick only
+    p.checks->tick(false, true, false);
+    ASSERT_TRUE(SpinUntil([&] { return p.checks->chatPending(); }));
+    EXPECT_EQ(wanted.size(), 1);
+    ASSERT_EQ(sounds.size(), 1);
+    EXPECT_EQ(sounds.first().first().toString(), "WToMenK");
+}
+
 TEST_F(ChatOnServer, NewsAboveTheSeenNumberLightsUntilOpened) {
     QFile page(m_dir.path() + "/data/news.html");
     ASSERT_TRUE(page.open(QIODevice::WriteOnly));

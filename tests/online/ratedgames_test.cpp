@@ -137,6 +137,20 @@ TEST_F(RatedOnServer, FirstGameIsLostBy400UntilFinishedThenRated) {
     EXPECT_TRUE(m_questions.isEmpty() && m_messages.isEmpty());
 }
 
+TEST_F(RatedOnServer, RecordWithoutTheProvisionalGameIsNotOverwritten) {
+    signUp("Lost");
+    ASSERT_TRUE(begin());
+    putOnServer(TQelGame{}); // the provisional game is gone: Kon 0
+    finish(120, 120);
+    EXPECT_EQ(m_questions, QStringList{"Could not connect to server!\n\rRepeat?"});
+    EXPECT_FALSE(m_rated->inProgress());
+    const TQelGame after = onServer();
+    EXPECT_EQ(after.Kon, 0);
+    EXPECT_EQ(after.Rating, 0);
+    // Nothing was rated, so no cycle is posted either.
+    EXPECT_EQ(submit(false, 20, 120).kind, CycleOutcome::None);
+}
+
 TEST_F(RatedOnServer, TwentiethGameClosesTheCycleAndEarnsTheFirstPlaceBonus) {
     signUp("Cycler");
     TQelGame before;

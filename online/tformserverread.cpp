@@ -48,6 +48,10 @@ qint64 GameIdOf(int table) {
 
 } // namespace
 
+int WorldTopTenTable(int lastShown) {
+    return lastShown >= 2 && lastShown <= 4 ? lastShown : 3;
+}
+
 TFormServerRead::TFormServerRead(OnlineSession& online, Options& passport,
                                  const WordTable& words, const CardPictureStore& pictures,
                                  int table, bool simple, QWidget* parent)

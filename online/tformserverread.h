@@ -25,6 +25,10 @@ struct LocalTopRow {
     qint64 total = 0;
 };
 
+// The table the menu's world-top-ten entry opens with: the last one shown when it was a score
+// table (2, 3 or 4), else the Windows table.
+int WorldTopTenTable(int lastShown);
+
 class TFormServerRead : public QDialog {
     Q_OBJECT
   public:

@@ -110,6 +110,12 @@ class WorldTables : public ::testing::Test {
     CardPictureStore m_pictures;
 };
 
+TEST(WorldTopTen, MenuEntryOpensTheLastScoreTable) {
+    const std::pair<int, int> cases[] = {{0, 3}, {1, 3}, {2, 2}, {4, 4}, {5, 3}, {6, 3}, {7, 3}};
+    for (const auto& [last, opened] : cases)
+        EXPECT_EQ(WorldTopTenTable(last), opened) << last;
+}
+
 TEST_F(WorldTables, EveryTableShowsTheServersRows) {
     account("Ann", 150.5, 2100);
     account("Bob", 12.25, 2500);

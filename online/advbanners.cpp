@@ -107,18 +107,17 @@ void AdvBanners::reload() {
         }
         m_pending = kPlaces;
         for (int i = 0; i < kPlaces; ++i)
-            m_calls.fetchDocument(
-                QUrl(m_shown[size_t(i)].picture), this,
-                [this, generation, i](const std::optional<QByteArray>& bytes) {
-                    if (generation != m_generation)
-                        return;
-                    const QImage picture =
-                        bytes ? QImage::fromData(*bytes, "PNG") : QImage();
-                    m_pictureShown[size_t(i)] = !picture.isNull();
-                    draw(i, picture, m_shown[size_t(i)].caption);
-                    if (--m_pending == 0)
-                        emit drawn(true);
-                });
+            m_calls.fetchDocument(QUrl(m_shown[size_t(i)].picture), this,
+                                  [this, generation, i](const std::optional<QByteArray>& bytes) {
+                                      if (generation != m_generation)
+                                          return;
+                                      const QImage picture =
+                                          bytes ? QImage::fromData(*bytes, "PNG") : QImage();
+                                      m_pictureShown[size_t(i)] = !picture.isNull();
+                                      draw(i, picture, m_shown[size_t(i)].caption);
+                                      if (--m_pending == 0)
+                                          emit drawn(true);
+                                  });
     });
 }
 

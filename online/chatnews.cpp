@@ -98,9 +98,8 @@ std::optional<QList<AdvEntry>> ReadAdvList(const QByteArray& document) {
     if (at < 0)
         return std::nullopt;
     const QByteArray count = document.mid(at + countKey.size(), 3);
-    if (count.size() != 3 || !std::all_of(count.begin(), count.end(), [](char c) {
-            return c >= '0' && c <= '9';
-        }))
+    if (count.size() != 3 ||
+        !std::all_of(count.begin(), count.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     QList<AdvEntry> entries;
     for (int k = 1; k <= count.toInt(); ++k) {

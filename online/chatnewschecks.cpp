@@ -72,15 +72,14 @@ void ChatNewsChecks::setPending(bool news, bool chat) {
 
 void ChatNewsChecks::checkNews(std::function<void(bool)> done) {
     const qint64 seen = LoadNewsSeen(m_newsFile);
-    m_session.calls().fetchDocument(
-        m_session.endpoints().newsPage, this,
-        [this, seen, done](const std::optional<QByteArray>& page) {
-            m_newestNews = page ? NewsNumber(*page) : 0;
-            const bool unseen = seen < m_newestNews;
-            setPending(unseen, m_chatPending);
-            if (done)
-                done(unseen);
-        });
+    m_session.calls().fetchDocument(m_session.endpoints().newsPage, this,
+                                    [this, seen, done](const std::optional<QByteArray>& page) {
+                                        m_newestNews = page ? NewsNumber(*page) : 0;
+                                        const bool unseen = seen < m_newestNews;
+                                        setPending(unseen, m_chatPending);
+                                        if (done)
+                                            done(unseen);
+                                    });
 }
 
 void ChatNewsChecks::checkChat(std::function<void(bool)> done) {

@@ -24,8 +24,7 @@ bool SaveNewsSeen(const QString& path, qint64 seen);
 class ChatNewsChecks : public QObject {
     Q_OBJECT
   public:
-    ChatNewsChecks(OnlineSession& session, const QString& programFolder,
-                   QObject* parent = nullptr);
+    ChatNewsChecks(OnlineSession& session, const QString& programFolder, QObject* parent = nullptr);
 
     // Opening an address in the system's browser; tests replace it.
     void setBrowser(std::function<void(const QUrl&)> open) { m_browser = std::move(open); }

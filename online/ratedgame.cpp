@@ -1,7 +1,7 @@
 #include "ratedgame.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 namespace varko {
 
@@ -27,9 +27,8 @@ std::optional<TQelGame> RatedRecord(const TQelGame& readBack, qint64 cycleGames,
     if (readBack.Kon <= 0)
         return std::nullopt;
     TQelGame saved = readBack;
-    saved.Rating =
-        RatingOf(kRatingPenalty + ResultSum(readBack.Rating, readBack.Kon) + double(result),
-                 readBack.Kon);
+    saved.Rating = RatingOf(
+        kRatingPenalty + ResultSum(readBack.Rating, readBack.Kon) + double(result), readBack.Kon);
     const qint64 n = cycleGames + 1;
     if (n >= kCycleLength) {
         saved.Best = std::max(readBack.Best, newStoredScore);

@@ -12,8 +12,7 @@ RatedGames::RatedGames(OnlineSession& session, const WordTable& words, Question 
     : QObject(parent), m_session(session), m_words(words), m_ask(std::move(ask)),
       m_tell(std::move(tell)) {}
 
-void RatedGames::setRetryPauses(std::chrono::milliseconds first,
-                                std::chrono::milliseconds second) {
+void RatedGames::setRetryPauses(std::chrono::milliseconds first, std::chrono::milliseconds second) {
     m_pauses[0] = first;
     m_pauses[1] = second;
 }
@@ -82,8 +81,7 @@ void RatedGames::giveRecordBack(const TQelGame& read, int attempt, std::function
     });
 }
 
-void RatedGames::finishRatedGame(qint64 result, qint64 newStoredScore,
-                                 std::function<void()> done) {
+void RatedGames::finishRatedGame(qint64 result, qint64 newStoredScore, std::function<void()> done) {
     m_cycleClosed = false;
     if (m_session.account().state != AccountState::Rated) {
         done();
@@ -109,27 +107,28 @@ void RatedGames::finishAttempt(qint64 cycleGames, qint64 result, qint64 newStore
     const TQelUser& user = m_session.account().CurrentUser;
     m_session.calls().readGameStats(
         user.Nick, user.Pw, m_session.account().CurrentGame, this,
-        [this, cycleGames, result, newStoredScore, done, failed](const ServiceRead<TQelGame>& read) {
+        [this, cycleGames, result, newStoredScore, done,
+         failed](const ServiceRead<TQelGame>& read) {
             // A record without the provisional game (Kon 0) cannot be rated: the read counts as
             // failed, and nothing is written over the account's record.
-            const auto rated =
-                read.ok ? RatedRecord(read.value, cycleGames, result, newStoredScore) : std::nullopt;
+            const auto rated = read.ok ? RatedRecord(read.value, cycleGames, result, newStoredScore)
+                                       : std::nullopt;
             if (!rated) {
                 failed();
                 return;
             }
             const TQelUser& user = m_session.account().CurrentUser;
-            m_session.calls().saveGameStats(
-                user.Nick, user.Pw, *rated, this, [this, rated, done, failed](bool saved) {
-                    if (!saved) {
-                        failed();
-                        return;
-                    }
-                    m_session.account().CurrentGame = *rated;
-                    m_cycleClosed = rated->KonL == 0;
-                    setInProgress(false);
-                    done();
-                });
+            m_session.calls().saveGameStats(user.Nick, user.Pw, *rated, this,
+                                            [this, rated, done, failed](bool saved) {
+                                                if (!saved) {
+                                                    failed();
+                                                    return;
+                                                }
+                                                m_session.account().CurrentGame = *rated;
+                                                m_cycleClosed = rated->KonL == 0;
+                                                setInProgress(false);
+                                                done();
+                                            });
         });
 }
 
@@ -159,8 +158,8 @@ void RatedGames::submitCycleResults(bool networkGame, qint64 kon, qint64 newStor
 void RatedGames::postAccountCycle(qint64 newStoredScore, std::function<void(CycleOutcome)> done) {
     const TQelUser& u = m_session.account().CurrentUser;
     const ServiceRequest post =
-        PostGameRecordRequest(kAccountTableGameId, u.Nick, u.Pw, u.City, u.Country1,
-                              newStoredScore, "#", "#", QByteArray(1, u.Sex));
+        PostGameRecordRequest(kAccountTableGameId, u.Nick, u.Pw, u.City, u.Country1, newStoredScore,
+                              "#", "#", QByteArray(1, u.Sex));
     m_session.calls().postGameRecord(post, this, [this, newStoredScore, done](qint64 place) {
         if (place < 1) {
             m_ask(m_words.Word("UnableToWriteResult") + " " + m_words.Word("Repeat"),

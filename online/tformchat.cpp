@@ -191,14 +191,14 @@ void TFormChat::showEvent(QShowEvent* event) {
 
 void TFormChat::readList() {
     m_waiting = true;
-    m_online.calls().readGameRecords(
-        kChatGameId, this, [this](const ServiceRead<std::array<TQelRecord, 10>>& read) {
-            m_waiting = false;
-            m_rowsRead = read.ok;
-            m_rows = read.value;
-            drawList();
-            emit listDrawn(read.ok);
-        });
+    m_online.calls().readGameRecords(kChatGameId, this,
+                                     [this](const ServiceRead<std::array<TQelRecord, 10>>& read) {
+                                         m_waiting = false;
+                                         m_rowsRead = read.ok;
+                                         m_rows = read.value;
+                                         drawList();
+                                         emit listDrawn(read.ok);
+                                     });
 }
 
 void TFormChat::drawList() {
@@ -237,8 +237,7 @@ void TFormChat::send() {
         return;
     m_waiting = true;
     m_online.calls().readGameRecords(
-        kChatGameId, this,
-        [this, typed](const ServiceRead<std::array<TQelRecord, 10>>& read) {
+        kChatGameId, this, [this, typed](const ServiceRead<std::array<TQelRecord, 10>>& read) {
             if (!read.ok) {
                 m_waiting = false;
                 TFormLink::Show(this, m_words, m_pictures.Fonts(), QImage(),

@@ -28,7 +28,7 @@ constexpr std::chrono::seconds kRefreshPause{10};
 constexpr int kOwnRows = 5;
 
 const char* const kTitles[TFormServerRead::kTables] = {
-    "AccountRatingAllGames",   "AccountScoreGamesInCycle", "WindowsScoreGamesInCycle",
+    "AccountRatingAllGames",    "AccountScoreGamesInCycle", "WindowsScoreGamesInCycle",
     "AndroidScoreGamesInCycle", "WindowsOnlineTournament",  "WindowsLocalGamesWithPc",
     "WindowsNetGames"};
 
@@ -52,11 +52,11 @@ int WorldTopTenTable(int lastShown) {
     return lastShown >= 2 && lastShown <= 4 ? lastShown : 3;
 }
 
-TFormServerRead::TFormServerRead(OnlineSession& online, Options& passport,
-                                 const WordTable& words, const CardPictureStore& pictures,
-                                 int table, bool simple, QWidget* parent)
-    : QDialog(parent), m_online(online), m_passport(passport), m_words(words),
-      m_pictures(pictures), m_offered(simple ? QList<int>{3, 4, 2} : QList<int>{1, 2, 3, 4, 5, 6, 7}),
+TFormServerRead::TFormServerRead(OnlineSession& online, Options& passport, const WordTable& words,
+                                 const CardPictureStore& pictures, int table, bool simple,
+                                 QWidget* parent)
+    : QDialog(parent), m_online(online), m_passport(passport), m_words(words), m_pictures(pictures),
+      m_offered(simple ? QList<int>{3, 4, 2} : QList<int>{1, 2, 3, 4, 5, 6, 7}),
       m_title(new QLabel(this)), m_rows(new QTableWidget(10, 6, this)), m_count(new QLabel(this)),
       m_own(new QLabel(this)), m_noConnect(new QLabel(words.Word("NoConnect"), this)),
       m_refresh(new TQelCardsButton(words.Word("Refresh"), this)),
@@ -222,8 +222,7 @@ void TFormServerRead::load() {
     }
     const qint64 gid = GameIdOf(table);
     m_online.calls().readGameRecords(
-        gid, this,
-        [this, gid, table, stale](const ServiceRead<std::array<TQelRecord, 10>>& read) {
+        gid, this, [this, gid, table, stale](const ServiceRead<std::array<TQelRecord, 10>>& read) {
             if (stale())
                 return;
             if (!read.ok) {
@@ -241,7 +240,8 @@ void TFormServerRead::load() {
                         FacePicture(r.R07.isEmpty() ? 'M' : r.R07[0], m_pictures.Decorations()));
                 setCell(i, 3, FromCp1251(r.Nick));
                 if (table != 3)
-                    setCell(i, 4, FromCp1251(r.City) + QStringLiteral(", ") + FromCp1251(r.Country));
+                    setCell(i, 4,
+                            FromCp1251(r.City) + QStringLiteral(", ") + FromCp1251(r.Country));
                 setCell(i, 5, QString::number(r.Score));
             }
             m_online.calls().readRecordCount(gid, this, [this, gid, table, stale](qint64 count) {

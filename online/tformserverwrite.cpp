@@ -26,13 +26,12 @@ const QString kDefaultNick = QStringLiteral("Incognito");
 
 } // namespace
 
-TFormServerWrite::TFormServerWrite(OnlineSession& online, Options& passport,
-                                   const WordTable& words, const CardPictureStore& pictures,
-                                   qint64 score, QWidget* parent)
-    : QDialog(parent), m_online(online), m_passport(passport), m_words(words),
-      m_pictures(pictures), m_score(score), m_nick(new QLabel(this)), m_face(new QLabel(this)),
-      m_flag(new QLabel(this)), m_city(new QLabel(this)), m_scoreText(new QLabel(this)),
-      m_placeText(new QLabel(this)), m_send(new TQelCardsButton(words.Word("Send"), this)),
+TFormServerWrite::TFormServerWrite(OnlineSession& online, Options& passport, const WordTable& words,
+                                   const CardPictureStore& pictures, qint64 score, QWidget* parent)
+    : QDialog(parent), m_online(online), m_passport(passport), m_words(words), m_pictures(pictures),
+      m_score(score), m_nick(new QLabel(this)), m_face(new QLabel(this)), m_flag(new QLabel(this)),
+      m_city(new QLabel(this)), m_scoreText(new QLabel(this)), m_placeText(new QLabel(this)),
+      m_send(new TQelCardsButton(words.Word("Send"), this)),
       m_passportButton(new TQelCardsButton(words.Word("Passport"), this)),
       m_close(new TQelCardsButton(words.Word("Close"), this)) {
     setObjectName(QStringLiteral("TFormServerWrite"));

@@ -25,7 +25,8 @@ TEST(ChatNews, TextTravelsWithUnderscoresAndShowsWithSpaces) {
 }
 
 TEST(ChatNews, StateFilesReadWhatTheyWroteAndSurviveGarbage) {
-    for (const ChatState& state : {ChatState{}, ChatState{42, true, false}, ChatState{7, false, true}})
+    for (const ChatState& state :
+         {ChatState{}, ChatState{42, true, false}, ChatState{7, false, true}})
         EXPECT_EQ(ReadChatStateText(WriteChatStateText(state)), state);
     EXPECT_EQ(WriteChatStateText({}), "1\r\n0\r\n0\r\n");
     const struct {
@@ -49,8 +50,12 @@ TEST(ChatNews, StateFilesReadWhatTheyWroteAndSurviveGarbage) {
 
 TEST(ChatNews, NewsNumberFollowsTheMarker) {
     const std::pair<QByteArray, qint64> cases[] = {
-        {"<p>QelNews00012</p>", 12}, {"QelNews12345", 12345}, {"QelNews123", 0},
-        {"QelNews12a45", 0},         {"no marker 00012", 0},  {"", 0},
+        {"<p>QelNews00012</p>", 12},
+        {"QelNews12345", 12345},
+        {"QelNews123", 0},
+        {"QelNews12a45", 0},
+        {"no marker 00012", 0},
+        {"", 0},
         {"x QelNews00003 QelNews00009", 3},
     };
     for (const auto& [doc, n] : cases)
@@ -58,17 +63,19 @@ TEST(ChatNews, NewsNumberFollowsTheMarker) {
 }
 
 TEST(ChatNews, AdvListNeedsItsCountAndWholeEntries) {
-    const QByteArray two = "SecAdv0000=002\n"
-                           "SecAdv001I=http://h/a.png##SecAdv001N=Game A##SecAdv001L=http://h/a##\n"
-                           "SecAdv002I=http://h/b.png##SecAdv002N=Игра Б##SecAdv002L=http://h/b##\n";
+    const QByteArray two =
+        "SecAdv0000=002\n"
+        "SecAdv001I=http://h/a.png##SecAdv001N=Game A##SecAdv001L=http://h/a##\n"
+        "SecAdv002I=http://h/b.png##SecAdv002N=Игра Б##SecAdv002L=http://h/b##\n";
     const auto read = ReadAdvList(two);
     ASSERT_TRUE(read);
     ASSERT_EQ(read->size(), 2);
     EXPECT_EQ(read->at(1).caption, QString::fromUtf8("Игра Б"));
     EXPECT_EQ(read->at(0).picture, "http://h/a.png");
     EXPECT_EQ(read->at(1).link, "http://h/b");
-    for (const QByteArray& bad : {QByteArray(""), QByteArray("SecAdv0000=2"), QByteArray("SecAdv0000=0x2"),
-                                  QByteArray("SecAdv0000=001SecAdv001I=p##SecAdv001N=n##")})
+    for (const QByteArray& bad :
+         {QByteArray(""), QByteArray("SecAdv0000=2"), QByteArray("SecAdv0000=0x2"),
+          QByteArray("SecAdv0000=001SecAdv001I=p##SecAdv001N=n##")})
         EXPECT_FALSE(ReadAdvList(bad)) << bad.toStdString();
     EXPECT_EQ(ReadAdvList("SecAdv0000=000")->size(), 0);
 }
@@ -79,10 +86,14 @@ TEST(PassportCheck, NickMayHoldCyrillicLetters) {
         FieldKind kind;
         int passport, account;
     } cases[] = {
-        {u"Иван", FieldKind::Nick, 2, 1},        {u"Ivan", FieldKind::Nick, 3, 3},
-        {u"I", FieldKind::Nick, 1, 1},           {u"Ivan Petrov", FieldKind::Nick, 1, 1},
-        {u"abcdefghijklm", FieldKind::Nick, 1, 1}, {u"Москва", FieldKind::City, 2, 2},
-        {u"Ж", FieldKind::Character, 2, 2},      {u"\"", FieldKind::Character, 1, 1},
+        {u"Иван", FieldKind::Nick, 2, 1},
+        {u"Ivan", FieldKind::Nick, 3, 3},
+        {u"I", FieldKind::Nick, 1, 1},
+        {u"Ivan Petrov", FieldKind::Nick, 1, 1},
+        {u"abcdefghijklm", FieldKind::Nick, 1, 1},
+        {u"Москва", FieldKind::City, 2, 2},
+        {u"Ж", FieldKind::Character, 2, 2},
+        {u"\"", FieldKind::Character, 1, 1},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf16(c.text);

@@ -18,10 +18,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QSet>
-#include <QTemporaryDir>
-#include <QToolButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -116,8 +116,10 @@ TEST_F(ChatOnServer, AMessageFromOneProgramIsNewInTheOther) {
     // One's own message is not new.
     EXPECT_EQ(annChat->newMarks(), (QList<bool>{false, false}));
     ASSERT_EQ(annChat->bandTexts().size(), 2);
-    EXPECT_TRUE(annChat->bandTexts()[0].endsWith("\nhello  there  friend ")) << annChat->bandTexts()[0].toStdString();
-    EXPECT_TRUE(annChat->bandTexts()[0].contains(" 5.7f : Ann")) << annChat->bandTexts()[0].toStdString();
+    EXPECT_TRUE(annChat->bandTexts()[0].endsWith("\nhello  there  friend "))
+        << annChat->bandTexts()[0].toStdString();
+    EXPECT_TRUE(annChat->bandTexts()[0].contains(" 5.7f : Ann"))
+        << annChat->bandTexts()[0].toStdString();
     // A second message within 15 s cannot be typed.
     EXPECT_FALSE(annChat->messageField()->isEnabled());
     EXPECT_FALSE(annChat->findChild<TQelCardsButton*>("Send")->isEnabled());

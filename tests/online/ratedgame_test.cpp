@@ -48,8 +48,7 @@ TEST(RatedGame, RatedRecordTakesThePenaltyBackAndKeepsTheCycle) {
         {"first game", Record(1, -399.95), 0, 120, 120, 120.05, 1, 120, 0, 0},
         {"a loss", Record(1, -399.95), 0, -30, -30, -29.95, 1, -30, 0, 0},
         {"mid cycle", Record(5, 0.25, 0, 0, 700, 2), 3, 140, 1040, 108.25, 4, 1040, 700, 2},
-        {"cycle closes with a best", Record(20, 1, 0, 0, 900, 0), 19, 100, 2500, 26, 0, 0, 2500,
-         1},
+        {"cycle closes with a best", Record(20, 1, 0, 0, 900, 0), 19, 100, 2500, 26, 0, 0, 2500, 1},
         {"cycle closes below the best", Record(20, 1, 0, 0, 3000, 4), 19, 100, 2500, 26, 0, 0, 3000,
          5},
     };
@@ -69,15 +68,14 @@ TEST(RatedGame, RatedRecordTakesThePenaltyBackAndKeepsTheCycle) {
 }
 
 TEST(RatedGame, BonusAndRatingText) {
-    const std::pair<qint64, qint64> bonuses[] = {{-1, 0}, {0, 0}, {1, 25}, {2, 10},
-                                                 {10, 10}, {11, 0}};
+    const std::pair<qint64, qint64> bonuses[] = {{-1, 0}, {0, 0},   {1, 25},
+                                                 {2, 10}, {10, 10}, {11, 0}};
     for (const auto& [place, bonus] : bonuses)
         EXPECT_EQ(CycleBonus(place), bonus) << place;
 
     const std::pair<double, const char*> texts[] = {
-        {12.5, "12,500"},    {7, "7,000"},        {0.0004, "0,000"},  {-0.0004, "0,000"},
-        {120.05, "120,050"}, {-399.95, "-399,950"},
-        {1.23456, "1,235"},
+        {12.5, "12,500"},    {7, "7,000"},          {0.0004, "0,000"},  {-0.0004, "0,000"},
+        {120.05, "120,050"}, {-399.95, "-399,950"}, {1.23456, "1,235"},
     };
     for (const auto& [x, text] : texts)
         EXPECT_EQ(FormatRating(x), QString::fromLatin1(text)) << x;

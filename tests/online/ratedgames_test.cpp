@@ -66,11 +66,12 @@ class RatedOnServer : public ::testing::Test {
         ASSERT_TRUE(SpinUntil([&] { return created >= 0; }));
         ASSERT_EQ(created, 0);
         bool in = false;
-        m_session->calls().readAccount(nick, "secret", nullptr, [&](const ServiceRead<TQelUser>& r) {
-            ASSERT_TRUE(r.ok);
-            m_session->takeSignedIn(r.value, AccountState::Rated);
-            in = true;
-        });
+        m_session->calls().readAccount(nick, "secret", nullptr,
+                                       [&](const ServiceRead<TQelUser>& r) {
+                                           ASSERT_TRUE(r.ok);
+                                           m_session->takeSignedIn(r.value, AccountState::Rated);
+                                           in = true;
+                                       });
         ASSERT_TRUE(SpinUntil([&] { return in; }));
     }
     TQelGame onServer() {
@@ -227,10 +228,11 @@ TEST(RatedGames, FailedProvisionalSaveGivesTheRecordBackAndStartsNothing) {
                 return;
             const qsizetype lengthAt = buffer->toLower().indexOf("content-length:");
             const qsizetype length =
-                lengthAt < 0 ? 0
-                             : buffer->mid(lengthAt + 15, buffer->indexOf("\r\n", lengthAt) - lengthAt - 15)
-                                   .trimmed()
-                                   .toLongLong();
+                lengthAt < 0
+                    ? 0
+                    : buffer->mid(lengthAt + 15, buffer->indexOf("\r\n", lengthAt) - lengthAt - 15)
+                          .trimmed()
+                          .toLongLong();
             if (buffer->size() < end + 4 + length)
                 return;
             const QByteArray body = buffer->mid(end + 4, length);
@@ -257,13 +259,13 @@ TEST(RatedGames, FailedProvisionalSaveGivesTheRecordBackAndStartsNothing) {
     session.takeSignedIn(user, AccountState::Rated);
     const WordTable words = WordTable::builtIn();
     QStringList messages;
-    RatedGames rated(session, words, [](const QString&, std::function<void(bool)> a) { a(false); },
-                     [&](const QString& m) { messages << m; });
+    RatedGames rated(
+        session, words, [](const QString&, std::function<void(bool)> a) { a(false); },
+        [&](const QString& m) { messages << m; });
     rated.setRetryPauses(std::chrono::milliseconds(10), std::chrono::milliseconds(10));
     int sounds = 0;
-    QObject::connect(&rated, &RatedGames::soundWanted, [&](const QString& s) {
-        sounds += s == "WWrongs";
-    });
+    QObject::connect(&rated, &RatedGames::soundWanted,
+                     [&](const QString& s) { sounds += s == "WWrongs"; });
     std::optional<bool> started;
     rated.beginRatedGame([&](bool ok) { started = ok; });
     ASSERT_TRUE(SpinUntil([&] { return started.has_value(); }));

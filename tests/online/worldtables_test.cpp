@@ -12,13 +12,13 @@
 #include "wordtable.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QTest>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -75,8 +75,8 @@ class WorldTables : public ::testing::Test {
         user.City = "Oslo";
         user.Country2 = "1-035";
         user.EMail = "a@b.no";
-        ASSERT_EQ(run<int>([&](auto done) { m_online->calls().createAccount(user, nullptr, done); }),
-                  0);
+        ASSERT_EQ(
+            run<int>([&](auto done) { m_online->calls().createAccount(user, nullptr, done); }), 0);
         TQelGame game;
         game.Kon = 20;
         game.Rating = rating;

@@ -47,6 +47,7 @@ void OnlineSession::readDirectoryThen(std::function<void()> next) {
         if (document) {
             ApplyDirectory(*document, m_endpoints);
             m_downloadLink = ReadDownloadLink(*document);
+            m_supportDetails = ReadSupportDetails(*document);
             if (const DirectoryMessage message = ReadDirectoryMessage(*document); message.show)
                 emit directoryMessage(message);
         }

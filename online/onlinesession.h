@@ -46,6 +46,8 @@ class OnlineSession : public QObject {
     QUrl directoryAddress() const { return m_endpoints.directory; }
     // The file the menu's download icon offers; empty when the directory names none.
     QString downloadLink() const { return m_downloadLink; }
+    // The club's support details for the support window; empty when the directory names none.
+    QList<SupportDetail> supportDetails() const { return m_supportDetails; }
 
     // The world-tables and statistics addresses kept in the options file.
     void takeStoredEndpoints(const Options& options);
@@ -94,6 +96,7 @@ class OnlineSession : public QObject {
     QString m_programFolder;
     QString m_userFile;
     QString m_downloadLink;
+    QList<SupportDetail> m_supportDetails;
 };
 
 } // namespace varko

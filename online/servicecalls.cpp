@@ -122,6 +122,32 @@ void ServiceCalls::readGameRecords(qint64 gid, QObject* owner,
     });
 }
 
+void ServiceCalls::readGameRecordsFor(qint64 gid, const QByteArray& nick, const QByteArray& city,
+                                      QObject* owner,
+                                      Done<ServiceRead<std::array<TQelRecord, 10>>> done) {
+    send(ReadGameRecordsForRequest(gid, nick, city), owner, [done, gid](const ServiceReply& r) {
+        done({r.ok, ReadGameRecordsReply(r.ok ? r.body : QByteArray(), gid)});
+    });
+}
+
+void ServiceCalls::postGameRecord(const ServiceRequest& request, QObject* owner,
+                                  Done<qint64> done) {
+    send(request, owner,
+         [done](const ServiceReply& r) { done(r.ok ? ReadNumberReply(r.body).value_or(-1) : -1); });
+}
+
+void ServiceCalls::readRecordCount(qint64 gid, QObject* owner, Done<qint64> done) {
+    send(ReadRecordCountRequest(gid), owner,
+         [done](const ServiceReply& r) { done(r.ok ? ReadNumberReply(r.body).value_or(0) : 0); });
+}
+
+void ServiceCalls::fetchDocument(const QUrl& url, QObject* owner,
+                                 Done<std::optional<QByteArray>> done) {
+    m_client.get(url, owner, [done](const ServiceReply& r) {
+        done(r.ok ? std::optional<QByteArray>(r.body) : std::nullopt);
+    });
+}
+
 void ServiceCalls::readWorldStats(qint64 gid, QObject* owner, Done<ServiceRead<TQelStat>> done) {
     send(ReadWorldStatsRequest(gid), owner, [done, gid](const ServiceReply& r) {
         ServiceRead<TQelStat> read;

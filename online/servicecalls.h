@@ -58,6 +58,14 @@ class ServiceCalls {
     void downloadAvatar(const QByteArray& nick, QObject* owner, Done<QImage> done);
     void readGameRecords(qint64 gid, QObject* owner,
                          Done<ServiceRead<std::array<TQelRecord, 10>>> done);
+    void readGameRecordsFor(qint64 gid, const QByteArray& nick, const QByteArray& city,
+                            QObject* owner, Done<ServiceRead<std::array<TQelRecord, 10>>> done);
+    // The row's place, or -1.
+    void postGameRecord(const ServiceRequest& request, QObject* owner, Done<qint64> done);
+    // 0 when the count could not be read.
+    void readRecordCount(qint64 gid, QObject* owner, Done<qint64> done);
+    // A plain GET of a document (news, the list of games); nothing when it did not answer.
+    void fetchDocument(const QUrl& url, QObject* owner, Done<std::optional<QByteArray>> done);
     void readWorldStats(qint64 gid, QObject* owner, Done<ServiceRead<TQelStat>> done);
     // The statistics posts: whether the service said "ok".
     void postStatistics(const ServiceRequest& request, QObject* owner, Done<bool> done);

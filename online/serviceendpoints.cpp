@@ -48,6 +48,8 @@ ServiceEndpoints BuiltInEndpoints(const QUrl& directory) {
     e.worldTables = WithPath(directory, QStringLiteral("/wt"));
     e.tournament = WithPath(directory, QStringLiteral("/tour"));
     e.avatarBase = WithPath(directory, QStringLiteral("/avatars/"));
+    e.newsPage = WithPath(directory, QStringLiteral("/news"));
+    e.gamesList = WithPath(directory, QStringLiteral("/games"));
     return e;
 }
 
@@ -60,6 +62,11 @@ WorldTablesNews ApplyDirectory(const QByteArray& document, ServiceEndpoints& e) 
         e.tournament = url;
     if (const QUrl url = Deciphered(document, kDirAvatars, kCipherKeyAccount); !url.isEmpty())
         e.avatarBase = url;
+    if (const QUrl url = Deciphered(document, kDirNewsPage, kCipherKeyNews); !url.isEmpty())
+        e.newsPage = url;
+    if (const QUrl url(QString::fromUtf8(DirectoryValue(document, kDirGamesList)), QUrl::StrictMode);
+        IsServiceAddress(url))
+        e.gamesList = url;
     e.chatPaused = DirectoryHas(document, kDirChatPause);
     e.worldTablesPaused = DirectoryHas(document, kDirTopTenPause);
     if (e.worldTablesPaused)
@@ -69,6 +76,18 @@ WorldTablesNews ApplyDirectory(const QByteArray& document, ServiceEndpoints& e) 
         return WorldTablesNews::Old;
     e.worldTables = tables;
     return WorldTablesNews::New;
+}
+
+QList<SupportDetail> ReadSupportDetails(const QByteArray& document) {
+    const QList<QByteArray> values = DirectoryValues(document, kDirSupport, 8);
+    QList<SupportDetail> details;
+    for (qsizetype i = 0; i + 1 < values.size(); i += 2) {
+        const SupportDetail d{QString::fromUtf8(values[i]).trimmed(),
+                              QString::fromUtf8(values[i + 1]).trimmed()};
+        if (!d.caption.isEmpty() && !d.value.isEmpty())
+            details.append(d);
+    }
+    return details;
 }
 
 DirectoryMessage ReadDirectoryMessage(const QByteArray& document) {

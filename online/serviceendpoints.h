@@ -5,6 +5,7 @@
 // start without the directory still finds a club's services.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QUrl>
 
@@ -17,6 +18,8 @@ struct ServiceEndpoints {
     QUrl worldTables;
     QUrl tournament;
     QUrl avatarBase; // + nick + ".jpg"
+    QUrl newsPage;   // the news document, also the page the player is shown
+    QUrl gamesList;  // the list document of the other games
     bool worldTablesPaused = false;
     bool chatPaused = false;
 };
@@ -38,6 +41,12 @@ struct DirectoryMessage {
 DirectoryMessage ReadDirectoryMessage(const QByteArray& document);
 // The address a menu icon offers to download from; empty when the directory names none.
 QString ReadDownloadLink(const QByteArray& document);
+// The support details the directory names: caption and value, at most four, none empty.
+struct SupportDetail {
+    QString caption, value;
+    bool operator==(const SupportDetail&) const = default;
+};
+QList<SupportDetail> ReadSupportDetails(const QByteArray& document);
 
 // An options-file line: "#" (or anything unreadable) stands for the built-in address.
 QUrl StoredEndpoint(const QString& line, const QUrl& builtIn);

@@ -170,14 +170,15 @@ ServiceRequest ReadGameRecordsForRequest(qint64 gid, const QByteArray& nick,
 
 ServiceRequest PostGameRecordRequest(qint64 gid, const QByteArray& nick, const QByteArray& pw,
                                      const QByteArray& city, const QByteArray& country,
-                                     qint64 score, const QByteArray& r9, const QByteArray& r10) {
+                                     qint64 score, const QByteArray& r9, const QByteArray& r10,
+                                     const QByteArray& r7) {
     FormFields fields{{"gid", Number(gid)}, {"nick", nick}};
     if (gid == kAccountTableGameId)
         fields.append({"pw", pw});
     fields.append({{"city", city},
                    {"country", country},
                    {"score", Number(score)},
-                   {"R7", ""},
+                   {"R7", r7},
                    {"R8", "5.7f"},
                    {"R9", r9},
                    {"R10", r10 + '*'}});

@@ -42,10 +42,11 @@ FormFields UploadPhotoParts(const QByteArray& nick, const QByteArray& pw, const 
 ServiceRequest ReadGameRecordsRequest(qint64 gid);
 ServiceRequest ReadGameRecordsForRequest(qint64 gid, const QByteArray& nick,
                                          const QByteArray& city);
-// `pw` is sent for the account table (game id 1103) only.
+// `pw` is sent for the account table (game id 1103) only; `r7` is the sender's sex.
 ServiceRequest PostGameRecordRequest(qint64 gid, const QByteArray& nick, const QByteArray& pw,
                                      const QByteArray& city, const QByteArray& country,
-                                     qint64 score, const QByteArray& r9, const QByteArray& r10);
+                                     qint64 score, const QByteArray& r9, const QByteArray& r10,
+                                     const QByteArray& r7 = "");
 ServiceRequest ReadRecordCountRequest(qint64 gid);
 inline constexpr qint64 kAccountTableGameId = 1103;
 

@@ -6,7 +6,9 @@
 #include "countrytables.h"
 #include "cp1251.h"
 #include "onlinesession.h"
+#include "ratedgame.h"
 #include "tfacc1.h"
+#include "tformserverinfo.h"
 #include "tqelcardsbutton.h"
 #include "validatefield.h"
 #include "wordtable.h"
@@ -34,11 +36,6 @@ const char* const kResultWords[] = {"Game",         "Player",      "Rating",
                                     "Place",        "PlayedGames", "MyBestScore",
                                     "PlayedCycles", "CurrentDeal", "CurrentScore"};
 constexpr int kTextHeight = 16;
-
-// A rating with three decimals after a comma, rounded half to even.
-QString Thousandths(double rating) {
-    return QString::number(std::nearbyint(rating * 1000) / 1000, 'f', 3).replace(u'.', u',');
-}
 
 QHBoxLayout* Row(QWidget* a, QWidget* b) {
     auto* row = new QHBoxLayout;
@@ -307,11 +304,7 @@ QWidget* TFAcc1::buildProfilePage(bool president) {
 }
 
 void TFAcc1::fillCountries(int continent) {
-    m_country->clear();
-    const bool russian = m_words.language() == Language(1);
-    for (const CountryEntry& entry : CountryTable(continent))
-        m_country->addItem(QIcon(QPixmap::fromImage(FlagOfIsoCode(QLatin1String(entry.flag)))),
-                           QString::fromUtf8(russian ? entry.russian : entry.english));
+    TFormServerInfo::FillCountries(m_country, continent, m_words);
 }
 
 void TFAcc1::updateForm() {
@@ -365,7 +358,7 @@ void TFAcc1::redraw() {
         : !m_resultsRead ? QStringList{noConnect}
                          : QStringList{m_words.Word("ProgramTitle"),
                                        FromCp1251(user.Nick),
-                                       Thousandths(game.Rating),
+                                       FormatRating(game.Rating),
                                        game.Place >= 0 ? QString::number(game.Place) : noConnect,
                                        QString::number(game.Kon),
                                        QString::number(game.Best),
@@ -390,7 +383,7 @@ void TFAcc1::redraw() {
                       : (row == 0 && !account.topTenRead ? noConnect : QString()));
         set(3, filled ? FromCp1251(entry.City) : QString());
         set(4, QString(), filled ? FacePicture(entry.Sex, m_pictures.Decorations()) : QImage());
-        set(5, filled ? Thousandths(entry.Rating) : QString());
+        set(5, filled ? FormatRating(entry.Rating) : QString());
         m_topTen->item(row, 5)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     // Qels.

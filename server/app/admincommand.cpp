@@ -28,8 +28,21 @@ bool RunAdminCommand(Storage& storage, const QStringList& command, QString* mess
         for (QString& line : lines)
             line.remove('#').remove('\n').remove('\r');
         const bool off = lines == QStringList{"off"};
-        const bool ok = WriteSetting(storage, kSettingNews, off ? QString() : lines.join('\n'));
+        // "off" is an empty text: a null one would be stored as a missing value and refused.
+        const QString text = off ? QStringLiteral("") : lines.join('\n');
+        const bool ok = WriteSetting(storage, kSettingNews, text);
         *message = off ? "start-up message off" : "start-up message set";
+        return ok;
+    }
+    if (verb == "support") {
+        // '#' ends a value in the directory, so it cannot be part of one.
+        QStringList values = command.mid(1);
+        for (QString& value : values)
+            value.remove('#').remove('\n').remove('\r');
+        const bool off = values == QStringList{"off"};
+        const QString text = off ? QStringLiteral("") : values.join('\n');
+        const bool ok = WriteSetting(storage, kSettingSupport, text);
+        *message = off ? "support details off" : "support details set";
         return ok;
     }
     if (verb == "download-link") {

@@ -3,6 +3,7 @@
 #include "accountcheck.h"
 #include "fieldrules.h"
 #include "recordplaces.h"
+#include "ratedgame.h"
 #include "settingsstore.h"
 
 #include <QSqlQuery>
@@ -27,12 +28,6 @@ QByteArray RowText(QSqlQuery& q, qint64 place) {
 const char kColumns[] = "id, score, nick, country, city, r07, r08, r09, r10";
 
 } // namespace
-
-qint64 CycleBonus(qint64 place) {
-    if (place == 1)
-        return 25;
-    return place >= 2 && place <= 10 ? 10 : 0;
-}
 
 QByteArray RecordService::handle(const FormFields& fields, const QString& peer) {
     if (HasField(fields, "rgid"))

@@ -26,7 +26,4 @@ class RecordService {
     ServiceContext& m_context;
 };
 
-// 25 Qels for place 1, 10 for places 2..10, none below.
-qint64 CycleBonus(qint64 place);
-
 } // namespace varko

@@ -53,6 +53,13 @@ QByteArray VarkoServer::directory() {
             DirectoryEntry{kDirNews, {"Y", news[0].toUtf8(), news[1].toUtf8(), news[2].toUtf8()}});
     else
         entries.append(DirectoryEntry{kDirNews, {"N"}});
+    const QStringList support = ReadSetting(db, kSettingSupport).split('\n', Qt::SkipEmptyParts);
+    if (!support.isEmpty()) {
+        QList<QByteArray> values;
+        for (const QString& value : support)
+            values.append(value.toUtf8());
+        entries.append(DirectoryEntry{kDirSupport, values});
+    }
     const QString download = ReadSetting(db, kSettingDownload);
     if (!download.isEmpty())
         entries.append(DirectoryEntry{kDirDownload, {download.toUtf8()}});

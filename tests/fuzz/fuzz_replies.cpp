@@ -1,7 +1,9 @@
 // The readers of what the online services and the shared files hand the program: every reply
-// reader of the request catalogue, the remembered-account file and the "Online server" file,
-// over any bytes.
+// reader of the request catalogue, the remembered-account file, the "Online server" file, the
+// chat and news state files, the news page, the list of games and the directory's support
+// details, over any bytes.
 
+#include "chatnews.h"
 #include "fuzzcheck.h"
 #include "serviceendpoints.h"
 #include "servicerequests.h"
@@ -39,5 +41,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QUrl fallback(QStringLiteral("http://127.0.0.1:8470/directory"));
     const QUrl address = ReadServerAddressText(bytes, fallback);
     VARKO_FUZZ_CHECK(address == fallback || IsServiceAddress(address));
+
+    // A state file that reads gives what the program would write back for it.
+    const ChatState chat = ReadChatStateText(bytes);
+    VARKO_FUZZ_CHECK(chat.seen >= 0 && ReadChatStateText(WriteChatStateText(chat)) == chat);
+    VARKO_FUZZ_CHECK(ReadNewsStateText(bytes) >= 0);
+    const qint64 news = NewsNumber(bytes);
+    VARKO_FUZZ_CHECK(news >= 0 && news <= 99999);
+    ReadAdvList(bytes);
+    const QList<SupportDetail> support = ReadSupportDetails(bytes);
+    VARKO_FUZZ_CHECK(support.size() <= 4);
+    for (const SupportDetail& detail : support)
+        VARKO_FUZZ_CHECK(!detail.caption.isEmpty() && !detail.value.isEmpty());
     return 0;
 }

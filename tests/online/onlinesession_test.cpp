@@ -117,6 +117,7 @@ class SessionOnServer : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
         const test::TestDatabase db = test::MakeDatabase(test::Backend::Sqlite, m_dir.path());
+        m_dbUrl = db.url;
         m_server = std::make_unique<test::ServerProcess>(db.url, m_dir.path() + "/data");
         ASSERT_TRUE(m_server->running()) << m_server->log().toStdString();
         ASSERT_TRUE(QDir(m_dir.path()).mkpath("games/Varko"));
@@ -139,6 +140,7 @@ class SessionOnServer : public ::testing::Test {
     QTemporaryDir m_dir;
     std::unique_ptr<test::ServerProcess> m_server;
     QString m_folder;
+    QString m_dbUrl;
 };
 
 TEST_F(SessionOnServer, RememberedAccountSignsInAtTheNextStart) {
@@ -191,6 +193,21 @@ TEST_F(SessionOnServer, StartAndGameReportsReachTheTotals) {
     EXPECT_EQ(stat->Stat1, 2);
     EXPECT_EQ(stat->Stat2, 1);
     EXPECT_EQ(stat->StatX, (std::array<qint64, 12>{1, 1, 0, 35}));
+}
+
+TEST_F(SessionOnServer, SupportDetailsComeFromTheDirectory) {
+    EXPECT_TRUE(start()->supportDetails().isEmpty());
+    ASSERT_TRUE(test::Admin(m_dbUrl, {"support", "Bank transfer", "IBAN NO93 8601", "Club #1",
+                                      "treasurer@club.example"}));
+    EXPECT_EQ(start()->supportDetails(),
+              (QList<SupportDetail>{{"Bank transfer", "IBAN NO93 8601"},
+                                    {"Club 1", "treasurer@club.example"}}));
+    ASSERT_TRUE(test::Admin(m_dbUrl, {"support", "off"}));
+    EXPECT_TRUE(start()->supportDetails().isEmpty());
+    ASSERT_TRUE(test::Admin(m_dbUrl, {"news", "off"}));
+    // A document with a lone caption or empty values names nothing.
+    EXPECT_TRUE(ReadSupportDetails(BuildDirectory({{kDirSupport, {"Bank", ""}}})).isEmpty());
+    EXPECT_TRUE(ReadSupportDetails(BuildDirectory({{kDirSupport, {"Bank"}}})).isEmpty());
 }
 
 TEST_F(SessionOnServer, ServerStoppedLeavesTheAccountSignedOut) {

@@ -3,6 +3,7 @@
 
 #include "../records/clubfixture.h"
 #include "appcontext.h"
+#include "chatnewschecks.h"
 #include "gamecontroller.h"
 #include "lansession.h"
 #include "onlinesession.h"
@@ -16,9 +17,13 @@
 #include "tformadv.h"
 #include "tformcount.h"
 #include "tformendgame.h"
+#include "tformchat.h"
 #include "tformlink.h"
 #include "tformoptions.h"
 #include "tformpassword.h"
+#include "tformserverinfo.h"
+#include "tformserverread.h"
+#include "tformserverwrite.h"
 #include "tformspeed.h"
 #include "tformthank.h"
 #include "tformtopten.h"
@@ -33,6 +38,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -246,6 +252,19 @@ TEST_F(EveryLanguage, WindowsAboutTheProgram) {
         return std::make_unique<TFormAdv>(context.words, fonts, QStringLiteral("about:blank"));
     });
     checkInEveryLanguage([&] { return std::make_unique<TFormThank>(context.words, fonts); });
+    const QList<TFormThank::Detail> details{{"Bank transfer", "IBAN NO93 8601 1117 947"},
+                                            {"Club treasurer", "treasurer@club.example"}};
+    checkInEveryLanguage(
+        [&] { return std::make_unique<TFormThank>(context.words, fonts, nullptr, details); },
+        [&](QWidget& w) {
+            const QList<QLineEdit*> fields = static_cast<TFormThank&>(w).detailFields();
+            ASSERT_EQ(fields.size(), TFormThank::kDetailRows);
+            for (int row = 0; row < fields.size(); ++row) {
+                EXPECT_EQ(fields[row]->isVisible(), row < 2) << row;
+                EXPECT_TRUE(fields[row]->isReadOnly());
+            }
+            EXPECT_EQ(fields[1]->text(), "treasurer@club.example");
+        });
 }
 
 TEST_F(EveryLanguage, RecordsWindows) {
@@ -303,6 +322,43 @@ TEST_F(EveryLanguage, OnlineWindowsEveryPage) {
             return std::make_unique<TFormLink>(
                 context.words, context.pictures.Fonts(), QImage(),
                 QStringList{context.words.Word(key), context.words.Word("RefillCredited")}, false);
+        });
+}
+
+TEST_F(EveryLanguage, WorldTablesPassportAndChat) {
+    ASSERT_TRUE(SaveServerAddressFile(folder.path(), QUrl("http://127.0.0.1:1/directory")));
+    OnlineSession online(folder.path());
+    ChatNewsChecks checks(online, folder.path());
+    const auto waitFor = [](const std::function<bool()>& done) {
+        for (int i = 0; i < 200 && !done(); ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    for (bool simple : {false, true})
+        checkInEveryLanguage(
+            [&] {
+                return std::make_unique<TFormServerRead>(online, context.options, context.words,
+                                                         context.pictures, 3, simple);
+            },
+            [&](QWidget& w) {
+                auto& window = static_cast<TFormServerRead&>(w);
+                waitFor([&] { return !window.waiting(); });
+            });
+    context.options.nick = QStringLiteral("Petra");
+    checkInEveryLanguage([&] {
+        return std::make_unique<TFormServerWrite>(online, context.options, context.words,
+                                                  context.pictures, 2500);
+    });
+    checkInEveryLanguage([&] {
+        return std::make_unique<TFormServerInfo>(context.options, context.words, context.pictures);
+    });
+    checkInEveryLanguage(
+        [&] {
+            return std::make_unique<TFormChat>(online, checks, context.options, context.words,
+                                               context.pictures);
+        },
+        [&](QWidget& w) {
+            auto& window = static_cast<TFormChat&>(w);
+            waitFor([&] { return !window.waiting(); });
         });
 }
 

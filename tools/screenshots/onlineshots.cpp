@@ -4,12 +4,19 @@
 
 #include "shots.h"
 
+#include "chatnewschecks.h"
 #include "countrytables.h"
+#include "cp1251.h"
 #include "dresswindow.h"
 #include "onlinesession.h"
 #include "serviceendpoints.h"
 #include "tfacc1.h"
 #include "tfacc2.h"
+#include "advbanners.h"
+#include "tformchat.h"
+#include "tformserverinfo.h"
+#include "tformserverread.h"
+#include "tformserverwrite.h"
 #include "tformlink.h"
 #include "tfstat.h"
 
@@ -22,6 +29,7 @@
 #include <QProcess>
 #include <QTabWidget>
 #include <QTcpServer>
+#include <QVBoxLayout>
 
 #include <cstdio>
 
@@ -192,6 +200,65 @@ bool accountScreens(AppContext& context, OnlineSession& online, const QString& p
     return ok;
 }
 
+bool chatScreen(AppContext& context, OnlineSession& online, const QString& programFolder,
+                const QString& prefix) {
+    ChatNewsChecks checks(online, programFolder);
+    checks.setLastSeenChat(2);
+    context.options.nick = QStringLiteral("Ann");
+    context.options.city = QStringLiteral("Oslo");
+    TFormChat chat(online, checks, context.options, context.words, context.pictures);
+    DressWindow(context, chat, {QStringLiteral("Acc1"), QStringLiteral("Acc")});
+    bool drawn = false;
+    QObject::connect(&chat, &TFormChat::listDrawn, [&drawn](bool) { drawn = true; });
+    chat.move(0, 0);
+    chat.show();
+    const bool ok = waitFor([&] { return drawn; }) && saveShown(chat, prefix + "chat.png");
+    chat.close();
+    return ok;
+}
+
+bool worldScreens(AppContext& context, OnlineSession& online, const QString& prefix) {
+    bool ok = true;
+    context.options.nick = QStringLiteral("Petra");
+    context.options.city = QStringLiteral("Brno");
+    context.options.countryCode = QStringLiteral("1-010");
+    context.options.sex = QStringLiteral("W");
+    TFormServerRead read(online, context.options, context.words, context.pictures, 3, false);
+    read.setLocalTable(6, {{QStringLiteral("Anna"), 3120}, {QStringLiteral("Mr.X"), 2480},
+                           {QStringLiteral("Bartholomew"), 1990}});
+    DressWindow(context, read, {QStringLiteral("Acc1"), QStringLiteral("Acc")});
+    read.move(0, 0);
+    read.show();
+    for (int table : {1, 3, 6}) {
+        read.showTable(table);
+        ok &= waitFor([&] { return !read.waiting(); });
+        ok &= saveShown(read, prefix + QStringLiteral("worldtop-%1.png").arg(table));
+    }
+    read.close();
+    TFormServerWrite write(online, context.options, context.words, context.pictures, 2740);
+    DressWindow(context, write, {QStringLiteral("Acc1"), QStringLiteral("Acc")});
+    write.move(0, 0);
+    write.show();
+    ok &= saveShown(write, prefix + QStringLiteral("send.png"));
+    write.close();
+    TFormServerInfo passport(context.options, context.words, context.pictures);
+    DressWindow(context, passport, {QStringLiteral("Acc1"), QStringLiteral("Acc")});
+    passport.move(0, 0);
+    passport.show();
+    ok &= saveShown(passport, prefix + QStringLiteral("passport.png"));
+    passport.close();
+    QDialog games;
+    DressWindow(context, games, {QStringLiteral("Acc1"), QStringLiteral("Acc")});
+    auto* banners = new AdvBanners(online.calls(), online.endpoints().gamesList, context.words,
+                                   context.pictures.Decorations(), &games);
+    (new QVBoxLayout(&games))->addWidget(banners);
+    games.move(0, 0);
+    games.show();
+    ok &= waitFor([&] { return !banners->waiting(); });
+    ok &= saveShown(games, prefix + QStringLiteral("banners.png"));
+    return ok;
+}
+
 bool otherScreens(AppContext& context, OnlineSession& online, const QString& prefix) {
     bool ok = true;
     TFAcc2 profile(online, context.words, context.pictures);
@@ -256,6 +323,26 @@ bool onlineScreens(const QString& folder) {
             settleDialog(100);
     }
     bool ok = answered && populate(online, databaseUrl);
+    const char* const chat[][4] = {{"Ann", "Oslo", "1-035", "Hello everybody!"},
+                                   {"Boris", "Kazan", "1-001", "Good game yesterday, thanks"},
+                                   {"Clara", "Lyon", "1-015", "Who plays to 1001 tonight?"},
+                                   {"Dmitri", "Minsk", "1-005", "Me! In an hour (after dinner)"}};
+    int posted = 0;
+    for (const auto& line : chat)
+        online.calls().postGameRecord(
+            PostGameRecordRequest(kChatGameId, line[0], {}, line[1], line[2], 0,
+                                  ToCp1251(ChatStamp("20:15", "12.12.2026", "Varko")),
+                                  ToCp1251(EncodeChatText(QString::fromUtf8(line[3]))), "M"),
+            nullptr, [&posted](qint64) { ++posted; });
+    const std::tuple<qint64, const char*, const char*, const char*, qint64> records[] = {
+        {803, "Petra", "Brno", "1-010", 2740}, {803, "Karel", "Praha", "1-010", 3105},
+        {803, "Giulia", "Roma", "1-024", 2990}, {803, "Petra", "Brno", "1-010", 2210},
+        {803, "Sven", "Malmo", "1-044", 1870},  {903, "Droid", "Nice", "1-015", 2555}};
+    for (const auto& [gid, nick, city, country, score] : records)
+        online.calls().postGameRecord(
+            PostGameRecordRequest(gid, nick, {}, city, country, score, "#", "#", "M"), nullptr,
+            [&posted](qint64) { ++posted; });
+    ok &= waitFor([&] { return posted == 10; });
 
     const ShotDesign designs[] = {kShotDesigns[2], kShotDesigns[0]};
     for (const ShotDesign& design : designs) {
@@ -268,6 +355,8 @@ bool onlineScreens(const QString& folder) {
         const QString prefix = QStringLiteral("%1/online-%2-").arg(folder, design.name);
         ok &= accountScreens(context, online, prefix, {0, 1, 2, 3, 4, 5});
         ok &= otherScreens(context, online, prefix);
+        ok &= chatScreen(context, online, programFolder, prefix);
+        ok &= worldScreens(context, online, prefix);
     }
     for (const auto& [language, code] : {std::pair{1, "rus"}, std::pair{8, "jap"}}) {
         AppContext context;
@@ -279,6 +368,7 @@ bool onlineScreens(const QString& folder) {
         const QString prefix = QStringLiteral("%1/online-%2-").arg(folder, QLatin1String(code));
         ok &= accountScreens(context, online, prefix, {0, 3});
         ok &= otherScreens(context, online, prefix);
+        ok &= chatScreen(context, online, programFolder, prefix);
     }
     server.terminate();
     server.waitForFinished(10000);

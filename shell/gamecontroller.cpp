@@ -8,14 +8,15 @@
 #include "peermoves.h"
 #include "scoring.h"
 #include "startdeal.h"
+#include "tablewidget.h"
 
 #include <chrono>
 
 namespace varko {
 
-GameController::GameController(AppContext& context, TableSurface& surface, QObject* parent)
-    : QObject(parent), m_context(context),
-      m_port(m_queue, surface, context.words, context.sounds, context.options),
+GameController::GameController(AppContext& context, TableWidget& table, QObject* parent)
+    : QObject(parent), m_context(context), m_sounds(context),
+      m_port(m_queue, table, context.words, m_sounds),
       m_records(context.programFolder),
       m_random(std::make_unique<SeededRandom>(
           static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()))),
@@ -40,6 +41,17 @@ GameController::GameController(AppContext& context, TableSurface& surface, QObje
         m_queue.whenIdle([this, message] { applyReceived(message); });
     });
     connect(&m_lan, &LanSession::peerDisconnected, this, &GameController::onPeerDisconnected);
+
+    connect(&table, &TableWidget::handClicked, this, &GameController::handClicked);
+    connect(&table, &TableWidget::handHovered, this,
+            [this, &table](CardCode card) { table.showCardAccepted(handAccepts(card)); });
+    connect(&table, &TableWidget::buttonClicked, this, [this](TableButton button) {
+        button == TableButton::First ? firstButton() : secondButton();
+    });
+    // Right clicks on cards speak them; the turned-up trump is not in the hand.
+    connect(&table, &TableWidget::trumpRightClicked, this,
+            [this](CardCode card) { m_port.speakCard(card); });
+    connect(&table.chat(), &ChatLine::lineSent, this, &GameController::sendChat);
 }
 
 void GameController::StartLanGame(const QString& ownName, GameSlot slot) {

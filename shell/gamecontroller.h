@@ -7,6 +7,7 @@
 #include "engine.h"
 #include "lansession.h"
 #include "presentationqueue.h"
+#include "programsounds.h"
 #include "qttableport.h"
 
 #include <QObject>
@@ -17,11 +18,13 @@
 namespace varko {
 
 struct AppContext;
+class TableWidget;
 
 class GameController : public QObject {
     Q_OBJECT
   public:
-    GameController(AppContext& context, TableSurface& surface, QObject* parent = nullptr);
+    // Takes the table's clicks, buttons and chat lines as the user's inputs.
+    GameController(AppContext& context, TableWidget& table, QObject* parent = nullptr);
 
     PresentationQueue& queue() { return m_queue; }
     QtTablePort& port() { return m_port; }
@@ -72,6 +75,7 @@ class GameController : public QObject {
     AppContext& m_context;
     LanSession m_lan;
     PresentationQueue m_queue;
+    ProgramSounds m_sounds;
     QtTablePort m_port;
     ClubRecords m_records;
     std::unique_ptr<RandomSource> m_random;

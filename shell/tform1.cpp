@@ -54,7 +54,7 @@ namespace varko {
 
 TForm1::TForm1(AppContext& context, QWidget* parent)
     : QWidget(parent), m_context(context),
-      m_table(new TableWidget(context, context.pictures, this)),
+      m_table(new TableWidget(context.options, context.pictures, this)),
       m_controller(new GameController(context, *m_table, this)), m_timer1(new QTimer(this)),
       m_newPlayer(new TQelCardsButton(this)), m_panel4(new TQelCardsButton(this)),
       m_exit(new TQelCardsButton(this)), m_options(new TQelCardsButton(this)),
@@ -146,16 +146,10 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     m_chatAction->setEnabled(false);
     updateGameCommands();
 
-    m_table->onHandClick = [this](bool right, CardCode card) {
-        m_controller->handClicked(right, card);
-    };
-    m_table->acceptsCard = [this](CardCode card) { return m_controller->handAccepts(card); };
-    m_table->onButton = [this](TableButton b) {
-        b == TableButton::First ? m_controller->firstButton() : m_controller->secondButton();
-    };
-    m_table->onCaption = [this](const QString& caption) { setWindowTitle(caption); };
-    m_table->onMenuCommands = [this](const MenuCommands&) { updateGameCommands(); };
-    m_table->onDealCounterHover = [this](bool inside) { m_commands->dealCounterHover(inside); };
+    connect(m_table, &TableWidget::captionChanged, this, &QWidget::setWindowTitle);
+    connect(m_table, &TableWidget::menuCommandsChanged, this, &TForm1::updateGameCommands);
+    connect(m_table, &TableWidget::dealCounterHovered, m_commands,
+            &GameCommands::dealCounterHover);
     connect(&m_controller->port(), &QtTablePort::recordingStarted, m_recorder,
             &GifRecorder::StartRecording);
     connect(&m_controller->port(), &QtTablePort::recordingFinished, m_recorder,
@@ -169,12 +163,11 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     connect(m_controller, &GameController::leftTable, this, &TForm1::showMenuScreen);
     connect(m_controller, &GameController::leftTable, this, &TForm1::showCycleEnd,
             Qt::QueuedConnection);
-    m_table->chat().onSend = [this](const QString& text) { m_controller->sendChat(text); };
-    m_table->chat().onOpenCardsCode = [this] {
+    connect(&m_table->chat(), &ChatLine::openCardsCodeTyped, this, [this] {
         m_context.options.openCards = !m_context.options.openCards;
         m_table->showHand(kSeatOpponent, m_table->shownHand(kSeatOpponent),
                           m_table->shownCount(kSeatOpponent));
-    };
+    });
     connect(m_controller, &GameController::chatLine, this,
             [this](int colour, const QString& text) { m_table->chat().addLine(colour, text); });
     connect(m_controller, &GameController::peerInterrupted, this, [this](bool wasHost) {
@@ -195,11 +188,9 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     connect(m_timer1, &QTimer::timeout, this, &TForm1::onTick);
     m_timer1->start();
 
-    // Right clicks on cards speak them; the turned-up trump is not in the hand. The voice
-    // library lies with the program's own files, which may not be where its data is kept.
+    // The voice library lies with the program's own files, which may not be where its data is
+    // kept.
     context.voices.setProgramFolder(ResourceFolder());
-    m_controller->port().setVoices(&context.voices);
-    m_table->onTrumpRightClick = [this](CardCode card) { m_controller->port().speakCard(card); };
     m_timer2 = new QTimer(this);
     m_timer2->setInterval(1000);
     connect(m_timer2, &QTimer::timeout, this, [this] {

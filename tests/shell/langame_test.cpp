@@ -9,6 +9,7 @@
 #include "lanstart.h"
 #include "profileline.h"
 #include "scripteddriver.h"
+#include "tablewidget.h"
 #include "tformwait.h"
 #include "tqelcardsbutton.h"
 
@@ -30,27 +31,6 @@ using namespace varko;
 
 namespace {
 
-class NullSurface : public TableSurface {
-  public:
-    void prepareTable(const TableSetup&) override {}
-    void setMenuCommands(const MenuCommands&) override {}
-    void showButton(TableButton, const QString&, bool, bool) override {}
-    void showHand(Seat, const Hand&, int) override {}
-    void showTalon(const TalonView&) override {}
-    void showTable(const TableView&) override {}
-    void showSay(Seat, const QString&, char) override {}
-    void showScoreBoard(Seat, const ScoreBoardView&) override {}
-    void showDealCounter(int) override {}
-    void showWaitingText(const QString&) override {}
-    void showCaption(const QString&) override {}
-    void showChat(bool) override {}
-    void disableChat() override { chatDisabled = true; }
-    bool chatDisabled = false;
-    void fly(CardCode, CardPlace, CardPlace, bool, std::function<void()> arrived) override {
-        arrived();
-    }
-};
-
 // Each program keeps its club files in a folder of its own.
 QString clubFolder() {
     static QTemporaryDir root;
@@ -67,13 +47,13 @@ QString clubFolder() {
 
 struct Program {
     AppContext context;
-    NullSurface surface;
+    TableWidget table{context.options, context.pictures};
     std::unique_ptr<GameController> controller;
     std::unique_ptr<ScriptedDriver> user;
     explicit Program() {
         context.programFolder = clubFolder();
         context.words = WordTable::builtIn();
-        controller = std::make_unique<GameController>(context, surface);
+        controller = std::make_unique<GameController>(context, table);
         controller->queue().setPacing(false);
     }
 };
@@ -253,7 +233,7 @@ TEST(LanGame, APeerLeavingAfterTheLastTrickLeavesAFinishedGame) {
         EXPECT_FALSE(st.TableActive);
         EXPECT_TRUE(l.GameFinished);
         EXPECT_TRUE(st.GameFinished);
-        EXPECT_TRUE(stayer.surface.chatDisabled);
+        EXPECT_FALSE(stayer.table.chat().edit()->isEnabled());
         EXPECT_TRUE(recorded(host));
         EXPECT_TRUE(recorded(guest));
         // Leaving the finished game closed the connection on both sides.

@@ -74,8 +74,7 @@ void ChatLine::sendLine() {
     if (text.isEmpty())
         return;
     m_edit->clear();
-    if (onSend)
-        onSend(text);
+    emit lineSent(text);
 }
 
 bool ChatLine::eventFilter(QObject* watched, QEvent* event) {
@@ -89,8 +88,7 @@ bool ChatLine::eventFilter(QObject* watched, QEvent* event) {
                 bool number = false;
                 if (m_typedOnButton.toInt(&number) == kOpenCardsCode && number) {
                     m_typedOnButton.clear();
-                    if (onOpenCardsCode)
-                        onOpenCardsCode();
+                    emit openCardsCodeTyped();
                 }
                 return true;
             }

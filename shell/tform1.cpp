@@ -9,13 +9,14 @@
 #include "gamecontroller.h"
 #include "gifrecorder.h"
 #include "languages.h"
+#include "lansession.h"
 #include "lanstart.h"
 #include "menuicons.h"
 #include "menuscreen.h"
 #include "programcursors.h"
-#include "rounding.h"
 #include "resourcefolder.h"
 #include "resourcelibrary.h"
+#include "rounding.h"
 #include "startupfiles.h"
 #include "tablewidget.h"
 #include "tfhistory.h"
@@ -55,11 +56,12 @@ namespace varko {
 TForm1::TForm1(AppContext& context, QWidget* parent)
     : QWidget(parent), m_context(context),
       m_table(new TableWidget(context.options, context.pictures, this)),
-      m_controller(new GameController(context, *m_table, this)), m_timer1(new QTimer(this)),
-      m_newPlayer(new TQelCardsButton(this)), m_panel4(new TQelCardsButton(this)),
-      m_exit(new TQelCardsButton(this)), m_options(new TQelCardsButton(this)),
-      m_topTen(new TQelCardsButton(this)), m_history(new TQelCardsButton(this)),
-      m_mode(new TQelCardsButton(this)), m_popup(new QMenu(this)),
+      m_controller(new GameController(context, *m_table, this)), m_lan(new LanSession(this)),
+      m_timer1(new QTimer(this)), m_newPlayer(new TQelCardsButton(this)),
+      m_panel4(new TQelCardsButton(this)), m_exit(new TQelCardsButton(this)),
+      m_options(new TQelCardsButton(this)), m_topTen(new TQelCardsButton(this)),
+      m_history(new TQelCardsButton(this)), m_mode(new TQelCardsButton(this)),
+      m_popup(new QMenu(this)),
       m_commands(new GameCommands(context, *m_controller, *m_table, this)),
       m_recorder(new GifRecorder(context, *m_table, *this, this)) {
     setObjectName(QStringLiteral("TForm1"));
@@ -148,8 +150,7 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
 
     connect(m_table, &TableWidget::captionChanged, this, &QWidget::setWindowTitle);
     connect(m_table, &TableWidget::menuCommandsChanged, this, &TForm1::updateGameCommands);
-    connect(m_table, &TableWidget::dealCounterHovered, m_commands,
-            &GameCommands::dealCounterHover);
+    connect(m_table, &TableWidget::dealCounterHovered, m_commands, &GameCommands::dealCounterHover);
     connect(&m_controller->port(), &QtTablePort::recordingStarted, m_recorder,
             &GifRecorder::StartRecording);
     connect(&m_controller->port(), &QtTablePort::recordingFinished, m_recorder,
@@ -634,7 +635,7 @@ void TForm1::StartNewPlayerGame() {
     if (network) {
         welcome.setRemembered(m_context.options.serverAddress, m_context.options.serverPort);
         welcome.connectToPeer = [this, &welcome](const TFormPassword::Result& entry) {
-            return ConnectForNetworkPlay(&welcome, m_context, *m_controller, entry);
+            return ConnectForNetworkPlay(&welcome, m_context, *m_lan, entry);
         };
     }
     DressWindow(m_context, welcome, {QStringLiteral("Pw"), QStringLiteral("Pass")});
@@ -644,7 +645,7 @@ void TForm1::StartNewPlayerGame() {
     m_controller->records().setIdentity(NewPlayerIdentity(entry.name, entry.password));
     showTableScreen();
     if (network)
-        m_controller->StartLanGame(entry.name);
+        m_controller->StartLanGame(*m_lan, entry.name);
     else
         m_controller->StartNewPlayerGame(entry.name);
 }
@@ -661,7 +662,7 @@ void TForm1::StartProfileGame(int slot) {
     if (network) {
         welcome.setRemembered(m_context.options.serverAddress, m_context.options.serverPort);
         welcome.connectToPeer = [this, &welcome](const TFormPassword::Result& entry) {
-            return ConnectForNetworkPlay(&welcome, m_context, *m_controller, entry);
+            return ConnectForNetworkPlay(&welcome, m_context, *m_lan, entry);
         };
     }
     DressWindow(m_context, welcome, {QStringLiteral("Pw"), QStringLiteral("Pass")});
@@ -671,7 +672,7 @@ void TForm1::StartProfileGame(int slot) {
     showTableScreen();
     const QString name = welcome.knownIdentity()->name.trimmed();
     if (network)
-        m_controller->StartLanGame(name, profileSlot(slot));
+        m_controller->StartLanGame(*m_lan, name, profileSlot(slot));
     else
         m_controller->StartProfileGame(slot, name);
 }

@@ -22,6 +22,7 @@ struct AppContext;
 class GameCommands;
 class GameController;
 class GifRecorder;
+class LanSession;
 class TableWidget;
 class TFormPassword;
 class TQelCardsButton;
@@ -36,6 +37,8 @@ class TForm1 : public QWidget {
 
     Screen screen() const { return m_screen; }
     GameController& controller() { return *m_controller; }
+    // The connection of network play: the LAN peer is seat 1 of a network game.
+    LanSession& lanSession() { return *m_lan; }
     TableWidget& table() { return *m_table; }
     QPushButton* newPlayerButton() const { return m_newPlayer; }
     QPushButton* optionsButton() const { return m_options; }
@@ -117,6 +120,7 @@ class TForm1 : public QWidget {
     Screen m_screen = Screen::Intro;
     TableWidget* m_table;
     GameController* m_controller;
+    LanSession* m_lan;
     QTimer* m_timer1;
     QTimer* m_timer2 = nullptr;
     QTimer* m_timerCal = nullptr;

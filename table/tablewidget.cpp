@@ -50,8 +50,7 @@ void TableWidget::applyCursors() {
 
 void TableWidget::setScale(const TableScale& scale) {
     m_pictures.setScale(scale);
-    PictureSettings settings{m_options.deckStyle, m_options.backStyle,
-                             m_options.backgroundPattern,
+    PictureSettings settings{m_options.deckStyle, m_options.backStyle, m_options.backgroundPattern,
                              m_options.backgroundColour, m_options.pictureDesign};
     m_pictures.LoadFaces(settings);
     m_pictures.LoadBackground(settings);
@@ -141,8 +140,7 @@ void TableWidget::showButton(TableButton which, const QString& caption, bool ena
 void TableWidget::showHand(Seat seat, const Hand& hand, int count) {
     m_hands[seat] = hand;
     m_counts[seat] = count;
-    m_handPictures[seat].draw(m_pictures, hand, count,
-                              seat == kSeatUser || m_options.openCards);
+    m_handPictures[seat].draw(m_pictures, hand, count, seat == kSeatUser || m_options.openCards);
     if (seat == kSeatOpponent && count > 0)
         m_waitingText.clear();
     update(m_layout.hand[seat]);

@@ -5,6 +5,7 @@
 #include "infocounterpicture.h"
 #include "languages.h"
 #include "localclockpicture.h"
+#include "menubuttons.h"
 #include "menucalendar.h"
 #include "menuicons.h"
 #include "programcursors.h"
@@ -37,7 +38,8 @@ const char* const kLamps[] = {"LampR24", "LampY24", "LampG24"};
 } // namespace
 
 MenuScreen::MenuScreen(AppContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context), m_calendar(new MenuCalendar(context.words, this)) {
+    : QWidget(parent), m_context(context), m_calendar(new MenuCalendar(context.words, this)),
+      m_buttons(new MenuButtons(context, *this)) {
     setObjectName(QStringLiteral("MenuScreen"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -48,6 +50,7 @@ MenuScreen::~MenuScreen() = default;
 void MenuScreen::setScale(const TableScale& scale) {
     m_scale = scale;
     setGeometry(QRect(QPoint(0, 0), scale.table));
+    m_buttons->place(scale);
     m_caption = PlaceRect(scale, 180, 12, 400, 70);
     m_elite = PlaceRect(scale, 205, 183, 350, 40);
     const int h = scale.len(30);

@@ -2,8 +2,7 @@
 // The decorated part of the menu screen: the caption and club-name pictures in the title colour,
 // the title picture, the scrolls with their blinking lights, the two animations, the account
 // picture, the icons of the online parts with their balloon hints, and on large windows the
-// local clock and the information counter. The buttons of the menu lie above it in the main
-// window.
+// local clock and the information counter; the menu's buttons and profile list lie above it.
 
 #include "tablescale.h"
 
@@ -20,6 +19,7 @@ struct AppContext;
 class BalloonHint;
 class InfoCounterPicture;
 class LocalClockPicture;
+class MenuButtons;
 class MenuCalendar;
 
 // The kind 1..7 of the information counter: the next one every ten seconds.
@@ -62,6 +62,7 @@ class MenuScreen : public QWidget {
     // One tick of `TimerCal` for the calendar pictures.
     void calendarTick();
     MenuCalendar& calendar() { return *m_calendar; }
+    MenuButtons& buttons() { return *m_buttons; }
 
     // Where things are, in the window's coordinates.
     QRect captionRect() const { return m_caption; }
@@ -111,6 +112,7 @@ class MenuScreen : public QWidget {
     int m_counterKind = 1;
     int m_clockShown = -1; // minute of the day x 2, + 1 while the colon shows
     MenuCalendar* m_calendar;
+    MenuButtons* m_buttons;
 
     bool m_picturesStale = true;
     int m_ticks = 0;

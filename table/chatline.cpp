@@ -19,6 +19,8 @@ ChatLine::ChatLine(QWidget* table, const CardPictureStore& pictures)
       m_send(new TQelCardsButton(QStringLiteral(">"), table)) {
     m_edit->setObjectName(QStringLiteral("Edit1"));
     m_send->setObjectName(QStringLiteral("BitBtn1"));
+    m_send->setColorMouse(Qt::yellow);
+    m_send->setLightFont(true);
     m_edit->setMaxLength(kMaxLength);
     m_edit->hide();
     m_send->hide();

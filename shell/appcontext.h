@@ -8,6 +8,7 @@
 #include "gamesession.h"
 #include "music.h"
 #include "options.h"
+#include "optionsowner.h"
 #include "soundeffects.h"
 #include "windowgraphics.h"
 #include "wordtable.h"
@@ -19,6 +20,8 @@ namespace varko {
 struct AppContext {
     QString programFolder;
     Options options;
+    // Corrects the options where the installation cannot show them.
+    OptionsOwner optionsOwner{options};
     WordTable words;
     GameSession session;
     EngineSettings engineSettings;

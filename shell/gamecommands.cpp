@@ -77,11 +77,7 @@ void GameCommands::ShowGeneralCount() {
     setup.playerName = QString::fromStdString(s.Name[kSeatUser]);
     setup.game = CountGameOf(s, state);
     setup.accountState = state;
-    const Options& options = m_context.options;
-    setup.look.design = ChooseWindowDesign(options.purpleWindows, options.windowDesign);
-    setup.look.newButtons = options.newButtons;
-    setup.look.saluteButtons = options.saluteButtons;
-    setup.look.animations = options.gifAnimation;
+    setup.look = WindowLookOf(m_context.options);
     TFormCount window(count, setup, m_context.words, m_context.pictures, m_context.graphics,
                       m_window);
     window.exec();

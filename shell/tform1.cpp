@@ -160,6 +160,11 @@ void TForm1::connectWindows() {
         FillProfileButtons();
     });
 
+    connect(m_table, &TableWidget::picturesShown, this, [this](const PictureSettings& shown) {
+        Installed found;
+        found.tablePictures = shown;
+        m_context.optionsOwner.found(found);
+    });
     connect(m_table, &TableWidget::captionChanged, this, &QWidget::setWindowTitle);
     connect(m_table, &TableWidget::menuCommandsChanged, this, &TForm1::updateGameCommands);
     connect(m_table, &TableWidget::dealCounterHovered, m_commands, &GameCommands::dealCounterHover);
@@ -200,9 +205,9 @@ void TForm1::StartMusic() {
 
 void TForm1::applyWindowSize() {
     const QRect screen = availableScreenArea();
-    // A saved size too big for this screen (a smaller one, or scaled up) gives way to the largest
-    // that fits, and that is the size in effect from now on.
-    m_context.options.windowSize = FittingWindowSize(m_context.options.windowSize, roomForSizes());
+    Installed room;
+    room.room = roomForSizes();
+    m_context.optionsOwner.found(room);
     // The whole screen is what is left of it beside the frame, once the window has one.
     const QSize frame = frameGeometry().size() - size();
     const TableScale scale =
@@ -221,17 +226,16 @@ void TForm1::applyWindowSize() {
 }
 
 void TForm1::loadBackground(bool forMenu) {
-    Options& o = m_context.options;
+    const Options& o = m_context.options;
     // The table's pictures come with its background; only a menu of another design needs its own.
     if (o.menuPictureDesign == o.pictureDesign)
         return;
-    bool& design = forMenu ? o.menuPictureDesign : o.pictureDesign;
-    PictureSettings settings{o.deckStyle, o.backStyle, o.backgroundPattern, o.backgroundColour,
-                             design};
-    m_context.pictures.LoadBackground(settings);
-    o.backgroundPattern = settings.backgroundPattern;
-    o.backgroundColour = settings.backgroundColour;
-    design = settings.pictureDesign;
+    Installed found;
+    found.background = {forMenu,
+                        {o.deckStyle, o.backStyle, o.backgroundPattern, o.backgroundColour,
+                         forMenu ? o.menuPictureDesign : o.pictureDesign}};
+    m_context.pictures.LoadBackground(found.background->shown);
+    m_context.optionsOwner.found(found);
     if (forMenu)
         m_menu->update();
 }
@@ -278,8 +282,8 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::reloadPictures() {
-    // The store takes its fonts from the settings; it corrects deck, back and background in the
-    // settings when a library they need is missing.
+    // The store takes its fonts from the settings; deck, back and background fall back when a
+    // library they need is missing.
     CopyFontSettings(m_context.options, m_context.pictures.Fonts());
     m_table->setScale(m_table->layout().scale);
     if (m_screen != Screen::Table)

@@ -19,7 +19,7 @@
 
 namespace varko {
 
-TableWidget::TableWidget(Options& options, CardPictureStore& pictures, QWidget* parent)
+TableWidget::TableWidget(const Options& options, CardPictureStore& pictures, QWidget* parent)
     : QWidget(parent), m_options(options), m_pictures(pictures), m_frameTimer(new QTimer(this)),
       m_chat(new ChatLine(this, pictures)) {
     setObjectName(QStringLiteral("TableWidget"));
@@ -54,10 +54,7 @@ void TableWidget::setScale(const TableScale& scale) {
                              m_options.backgroundColour, m_options.pictureDesign};
     m_pictures.LoadFaces(settings);
     m_pictures.LoadBackground(settings);
-    m_options.deckStyle = settings.deckStyle;
-    m_options.backStyle = settings.backStyle;
-    m_options.backgroundPattern = settings.backgroundPattern;
-    m_options.backgroundColour = settings.backgroundColour;
+    emit picturesShown(settings);
     m_layout = ComputeTableLayout(scale, m_pictures.cell());
     placePictures();
     m_chat->place(m_layout);

@@ -2,6 +2,7 @@
 // The table on the main window: shows what the engine's port hands it, place by place, animates
 // flying cards without blocking, and reports clicks on the user's hand as cards.
 
+#include "cardpicturestore.h"
 #include "chatline.h"
 #include "dealcounterpicture.h"
 #include "flightpacer.h"
@@ -35,7 +36,7 @@ struct Options;
 class TableWidget : public QWidget {
     Q_OBJECT
   public:
-    TableWidget(Options& options, CardPictureStore& pictures, QWidget* parent = nullptr);
+    TableWidget(const Options& options, CardPictureStore& pictures, QWidget* parent = nullptr);
 
     const TableLayout& layout() const { return m_layout; }
     void setScale(const TableScale& scale);
@@ -90,6 +91,8 @@ class TableWidget : public QWidget {
     void trumpRightClicked(varko::CardCode card);
     // The mouse entered (true) or left (false) the deal counter.
     void dealCounterHovered(bool inside);
+    // What the picture store could load for the options (a library may be missing).
+    void picturesShown(const varko::PictureSettings& shown);
     // The popup menu's commands that the game allows, each time they change.
     void menuCommandsChanged(const varko::MenuCommands& commands);
 
@@ -117,7 +120,7 @@ class TableWidget : public QWidget {
     CardCode cardAt(QPoint pos) const;
     void setOverDealCounter(bool over);
 
-    Options& m_options;
+    const Options& m_options;
     CardPictureStore& m_pictures;
     TableLayout m_layout;
     std::array<Hand, 3> m_hands{};

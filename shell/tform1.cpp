@@ -38,7 +38,7 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
       m_table(new TableWidget(context.options, context.pictures, this)),
       m_controller(new GameController(context, *m_table, this)), m_lan(new LanSession(this)),
       // Under the table, which shows over it during a game.
-      m_menu(new MenuScreen(context, this)),
+      m_menu(new MenuScreen(context.options, context.words, context.pictures, this)),
       m_starter(new GameStarter(context, *m_controller, *m_lan, *this)),
       m_opener(new WindowOpener(context, m_controller->records(), *this)),
       m_timer1(new QTimer(this)), m_timer2(new QTimer(this)), m_timerCal(new QTimer(this)),

@@ -16,16 +16,19 @@ class QWidget;
 
 namespace varko {
 
-struct AppContext;
+class CardPictureStore;
+class WordTable;
+struct Options;
 
 class MenuButtons : public QObject {
     Q_OBJECT
   public:
     // The buttons are children of screen.
-    MenuButtons(AppContext& context, QWidget& screen);
+    MenuButtons(const Options& options, const WordTable& words, const CardPictureStore& pictures,
+                QWidget& screen);
 
     QPushButton* newPlayerButton() const { return m_newPlayer; }
-    QPushButton* optionsButton() const { return m_options; }
+    QPushButton* optionsButton() const { return m_optionsButton; }
     QPushButton* modeButton() const { return m_mode; }
     QPushButton* historyButton() const { return m_history; }
 
@@ -49,14 +52,16 @@ class MenuButtons : public QObject {
     // Every button but the profile list and its header.
     QList<TQelCardsButton*> commandButtons() const;
 
-    AppContext& m_context;
+    const Options& m_options;
+    const WordTable& m_words;
+    const CardPictureStore& m_pictures;
     QWidget& m_screen;
     TableScale m_scale;
     QList<TQelCardsButton*> m_profileButtons;
     TQelCardsButton* m_newPlayer;
     TQelCardsButton* m_panel4; // the profile list's header, a plate that takes no clicks
     TQelCardsButton* m_exit;
-    TQelCardsButton* m_options;
+    TQelCardsButton* m_optionsButton;
     TQelCardsButton* m_topTen;
     TQelCardsButton* m_history;
     TQelCardsButton* m_mode;

@@ -15,8 +15,10 @@
 
 namespace varko {
 
-struct AppContext;
 class BalloonHint;
+class CardPictureStore;
+class WordTable;
+struct Options;
 class InfoCounterPicture;
 class LocalClockPicture;
 class MenuButtons;
@@ -44,7 +46,9 @@ class MenuScreen : public QWidget {
     };
     static constexpr int kIconCount = 12;
 
-    MenuScreen(AppContext& context, QWidget* parent);
+    // The caption's title colour is the user's to change with a click.
+    MenuScreen(Options& options, const WordTable& words, CardPictureStore& pictures,
+               QWidget* parent);
     ~MenuScreen() override;
 
     // Places everything for the window's size.
@@ -95,7 +99,9 @@ class MenuScreen : public QWidget {
     void showHint(int icon);
     QRect lightsArea(const QRect& scroll) const;
 
-    AppContext& m_context;
+    Options& m_options;
+    const WordTable& m_words;
+    CardPictureStore& m_pictures;
     TableScale m_scale;
     bool m_network = false;
     int m_accountState = 1;

@@ -8,6 +8,7 @@
 #include "gamecontroller.h"
 #include "gamestarter.h"
 #include "gifrecorder.h"
+#include "introscreen.h"
 #include "lansession.h"
 #include "menubuttons.h"
 #include "menuscreen.h"
@@ -17,7 +18,6 @@
 #include "resourcelibrary.h"
 #include "startupfiles.h"
 #include "tablewidget.h"
-#include "version.h"
 #include "windowopener.h"
 #include "wordmessagebox.h"
 
@@ -26,7 +26,6 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
@@ -37,6 +36,7 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     : QWidget(parent), m_context(context),
       m_table(new TableWidget(context.options, context.pictures, this)),
       m_controller(new GameController(context, *m_table, this)), m_lan(new LanSession(this)),
+      m_intro(new IntroScreen(this)),
       // Under the table, which shows over it during a game.
       m_menu(new MenuScreen(context.options, context.words, context.pictures, this)),
       m_starter(new GameStarter(context, *m_controller, *m_lan, *this)),
@@ -220,6 +220,7 @@ void TForm1::applyWindowSize() {
     if (m_screen != Screen::Table)
         loadBackground(true);
     m_menu->setScale(scale);
+    m_intro->setScale(scale);
     // The club list's face follows the window's size.
     if (m_screen == Screen::Menu)
         FillProfileButtons();
@@ -300,40 +301,6 @@ void TForm1::FillProfileButtons() {
     m_menu->setNetworkClub(network);
 }
 
-void TForm1::paintEvent(QPaintEvent*) {
-    // The menu screen and the table paint themselves.
-    if (m_screen != Screen::Intro)
-        return;
-    QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const bool large = width() > 760;
-    if (m_introPicture.size() != size()) {
-        const QImage intro(large ? QStringLiteral(":/res/IntroB") : QStringLiteral(":/res/Intro"));
-        m_introPicture =
-            intro.isNull() ? QImage()
-                           : intro.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    if (m_introPicture.isNull())
-        p.fillRect(rect(), QColor(0, 90, 40));
-    else
-        p.drawImage(0, 0, m_introPicture);
-    // A soft gleam passes over the picture every three seconds.
-    const double phase = (m_introFrame % 150) / 150.0;
-    const double x = -0.5 * width() + phase * 2.0 * width();
-    QLinearGradient gleam(x, 0, x + width() * 0.25, height() * 0.25);
-    gleam.setColorAt(0, QColor(255, 255, 255, 0));
-    gleam.setColorAt(0.5, QColor(255, 245, 210, 46));
-    gleam.setColorAt(1, QColor(255, 255, 255, 0));
-    p.fillRect(rect(), gleam);
-    p.setPen(QColor(255, 240, 200));
-    const TableScale& scale = m_table->layout().scale;
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(scale.len(14));
-    p.setFont(f);
-    p.drawText(rect().adjusted(0, 0, -scale.len(12), -scale.len(8)),
-               Qt::AlignRight | Qt::AlignBottom, QString::fromLatin1(kVersion));
-}
-
 void TForm1::mousePressEvent(QMouseEvent* event) {
     if (m_screen == Screen::Intro)
         leaveIntro();
@@ -369,6 +336,7 @@ void TForm1::leaveIntro() {
 
 void TForm1::showMenuScreen() {
     m_screen = Screen::Menu;
+    m_intro->hide();
     m_table->HideTable();
     m_table->hide();
     loadBackground(true);
@@ -455,8 +423,7 @@ void TForm1::TimerCalTimer() {
 
 void TForm1::onTick() {
     if (m_screen == Screen::Intro) {
-        ++m_introFrame;
-        update();
+        m_intro->tick();
         return;
     }
     if (m_screen == Screen::Table)

@@ -2,7 +2,6 @@
 // The main window: the intro, the menu screen and the table, one after the other; it owns the
 // main tick and the other timers, the LAN connection and the popup menus.
 
-#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -19,6 +18,7 @@ class GameCommands;
 class GameController;
 class GameStarter;
 class GifRecorder;
+class IntroScreen;
 class LanSession;
 class MenuScreen;
 class TableWidget;
@@ -60,7 +60,6 @@ class TForm1 : public QWidget {
     std::function<bool(const QString&)> confirm;
 
   protected:
-    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -98,6 +97,7 @@ class TForm1 : public QWidget {
     TableWidget* m_table;
     GameController* m_controller;
     LanSession* m_lan;
+    IntroScreen* m_intro;
     MenuScreen* m_menu;
     GameStarter* m_starter;
     WindowOpener* m_opener;
@@ -118,8 +118,6 @@ class TForm1 : public QWidget {
     QAction* m_convention = nullptr;
     GameCommands* m_commands;
     GifRecorder* m_recorder;
-    int m_introFrame = 0;
-    QImage m_introPicture; // the intro at the window's size
 };
 
 } // namespace varko

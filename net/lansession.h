@@ -1,6 +1,8 @@
 #pragma once
 // One LAN connection between two programs: the host listens and talks only to the first guest,
-// the guest connects; both exchange the handshake, then game messages and chat lines.
+// the guest connects; both exchange the handshake, then game messages and chat lines. When the
+// peer leaves, a host whose game had not begun waits for the next guest; once a deal was sent it
+// stops listening.
 
 #include "lanmessages.h"
 #include "remoteseat.h"
@@ -58,8 +60,6 @@ class LanSession : public RemoteSeat {
     void guestConnected(const QByteArray& name);
     // Guest: the host has answered; the game may start.
     void hostAnswered(const QByteArray& name);
-    // peerDisconnected: a host whose game had not begun waits for the next guest; once a deal
-    // was sent it stops listening.
     void failed();
 
   private:

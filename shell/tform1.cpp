@@ -160,6 +160,11 @@ void TForm1::connectWindows() {
         FillProfileButtons();
     });
 
+    // A menu design its background could not show gives way on the buttons too.
+    connect(&m_context.optionsOwner, &OptionsOwner::changed, this, [this](const Options& before) {
+        if (before.menuPictureDesign != m_context.options.menuPictureDesign)
+            m_menu->buttons().applyDesign();
+    });
     connect(m_table, &TableWidget::picturesShown, this, [this](const PictureSettings& shown) {
         Installed found;
         found.tablePictures = shown;

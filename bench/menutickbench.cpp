@@ -21,7 +21,7 @@ void MenuTick(benchmark::State& state) {
     context.pictures.LoadBackground(settings);
     QWidget window;
     window.resize(scale.table);
-    MenuScreen menu(context, &window);
+    MenuScreen menu(context.options, context.words, context.pictures, &window);
     menu.setScale(scale);
     window.show();
     QApplication::processEvents();

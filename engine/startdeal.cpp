@@ -6,6 +6,8 @@
 #include "sounds.h"
 #include "wordkeys.h"
 
+#include <utility>
+
 namespace varko {
 
 namespace {
@@ -166,6 +168,22 @@ void StartDeal(Engine& e, DealKind kind) {
     e.table.setMainTick(false);
     if (e.settings.saveGifs)
         e.table.startRecording();
+}
+
+void StartGame(Engine& e, GameSetup setup) {
+    GameSession& s = e.session;
+    s.Slot = setup.slot;
+    s.LanGame = setup.lanGame;
+    s.Tournament = false;
+    s.Name[kSeatUser] = std::move(setup.ownName);
+    if (setup.lanGame) {
+        s.LanRole = setup.lanRole;
+        s.Name[kSeatOpponent] = std::move(setup.peerName);
+    }
+    s.ChangeTrumpSeven = setup.changeTrumpSeven;
+    s.OvertrumpRequired = setup.overtrumpRequired;
+    s.TargetPoints = setup.targetPoints;
+    StartDeal(e, DealKind::NewGame);
 }
 
 } // namespace varko

@@ -7,7 +7,7 @@
 namespace varko {
 
 LanSession::LanSession(QObject* parent)
-    : QObject(parent), m_chatQuiet(new QTimer(this)), m_partialTimeout(new QTimer(this)),
+    : RemoteSeat(parent), m_chatQuiet(new QTimer(this)), m_partialTimeout(new QTimer(this)),
       m_handshakeTimeout(new QTimer(this)) {
     m_chatQuiet->setSingleShot(true);
     m_chatQuiet->setInterval(100);
@@ -162,6 +162,8 @@ void LanSession::markDealSent() {
 }
 
 void LanSession::send(const QByteArray& message) {
+    if (message.startsWith('b'))
+        markDealSent();
     m_outbox.push_back(message);
     flush();
 }

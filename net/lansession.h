@@ -1,11 +1,13 @@
 #pragma once
 // One LAN connection between two programs: the host listens and talks only to the first guest,
-// the guest connects; both exchange the handshake, then game messages and chat lines.
+// the guest connects; both exchange the handshake, then game messages and chat lines. When the
+// peer leaves, a host whose game had not begun waits for the next guest; once a deal was sent it
+// stops listening.
 
 #include "lanmessages.h"
+#include "remoteseat.h"
 
 #include <QAbstractSocket>
-#include <QObject>
 #include <QPointer>
 
 #include <deque>
@@ -16,7 +18,7 @@ class QTimer;
 
 namespace varko {
 
-class LanSession : public QObject {
+class LanSession : public RemoteSeat {
     Q_OBJECT
   public:
     enum class Role { Host = 1, Guest = 2 };
@@ -36,7 +38,8 @@ class LanSession : public QObject {
     const QString& hostErrorText() const { return m_hostErrorText; }
     // Guest: connects; the connect request goes out as soon as the socket can write.
     void join(const QString& address, quint16 port, const QByteArray& ownName);
-    void close();
+    void close() override;
+    bool connected() const override { return m_state >= State::PeerConnected; }
 
     Role role() const { return m_role; }
     State state() const { return m_state; }
@@ -45,21 +48,18 @@ class LanSession : public QObject {
     const QByteArray& peerName() const { return m_peerName; }
     quint16 listeningPort() const;
 
-    // A game or deal message; it waits while a chat line was just sent.
-    void send(const QByteArray& message);
+    // A game or deal message; it waits while a chat line was just sent. The first deal sent
+    // marks the game as begun.
+    void send(const QByteArray& message) override;
     // A chat line travels on its own: nothing else is sent for 100 ms after it, so that a peer
     // that reads the line to its end never swallows a move.
-    void sendChat(const QByteArray& text);
+    void sendChat(const QByteArray& text) override;
 
   signals:
     // Host: a guest has asked to join (the reply has gone out).
     void guestConnected(const QByteArray& name);
     // Guest: the host has answered; the game may start.
     void hostAnswered(const QByteArray& name);
-    void messageReceived(const varko::LanMessage& message);
-    // The peer left after the handshake. A host whose game had not begun waits for the next
-    // guest; once a deal was sent it stops listening.
-    void peerDisconnected();
     void failed();
 
   private:

@@ -11,6 +11,7 @@ namespace varko {
 struct FontRoleSetting {
     QString face;
     int percent = 100;
+    friend bool operator==(const FontRoleSetting&, const FontRoleSetting&) = default;
 };
 
 // Stands for the program's own enciphered service path until the online layer stores another;
@@ -82,6 +83,8 @@ struct Options {
 
     // Not stored in the file.
     bool openCards = false;
+
+    friend bool operator==(const Options&, const Options&) = default;
 };
 
 } // namespace varko

@@ -9,6 +9,7 @@
 #include "music.h"
 #include "musicplayer.h"
 #include "options.h"
+#include "optionsowner.h"
 #include "radio.h"
 #include "soundeffects.h"
 #include "windowgraphics.h"
@@ -21,6 +22,8 @@ namespace varko {
 struct AppContext {
     QString programFolder;
     Options options;
+    // Corrects the options where the installation cannot show them.
+    OptionsOwner optionsOwner{options};
     WordTable words;
     GameSession session;
     EngineSettings engineSettings;

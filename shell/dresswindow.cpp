@@ -11,23 +11,28 @@
 
 namespace varko {
 
-WindowLook* DressWindow(AppContext& context, QDialog& window, const WindowLook::Window& names) {
-    Options& options = context.options;
+WindowLookSettings WindowLookOf(const Options& options) {
     WindowLookSettings settings;
     settings.design = ChooseWindowDesign(options.purpleWindows, options.windowDesign);
     settings.newButtons = options.newButtons;
     settings.saluteButtons = options.saluteButtons;
     settings.animations = options.gifAnimation;
     settings.pictureSuffix = WindowPictureSuffix(options.languageIndex);
+    return settings;
+}
+
+WindowLook* DressWindow(AppContext& context, QDialog& window, const WindowLook::Window& names) {
+    const WindowLookSettings settings = WindowLookOf(context.options);
     auto* look =
         new WindowLook(window, names, settings, context.graphics, context.pictures.Fonts());
-    ApplyCursors(window, options.ownCursors);
+    ApplyCursors(window, context.options.ownCursors);
     DescribeControls(window, context.words);
     const bool needsLibrary =
         settings.design == WindowDesign::Purple || settings.design == WindowDesign::GrayConcise;
     if (needsLibrary && !context.graphics.available()) {
-        options.purpleWindows = false;
-        options.windowDesign = 2;
+        Installed found;
+        found.windowGraphics = false;
+        context.optionsOwner.found(found);
         if (!TakeDamagedNotice(kWindowGraphicsLibrary))
             ShowMessage(window.parentWidget(), QMessageBox::Warning, context.words,
                         context.words.Word("CantFind") + kWindowGraphicsLibrary);

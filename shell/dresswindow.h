@@ -11,6 +11,10 @@ class QWidget;
 namespace varko {
 
 struct AppContext;
+struct Options;
+
+// The look of the secondary windows that the options ask for.
+WindowLookSettings WindowLookOf(const Options& options);
 
 // When the purple or concise design cannot be shown for want of the window-graphics library,
 // the message names the library once and the options fall back to gray aristocratic.

@@ -5,12 +5,12 @@
 #include "balloonhint.h"
 #include "dresswindow.h"
 #include "gamecontroller.h"
+#include "sessioncount.h"
+#include "tformcount.h"
 #include "tablewidget.h"
 #include "tformpassword.h"
 #include "welcomerules.h"
 #include "wordmessagebox.h"
-
-#include <algorithm>
 
 namespace varko {
 
@@ -21,31 +21,6 @@ int accountStateOf(const AppContext& context) {
 }
 
 } // namespace
-
-CountGame CountGameOf(const GameSession& session, int accountState) {
-    if (session.Tournament)
-        return CountGame::Tournament;
-    if (session.LanGame)
-        return CountGame::Lan;
-    return accountState == 3 ? CountGame::RatedOnline : CountGame::Computer;
-}
-
-TCount GeneralCountOf(const GameSession& session, std::int64_t ratingMicro, int accountState) {
-    // A guest that waits for its first deal has not set this game's margin yet.
-    const int margin = session.ClientAwaitingFirstDeal ? 0 : session.Margin;
-    if (session.Tournament)
-        return TournamentCount(session.Kon, margin, session.StoredScore, session.StoredRating);
-    CountInputs in;
-    in.kon = session.Kon;
-    in.accountState = accountState;
-    in.margin = margin;
-    in.storedScore = session.StoredScore;
-    if (!session.LanGame) {
-        in.ratingMicro = ratingMicro;
-        in.storedGames = std::max(0, session.Kon - 1);
-    }
-    return FillGeneralCount(in);
-}
 
 GameCommands::GameCommands(AppContext& context, GameController& controller, TableWidget& table,
                            QWidget* window)
@@ -78,11 +53,7 @@ void GameCommands::ShowGeneralCount() {
     setup.playerName = QString::fromStdString(s.Name[kSeatUser]);
     setup.game = CountGameOf(s, state);
     setup.accountState = state;
-    const Options& options = m_context.options;
-    setup.look.design = ChooseWindowDesign(options.purpleWindows, options.windowDesign);
-    setup.look.newButtons = options.newButtons;
-    setup.look.saluteButtons = options.saluteButtons;
-    setup.look.animations = options.gifAnimation;
+    setup.look = WindowLookOf(m_context.options);
     TFormCount window(count, setup, m_context.words, m_context.pictures, m_context.graphics,
                       m_window);
     DescribeControls(window, m_context.words);

@@ -2,12 +2,8 @@
 // The main window's commands about the running game: the general count window, the deal
 // counter's balloon and changing the player's name.
 
-#include "generalcount.h"
-#include "tformcount.h"
-
 #include <QObject>
 
-#include <cstdint>
 #include <functional>
 
 class QWidget;
@@ -15,17 +11,9 @@ class QWidget;
 namespace varko {
 
 struct AppContext;
-struct GameSession;
 class BalloonHint;
 class GameController;
 class TableWidget;
-
-// 1 no online account signed in, 2 signed in, 3 a rated online game.
-int AccountStateOf(const GameSession& session, bool accountSignedIn);
-CountGame CountGameOf(const GameSession& session, int accountState);
-// The count of the running game. ratingMicro is the profile's rating read at the start of the
-// game; a LAN game counts from no stored games and a rating of 0.
-TCount GeneralCountOf(const GameSession& session, std::int64_t ratingMicro, int accountState);
 
 class GameCommands : public QObject {
     Q_OBJECT

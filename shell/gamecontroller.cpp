@@ -4,34 +4,54 @@
 #include "appcontext.h"
 #include "cp1251.h"
 #include "dealflow.h"
+#include "lansession.h"
 #include "optionsrules.h"
 #include "peermoves.h"
 #include "scoring.h"
-#include "startdeal.h"
+#include "tablewidget.h"
 
 #include <chrono>
 
 namespace varko {
 
-GameController::GameController(AppContext& context, TableSurface& surface, QObject* parent)
-    : QObject(parent), m_context(context),
-      m_port(m_queue, surface, context.words, context.sounds, context.options),
-      m_records(context.programFolder),
+GameController::GameController(AppContext& context, TableWidget& table, QObject* parent)
+    : QObject(parent), m_context(context), m_sounds(context),
+      m_port(m_queue, table, context.words, m_sounds), m_records(context.programFolder),
       m_random(std::make_unique<SeededRandom>(
           static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()))),
       m_engine{context.session, m_port, m_records, context.engineSettings, *m_random} {
     // Leaving the table ends the connection: the host stops listening, and the former peer's
     // chat is not heard on the menu.
     connect(&m_port, &QtTablePort::leftTable, this, [this] {
-        m_lan.close();
+        releaseSeat();
         emit leftTable();
     });
     connect(&m_port, &QtTablePort::messageToPeer, this, [this](const QByteArray& message) {
-        m_lan.send(message);
-        if (message.startsWith('b'))
-            m_lan.markDealSent();
+        if (m_seat)
+            m_seat->send(message);
     });
-    connect(&m_lan, &LanSession::messageReceived, this, [this](const LanMessage& message) {
+
+    connect(&table, &TableWidget::handClicked, this, &GameController::handClicked);
+    connect(&table, &TableWidget::handHovered, this,
+            [this, &table](CardCode card) { table.showCardAccepted(handAccepts(card)); });
+    connect(&table, &TableWidget::buttonClicked, this, [this](TableButton button) {
+        button == TableButton::First ? firstButton() : secondButton();
+    });
+    // Right clicks on cards speak them; the turned-up trump is not in the hand.
+    connect(&table, &TableWidget::trumpRightClicked, this,
+            [this](CardCode card) { m_port.speakCard(card); });
+    connect(&table.chat(), &ChatLine::lineSent, this, &GameController::sendChat);
+}
+
+void GameController::takeSeat(RemoteSeat* seat) {
+    if (m_seat == seat)
+        return;
+    if (m_seat)
+        m_seat->disconnect(this);
+    m_seat = seat;
+    if (!seat)
+        return;
+    connect(seat, &RemoteSeat::messageReceived, this, [this](const LanMessage& message) {
         if (message.kind == LanMessage::Kind::Chat) {
             m_context.sounds.PlaySoundEffect("WToMenK", false, m_context.options.soundOn);
             emit chatLine(m_context.session.LanRole, FromCp1251(message.bytes));
@@ -39,42 +59,47 @@ GameController::GameController(AppContext& context, TableSurface& surface, QObje
         }
         m_queue.whenIdle([this, message] { applyReceived(message); });
     });
-    connect(&m_lan, &LanSession::peerDisconnected, this, &GameController::onPeerDisconnected);
+    connect(seat, &RemoteSeat::peerDisconnected, this, &GameController::onPeerDisconnected);
 }
 
-void GameController::StartLanGame(const QString& ownName, GameSlot slot) {
-    m_queue.whenIdle([this, ownName, slot] {
-        GameSession& s = m_context.session;
-        setUpGame(ownName, true, slot);
-        s.LanRole = m_lan.role() == LanSession::Role::Guest ? 2 : 1;
-        s.Name[kSeatOpponent] = FromCp1251(m_lan.peerName()).trimmed().toStdString();
+void GameController::releaseSeat() {
+    if (m_seat)
+        m_seat->close();
+}
+
+void GameController::StartLanGame(LanSession& lan, const QString& ownName, GameSlot slot) {
+    takeSeat(&lan);
+    m_queue.whenIdle([this, &lan, ownName, slot] {
+        GameSetup setup = setUpGame(ownName, slot);
+        setup.lanGame = true;
+        setup.lanRole = lan.role() == LanSession::Role::Guest ? 2 : 1;
+        setup.peerName = FromCp1251(lan.peerName()).trimmed().toStdString();
         m_computer.forecast = false;
-        StartDeal(m_engine, DealKind::NewGame);
+        StartGame(m_engine, std::move(setup));
     });
 }
 
 void GameController::StartProfileGame(int slot, const QString& name) {
     m_queue.whenIdle([this, slot, name] {
-        setUpGame(name, false, profileSlot(slot));
-        StartDeal(m_engine, DealKind::NewGame);
+        takeSeat(nullptr);
+        StartGame(m_engine, setUpGame(name, profileSlot(slot)));
     });
 }
 
-void GameController::setUpGame(const QString& ownName, bool lanGame, GameSlot slot) {
-    AppContext& c = m_context;
-    GameSession& s = c.session;
-    c.engineSettings.cardFlight = c.options.flyCards;
-    c.engineSettings.soundOn = c.options.soundOn;
+GameSetup GameController::setUpGame(const QString& ownName, GameSlot slot) {
+    const Options& o = m_context.options;
+    EngineSettings& settings = m_context.engineSettings;
+    settings.cardFlight = o.flyCards;
+    settings.soundOn = o.soundOn;
     // Deals are recorded only at the window size the recording cloth is drawn for.
-    c.engineSettings.saveGifs = c.options.saveGifs && GifSavingAvailable(c.options.windowSize);
-    s.Slot = slot;
-    s.LanGame = lanGame;
-    s.Tournament = false;
-    s.Name[kSeatUser] = ownName.toStdString();
-    // On a LAN the host's rules travel with every deal; the guest takes them over from there.
-    s.ChangeTrumpSeven = c.options.changeTrumpSeven;
-    s.OvertrumpRequired = c.options.overtrumpRequired;
-    s.TargetPoints = c.options.targetPoints;
+    settings.saveGifs = o.saveGifs && GifSavingAvailable(o.windowSize);
+    GameSetup setup;
+    setup.slot = slot;
+    setup.ownName = ownName.toStdString();
+    setup.changeTrumpSeven = o.changeTrumpSeven;
+    setup.overtrumpRequired = o.overtrumpRequired;
+    setup.targetPoints = o.targetPoints;
+    return setup;
 }
 
 void GameController::applyReceived(const LanMessage& message) {
@@ -103,7 +128,7 @@ void GameController::onPeerDisconnected() {
         GameSession& s = m_context.session;
         if (!s.TableActive || !s.LanGame || s.GameFinished)
             return;
-        m_lan.close();
+        releaseSeat();
         if (s.Turn == TurnState::GameOver) {
             // The last deal has ended: the game is finished whoever leaves first, and it is
             // recorded when this side leaves the table.
@@ -121,8 +146,8 @@ void GameController::onPeerDisconnected() {
 
 void GameController::StartNewPlayerGame(const QString& name) {
     m_queue.whenIdle([this, name] {
-        setUpGame(name, false);
-        StartDeal(m_engine, DealKind::NewGame);
+        takeSeat(nullptr);
+        StartGame(m_engine, setUpGame(name, GameSlot::NewPlayer));
     });
 }
 
@@ -171,9 +196,9 @@ bool GameController::handAccepts(CardCode card) const {
 }
 
 void GameController::sendChat(const QString& text) {
-    if (text.isEmpty() || m_lan.state() < LanSession::State::PeerConnected)
+    if (text.isEmpty() || !m_seat || !m_seat->connected())
         return;
-    m_lan.sendChat(ToCp1251(text));
+    m_seat->sendChat(ToCp1251(text));
     emit chatLine(m_context.session.LanRole, text);
 }
 
@@ -201,7 +226,7 @@ void GameController::changePlayerName(const QString& name, const QString& passwo
 
 void GameController::quitToMenu() {
     m_queue.clear();
-    m_lan.close();
+    releaseSeat();
     GameSession& s = m_context.session;
     // A finished game counts as it stands, whichever way the player leaves the table; only a
     // game left before its end costs the profile. A game whose last deal has ended is finished

@@ -1,13 +1,16 @@
 #pragma once
 // Drives a game on the desktop: starts it, feeds the user's clicks and the main tick to the
-// engine through the presentation queue, and lets the computer move seat 1.
+// engine through the presentation queue, and lets the computer move seat 1 or hands it to a
+// remote seat.
 
 #include "clubrecords.h"
 #include "computerplayer.h"
 #include "engine.h"
-#include "lansession.h"
+#include "lanmessages.h"
 #include "presentationqueue.h"
+#include "programsounds.h"
 #include "qttableport.h"
+#include "startdeal.h"
 
 #include <QObject>
 
@@ -17,11 +20,15 @@
 namespace varko {
 
 struct AppContext;
+class LanSession;
+class RemoteSeat;
+class TableWidget;
 
 class GameController : public QObject {
     Q_OBJECT
   public:
-    GameController(AppContext& context, TableSurface& surface, QObject* parent = nullptr);
+    // Takes the table's clicks, buttons and chat lines as the user's inputs.
+    GameController(AppContext& context, TableWidget& table, QObject* parent = nullptr);
 
     PresentationQueue& queue() { return m_queue; }
     QtTablePort& port() { return m_port; }
@@ -31,11 +38,10 @@ class GameController : public QObject {
     void StartNewPlayerGame(const QString& name);
     // A game against the computer for profile 1..5 of the club (its record comes from the club).
     void StartProfileGame(int slot, const QString& name);
-    // The LAN connection of network play; a game starts on it once the peer has joined.
-    LanSession& lan() { return m_lan; }
     ClubRecords& records() { return m_records; }
-    // slot: the profile of the network club that plays, or a new player.
-    void StartLanGame(const QString& ownName, GameSlot slot = GameSlot::NewPlayer);
+    // A game of network play on a connection whose peer has joined; the connection is seat 1
+    // until the game is left. slot: the profile of the network club that plays, or a new player.
+    void StartLanGame(LanSession& lan, const QString& ownName, GameSlot slot = GameSlot::NewPlayer);
     // The main tick: seat 1's move in a local game, once everything before it has been shown.
     void tick();
     // The user's inputs; each takes effect after what is being shown has been shown.
@@ -64,14 +70,19 @@ class GameController : public QObject {
     void nameChanged(bool changed, const QString& name);
 
   private:
-    // The session's settings for a new game of the user named ownName.
-    void setUpGame(const QString& ownName, bool lanGame, GameSlot slot = GameSlot::NewPlayer);
+    // A new game of the user named ownName, by the rules of the options.
+    GameSetup setUpGame(const QString& ownName, GameSlot slot);
     void applyReceived(const LanMessage& message);
     void onPeerDisconnected();
+    // Seat 1 is played over this connection from now on; none: by the computer.
+    void takeSeat(RemoteSeat* seat);
+    // Ends the connection of the remote seat, if there is one.
+    void releaseSeat();
 
     AppContext& m_context;
-    LanSession m_lan;
+    RemoteSeat* m_seat = nullptr;
     PresentationQueue m_queue;
+    ProgramSounds m_sounds;
     QtTablePort m_port;
     ClubRecords m_records;
     std::unique_ptr<RandomSource> m_random;

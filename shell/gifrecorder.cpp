@@ -165,13 +165,13 @@ void GifRecorder::RestoreTableAfterRecording() {
     if (!m_recordingCloth)
         return;
     m_recordingCloth = false;
-    Options& o = m_context.options;
-    PictureSettings settings{o.deckStyle, o.backStyle, o.backgroundPattern, o.backgroundColour,
-                             o.pictureDesign};
-    m_context.pictures.LoadBackground(settings);
-    o.backgroundPattern = settings.backgroundPattern;
-    o.backgroundColour = settings.backgroundColour;
-    o.pictureDesign = settings.pictureDesign;
+    const Options& o = m_context.options;
+    Installed found;
+    found.background = {
+        false,
+        {o.deckStyle, o.backStyle, o.backgroundPattern, o.backgroundColour, o.pictureDesign}};
+    m_context.pictures.LoadBackground(found.background->shown);
+    m_context.optionsOwner.found(found);
     m_window.update();
 }
 

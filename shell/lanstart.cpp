@@ -3,7 +3,7 @@
 #include "appcontext.h"
 #include "cp1251.h"
 #include "dresswindow.h"
-#include "gamecontroller.h"
+#include "lansession.h"
 #include "tformwait.h"
 #include "wordmessagebox.h"
 
@@ -25,9 +25,8 @@ QString HostPortProblem(const WordTable& words, const LanSession& lan, const QSt
     return words.Word("PortCannotBeOpened") + QStringLiteral(": ") + port + u'\n' + reason;
 }
 
-bool ConnectForNetworkPlay(QWidget* parent, AppContext& context, GameController& controller,
+bool ConnectForNetworkPlay(QWidget* parent, AppContext& context, LanSession& lan,
                            const TFormPassword::Result& entry) {
-    LanSession& lan = controller.lan();
     const QByteArray name = ToCp1251(entry.name);
     const quint16 port = static_cast<quint16>(entry.port.toUInt());
     if (entry.role == 2) {

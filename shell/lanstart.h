@@ -9,7 +9,6 @@ class QWidget;
 namespace varko {
 
 struct AppContext;
-class GameController;
 class LanSession;
 class WordTable;
 
@@ -18,7 +17,7 @@ QString HostPortProblem(const WordTable& words, const LanSession& lan, const QSt
 
 // True once the connection is established (the game may start); false when the user cancelled
 // or the port could not be opened (a message says why, over parent).
-bool ConnectForNetworkPlay(QWidget* parent, AppContext& context, GameController& controller,
+bool ConnectForNetworkPlay(QWidget* parent, AppContext& context, LanSession& lan,
                            const TFormPassword::Result& entry);
 
 } // namespace varko

@@ -2,74 +2,53 @@
 
 #include "accessibletexts.h"
 #include "appcontext.h"
+#include "chatline.h"
 #include "clubfile.h"
-#include "clubgame.h"
-#include "dresswindow.h"
 #include "fontsettings.h"
 #include "gamecommands.h"
 #include "gamecontroller.h"
+#include "gamestarter.h"
 #include "gifrecorder.h"
-#include "languages.h"
-#include "lanstart.h"
-#include "menuicons.h"
+#include "introscreen.h"
+#include "lansession.h"
+#include "menubuttons.h"
 #include "menuscreen.h"
-#include "pictureops.h"
+#include "pacing.h"
 #include "programcursors.h"
-#include "rounding.h"
 #include "resourcefolder.h"
 #include "resourcelibrary.h"
 #include "startupfiles.h"
 #include "tablewidget.h"
-#include "tfhistory.h"
-#include "tformabout.h"
-#include "tformadv.h"
-#include "tformendgame.h"
-#include "tformoptions.h"
-#include "tformpassword.h"
-#include "tformspeed.h"
-#include "tformthank.h"
-#include "tformtopten.h"
-#include "tqelcardsbutton.h"
-#include "version.h"
-#include "welcomerules.h"
+#include "windowopener.h"
 #include "wordmessagebox.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
-#include <QDesktopServices>
-#include <QDir>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
-#include <QPainter>
-#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <QTime>
 #include <QTimer>
-#include <QUrl>
 
 namespace varko {
 
 TForm1::TForm1(AppContext& context, QWidget* parent)
     : QWidget(parent), m_context(context),
-      m_table(new TableWidget(context, context.pictures, this)),
-      m_controller(new GameController(context, *m_table, this)), m_timer1(new QTimer(this)),
-      m_newPlayer(new TQelCardsButton(this)), m_panel4(new TQelCardsButton(this)),
-      m_exit(new TQelCardsButton(this)), m_options(new TQelCardsButton(this)),
-      m_topTen(new TQelCardsButton(this)), m_history(new TQelCardsButton(this)),
-      m_mode(new TQelCardsButton(this)), m_popup(new QMenu(this)),
+      m_table(new TableWidget(context.options, context.words, context.pictures, this)),
+      m_controller(new GameController(context, *m_table, this)), m_lan(new LanSession(this)),
+      m_intro(new IntroScreen(this)),
+      // Under the table, which shows over it during a game.
+      m_menu(new MenuScreen(context.options, context.words, context.pictures, this)),
+      m_starter(new GameStarter(context, *m_controller, *m_lan, *this)),
+      m_opener(new WindowOpener(context, m_controller->records(), *this)),
+      m_timer1(new QTimer(this)), m_timer2(new QTimer(this)), m_timerCal(new QTimer(this)),
+      m_popup(new QMenu(this)), m_popup2(new QMenu(this)),
       m_commands(new GameCommands(context, *m_controller, *m_table, this)),
       m_recorder(new GifRecorder(context, *m_table, *this, this)) {
     setObjectName(QStringLiteral("TForm1"));
     ReportDamagedLibraries(context, this);
-    // Under every button of the menu.
-    m_menu = new MenuScreen(context, this);
     m_menu->lower();
-    connect(m_menu, &MenuScreen::iconClicked, this, &TForm1::openMenuIcon);
     setWindowTitle(context.words.Word("ProgramTitle"));
     setWindowIcon(QIcon(QStringLiteral(":/res/AppIcon")));
     setFocusPolicy(Qt::StrongFocus);
@@ -78,86 +57,123 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
             ShowMessage(this, QMessageBox::Warning, m_context.words,
                         m_context.words.Word("CantFind") + library);
     });
+    buildPopupMenus();
+    connectWindows();
 
-    for (int k = 1; k <= 5; ++k) {
-        auto* button = new TQelCardsButton(this);
-        button->setColorSB(TColorSB::DCards);
-        button->setObjectName(QStringLiteral("Button%1").arg(k));
-        button->setEnabled(false);
-        connect(button, &QPushButton::clicked, this, [this, k] { StartProfileGame(k); });
-        m_profileButtons.append(button);
-    }
-    m_panel4->setObjectName(QStringLiteral("Panel4"));
-    m_panel4->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_panel4->setFocusPolicy(Qt::NoFocus);
-    m_newPlayer->setObjectName(QStringLiteral("Button6"));
-    m_exit->setObjectName(QStringLiteral("Button11"));
-    m_options->setObjectName(QStringLiteral("Button10"));
-    m_topTen->setObjectName(QStringLiteral("Button9"));
-    // The top ten is made of cycles of this many games.
-    m_topTen->setToolTip(QString::number(kCycleLength));
-    connect(m_topTen, &QPushButton::clicked, this, &TForm1::OpenTopTen);
-    m_history->setObjectName(QStringLiteral("BHistory"));
-    connect(m_history, &QPushButton::clicked, this, &TForm1::OpenHistory);
-    m_mode->setObjectName(QStringLiteral("BMode"));
-    connect(m_mode, &QPushButton::clicked, this, [this] {
-        // The list shows the current cycle (1) or the whole career (2).
-        m_context.options.playerListView = m_context.options.playerListView == 2 ? 1 : 2;
-        FillProfileButtons();
+    applyWindowSize();
+    ApplyCursors(*this, m_context.options.ownCursors);
+    m_table->applyCursors();
+    m_table->hide();
+    m_menu->hide();
+    applyTexts();
+
+    m_timer1->setInterval(pacing::kMainTickMs);
+    connect(m_timer1, &QTimer::timeout, this, &TForm1::onTick);
+    m_timer1->start();
+    // The voice library lies with the program's own files, which may not be where its data is
+    // kept.
+    context.voices.setProgramFolder(ResourceFolder());
+    m_timer2->setInterval(1000);
+    connect(m_timer2, &QTimer::timeout, this, [this] {
+        if (m_screen == Screen::Menu)
+            m_context.music.watchdog();
     });
-    connect(m_options, &QPushButton::clicked, this, &TForm1::OpenOptions);
-    connect(m_newPlayer, &QPushButton::clicked, this, &TForm1::StartNewPlayerGame);
-    connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
+    m_timer2->start();
+    m_timerCal->setObjectName(QStringLiteral("TimerCal"));
+    m_timerCal->setInterval(10000);
+    connect(m_timerCal, &QTimer::timeout, this, &TForm1::TimerCalTimer);
+    m_timerCal->start();
+}
 
+TForm1::~TForm1() = default;
+
+QPushButton* TForm1::newPlayerButton() const {
+    return m_menu->buttons().newPlayerButton();
+}
+QPushButton* TForm1::optionsButton() const {
+    return m_menu->buttons().optionsButton();
+}
+QPushButton* TForm1::modeButton() const {
+    return m_menu->buttons().modeButton();
+}
+QPushButton* TForm1::historyButton() const {
+    return m_menu->buttons().historyButton();
+}
+
+void TForm1::buildPopupMenus() {
     m_generalScore = m_popup->addAction(QString(), m_commands, &GameCommands::ShowGeneralCount);
     m_quit = m_popup->addAction(QString(), this, &TForm1::QuitClick);
     m_changeName = m_popup->addAction(QString(), m_commands, &GameCommands::ChangeName);
-    m_speedAction = m_popup->addAction(QString(), this, [this] {
-        playOpening();
-        TFormSpeed speed(m_context.options.flightSpeed, m_context.words, m_context.pictures, this);
-        DressWindow(m_context, speed, {QStringLiteral("Speed"), QStringLiteral("Speed")});
-        speed.exec();
-    });
-    m_helpAction = m_popup->addAction(QString(), this, [this] { OpenHelp(); });
-    m_aboutAction = m_popup->addAction(QString(), this, [this] {
-        playOpening();
-        TFormAbout window(m_context.words, m_context.pictures.Fonts(), m_context.programFolder,
-                          this);
-        DressWindow(m_context, window, {QStringLiteral("About"), QString()});
-        window.exec();
-    });
+    m_speedAction = m_popup->addAction(QString(), m_opener, [this] { m_opener->OpenSpeed(); });
+    m_helpAction = m_popup->addAction(QString(), m_opener, [this] { m_opener->OpenHelp(); });
+    m_aboutAction = m_popup->addAction(QString(), m_opener, &WindowOpener::OpenAbout);
     // The radio and the chat are services of their own that this program cannot reach.
-    m_radioAction = m_popup->addAction(QString(), this, [this] {
-        playOpening();
-        ShowMessage(this, QMessageBox::Information, m_context.words,
-                    m_context.words.Word("Radio") + u' ' +
-                        m_context.words.Word("IsTemporarilyUnavailable"));
+    m_radioAction = m_popup->addAction(QString(), m_opener, [this] {
+        m_opener->ShowUnavailable(m_context.words.Word("Radio") + u' ' +
+                                  m_context.words.Word("IsTemporarilyUnavailable"));
     });
-    m_chatAction = m_popup->addAction(QString(), this, [this] {
-        playOpening();
-        ShowMessage(this, QMessageBox::Information, m_context.words,
-                    m_context.words.Word("ChatUnavailable"));
+    m_chatAction = m_popup->addAction(QString(), m_opener, [this] {
+        m_opener->ShowUnavailable(m_context.words.Word("ChatUnavailable"));
     });
     // The comment explains the table, the convention is the rules the game is played by.
-    m_popup2 = new QMenu(this);
-    m_comment = m_popup2->addAction(QString(), this, [this] { OpenHelp(QStringLiteral("table")); });
-    m_convention =
-        m_popup2->addAction(QString(), this, [this] { OpenHelp(QStringLiteral("rules")); });
+    m_comment = m_popup2->addAction(QString(), m_opener,
+                                    [this] { m_opener->OpenHelp(QStringLiteral("table")); });
+    m_convention = m_popup2->addAction(QString(), m_opener,
+                                       [this] { m_opener->OpenHelp(QStringLiteral("rules")); });
     // The radio and the chat belong to the menu and the table: they wait for the intro to end.
     m_radioAction->setEnabled(false);
     m_chatAction->setEnabled(false);
     updateGameCommands();
+}
 
-    m_table->onHandClick = [this](bool right, CardCode card) {
-        m_controller->handClicked(right, card);
-    };
-    m_table->acceptsCard = [this](CardCode card) { return m_controller->handAccepts(card); };
-    m_table->onButton = [this](TableButton b) {
-        b == TableButton::First ? m_controller->firstButton() : m_controller->secondButton();
-    };
-    m_table->onCaption = [this](const QString& caption) { setWindowTitle(caption); };
-    m_table->onMenuCommands = [this](const MenuCommands&) { updateGameCommands(); };
-    m_table->onDealCounterHover = [this](bool inside) { m_commands->dealCounterHover(inside); };
+void TForm1::connectWindows() {
+    MenuButtons& buttons = m_menu->buttons();
+    connect(&buttons, &MenuButtons::profileClicked, m_starter, &GameStarter::StartProfileGame);
+    connect(&buttons, &MenuButtons::newPlayerClicked, m_starter, &GameStarter::StartNewPlayerGame);
+    connect(&buttons, &MenuButtons::exitClicked, this, &QWidget::close);
+    connect(&buttons, &MenuButtons::optionsClicked, this,
+            [this] { m_opener->OpenOptions(roomForSizes()); });
+    connect(&buttons, &MenuButtons::topTenClicked, m_opener, &WindowOpener::OpenTopTen);
+    connect(&buttons, &MenuButtons::historyClicked, m_opener, &WindowOpener::OpenHistory);
+    connect(&buttons, &MenuButtons::modeClicked, this, [this] {
+        // The list shows the current cycle (1) or the whole career (2).
+        m_context.options.playerListView = m_context.options.playerListView == 2 ? 1 : 2;
+        FillProfileButtons();
+    });
+    connect(m_menu, &MenuScreen::iconClicked, m_opener, &WindowOpener::OpenMenuIcon);
+    connect(m_starter, &GameStarter::gameStarting, this, &TForm1::showTableScreen);
+
+    connect(m_opener, &WindowOpener::languageChanged, this, &TForm1::applyTexts);
+    connect(m_opener, &WindowOpener::windowSizeChanged, this, [this] {
+        applyWindowSize();
+        update();
+    });
+    connect(m_opener, &WindowOpener::cursorsChanged, this, [this](bool own) {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            ApplyCursors(*window, own);
+        m_table->applyCursors();
+    });
+    connect(m_opener, &WindowOpener::animationsChanged, m_menu, &MenuScreen::refresh);
+    connect(m_opener, &WindowOpener::networkPlayChanged, this, &TForm1::FillProfileButtons);
+    connect(m_opener, &WindowOpener::picturesChanged, this, &TForm1::reloadPictures);
+    connect(m_opener, &WindowOpener::fontsChanged, this, [this] {
+        reloadPictures();
+        FillProfileButtons();
+    });
+
+    // A menu design its background could not show gives way on the buttons too.
+    connect(&m_context.optionsOwner, &OptionsOwner::changed, this, [this](const Options& before) {
+        if (before.menuPictureDesign != m_context.options.menuPictureDesign)
+            m_menu->buttons().applyDesign();
+    });
+    connect(m_table, &TableWidget::picturesShown, this, [this](const PictureSettings& shown) {
+        Installed found;
+        found.tablePictures = shown;
+        m_context.optionsOwner.found(found);
+    });
+    connect(m_table, &TableWidget::captionChanged, this, &QWidget::setWindowTitle);
+    connect(m_table, &TableWidget::menuCommandsChanged, this, &TForm1::updateGameCommands);
+    connect(m_table, &TableWidget::dealCounterHovered, m_commands, &GameCommands::dealCounterHover);
     connect(&m_controller->port(), &QtTablePort::recordingStarted, m_recorder,
             &GifRecorder::StartRecording);
     connect(&m_controller->port(), &QtTablePort::recordingFinished, m_recorder,
@@ -169,14 +185,13 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
         m_recorder->RestoreTableAfterRecording();
     });
     connect(m_controller, &GameController::leftTable, this, &TForm1::showMenuScreen);
-    connect(m_controller, &GameController::leftTable, this, &TForm1::showCycleEnd,
+    connect(m_controller, &GameController::leftTable, m_opener, &WindowOpener::ShowCycleEnd,
             Qt::QueuedConnection);
-    m_table->chat().onSend = [this](const QString& text) { m_controller->sendChat(text); };
-    m_table->chat().onOpenCardsCode = [this] {
+    connect(&m_table->chat(), &ChatLine::openCardsCodeTyped, this, [this] {
         m_context.options.openCards = !m_context.options.openCards;
         m_table->showHand(kSeatOpponent, m_table->shownHand(kSeatOpponent),
                           m_table->shownCount(kSeatOpponent));
-    };
+    });
     connect(m_controller, &GameController::chatLine, this,
             [this](int colour, const QString& text) { m_table->chat().addLine(colour, text); });
     connect(m_controller, &GameController::peerInterrupted, this, [this](bool wasHost) {
@@ -185,35 +200,6 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
                     w.Word(wasHost ? "Client" : "Server") + u' ' + w.Word("HasInterruptedGame") +
                         QStringLiteral("\n\r") + w.Word("PressOkForExit"));
     });
-
-    applyWindowSize();
-    ApplyCursors(*this, m_context.options.ownCursors);
-    m_table->applyCursors();
-    m_table->hide();
-    setMenuControlsVisible(false);
-    applyTexts();
-
-    m_timer1->setInterval(20);
-    connect(m_timer1, &QTimer::timeout, this, &TForm1::onTick);
-    m_timer1->start();
-
-    // Right clicks on cards speak them; the turned-up trump is not in the hand. The voice
-    // library lies with the program's own files, which may not be where its data is kept.
-    context.voices.setProgramFolder(ResourceFolder());
-    m_controller->port().setVoices(&context.voices);
-    m_table->onTrumpRightClick = [this](CardCode card) { m_controller->port().speakCard(card); };
-    m_timer2 = new QTimer(this);
-    m_timer2->setInterval(1000);
-    connect(m_timer2, &QTimer::timeout, this, [this] {
-        if (m_screen == Screen::Menu)
-            m_context.music.watchdog();
-    });
-    m_timer2->start();
-    m_timerCal = new QTimer(this);
-    m_timerCal->setObjectName(QStringLiteral("TimerCal"));
-    m_timerCal->setInterval(10000);
-    connect(m_timerCal, &QTimer::timeout, this, &TForm1::TimerCalTimer);
-    m_timerCal->start();
 }
 
 void TForm1::StartMusic() {
@@ -223,17 +209,11 @@ void TForm1::StartMusic() {
     m_context.music.PlayMelody(m_context.options.musicOn);
 }
 
-void TForm1::playOpening() {
-    m_context.sounds.PlaySoundEffect("WOpenFo", false, m_context.options.soundOn);
-}
-
-TForm1::~TForm1() = default;
-
 void TForm1::applyWindowSize() {
     const QRect screen = availableScreenArea();
-    // A saved size too big for this screen (a smaller one, or scaled up) gives way to the largest
-    // that fits, and that is the size in effect from now on.
-    m_context.options.windowSize = FittingWindowSize(m_context.options.windowSize, roomForSizes());
+    Installed room;
+    room.room = roomForSizes();
+    m_context.optionsOwner.found(room);
     // The whole screen is what is left of it beside the frame, once the window has one.
     const QSize frame = frameGeometry().size() - size();
     const TableScale scale =
@@ -243,75 +223,26 @@ void TForm1::applyWindowSize() {
     move(WindowPlace(frameGeometry().size(), screen));
     m_table->setGeometry(rect());
     m_table->setScale(scale);
-    layoutMenu();
     if (m_screen != Screen::Table)
         loadBackground(true);
     m_menu->setScale(scale);
+    m_intro->setScale(scale);
     // The club list's face follows the window's size.
     if (m_screen == Screen::Menu)
         FillProfileButtons();
 }
 
-void TForm1::layoutMenu() {
-    const TableScale& scale = m_table->layout().scale;
-    const int h = scale.len(30);
-    // Across by sx and down by sy; the profile list's rows follow each other at the row height.
-    auto place = [&](QPushButton* b, int left, int top, int width) {
-        b->setGeometry(Round(left * scale.sx), top, Round(width * scale.sx), h);
-    };
-    auto down = [&](int top) { return Round(top * scale.sy); };
-    const int listTop = down(265);
-    for (int k = 1; k <= 5; ++k)
-        place(m_profileButtons[k - 1], 180, listTop + (k - 1) * h, 400);
-    place(m_newPlayer, 280, listTop + 5 * h + scale.len(10), 200);
-    place(m_exit, 330, down(465), 100);
-    place(m_options, 620, down(225), 100);
-    place(m_topTen, 40, down(225), 100);
-    place(m_history, 40, down(255), 100);
-    place(m_mode, 620, down(255), 100);
-    place(m_panel4, 180, listTop - h - scale.len(10), 400);
-    const QFont decor =
-        ButtonFont(m_context.pictures.Fonts(), scale.s, scale.windowSize == kWindowSmall);
-    for (QPushButton* b :
-         {static_cast<QPushButton*>(m_newPlayer), m_exit, m_options, m_topTen, m_history, m_mode})
-        b->setFont(decor);
-    applyMenuDesign();
-}
-
-void TForm1::applyMenuDesign() {
-    const bool picture = m_context.options.menuPictureDesign;
-    for (QPushButton* b : m_profileButtons) {
-        auto* button = static_cast<TQelCardsButton*>(b);
-        button->setColorSB(picture ? TColorSB::DCards : TColorSB::DNavy);
-        button->setTextColour(picture ? kPictureDesignText : QColor(0, 255, 255));
-    }
-    for (QPushButton* b :
-         {static_cast<QPushButton*>(m_newPlayer), m_exit, m_options, m_topTen, m_history, m_mode}) {
-        auto* button = static_cast<TQelCardsButton*>(b);
-        button->setColorSB(picture ? TColorSB::DCards : TColorSB::DRed);
-        button->setTextColour(picture ? kPictureDesignText : QColor(Qt::white));
-    }
-    m_panel4->setColorSB(picture ? TColorSB::DCards : TColorSB::DBlue);
-    m_panel4->setTextColour(picture ? QColor(128, 50, 50) : QColor(Qt::white));
-    m_panel4->setKLightSB(picture ? 50 : 0);
-    for (auto* button : findChildren<TQelCardsButton*>()) {
-        button->setColorMouse(Qt::yellow);
-        button->setLightFont(true);
-    }
-}
-
 void TForm1::loadBackground(bool forMenu) {
-    Options& o = m_context.options;
+    const Options& o = m_context.options;
     // The table's pictures come with its background; only a menu of another design needs its own.
     if (o.menuPictureDesign == o.pictureDesign)
         return;
-    bool& design = forMenu ? o.menuPictureDesign : o.pictureDesign;
-    PictureSettings settings{o.deckStyle, o.backStyle, o.backgroundPattern, o.backgroundColour,
-                             design};
-    m_context.pictures.LoadBackground(settings);
-    o.backgroundPattern = settings.backgroundPattern;
-    o.backgroundColour = settings.backgroundColour;
-    design = settings.pictureDesign;
+    Installed found;
+    found.background = {forMenu,
+                        {o.deckStyle, o.backStyle, o.backgroundPattern, o.backgroundColour,
+                         forMenu ? o.menuPictureDesign : o.pictureDesign}};
+    m_context.pictures.LoadBackground(found.background->shown);
+    m_context.optionsOwner.found(found);
     if (forMenu)
         m_menu->update();
 }
@@ -319,12 +250,7 @@ void TForm1::loadBackground(bool forMenu) {
 void TForm1::applyTexts() {
     const WordTable& w = m_context.words;
     updateCaption();
-    m_newPlayer->setText(w.Word("NewPlayer"));
-    m_exit->setText(w.Word("Exit"));
-    m_options->setText(w.Word("Options"));
-    m_topTen->setText(w.Word("TopTen"));
-    m_history->setText(w.Word("History"));
-    m_mode->setText(w.Word("Mode"));
+    m_menu->buttons().applyTexts();
     m_quit->setText(w.Word("ExitToMenu"));
     m_generalScore->setText(w.Word("GeneralScore"));
     m_changeName->setText(w.Word("ToChangeAName"));
@@ -339,40 +265,6 @@ void TForm1::applyTexts() {
     if (m_screen == Screen::Menu)
         FillProfileButtons();
     DescribeControls(*this, w);
-}
-
-void TForm1::OpenHelp(const QString& section) {
-    playOpening();
-    QUrl page(HelpPageAddress(ResourceFolder()));
-    if (!section.isEmpty())
-        page.setFragment(section);
-    QDesktopServices::openUrl(page);
-}
-
-void TForm1::openMenuIcon(MenuScreen::Icon icon) {
-    playOpening();
-    const QString helpFolder = ResourceFolder();
-    switch (icon) {
-    case MenuScreen::Icon::Home:
-        QDesktopServices::openUrl(QUrl(HomePageAddress(helpFolder)));
-        return;
-    case MenuScreen::Icon::Games: {
-        TFormAdv window(m_context.words, m_context.pictures.Fonts(), HomePageAddress(helpFolder),
-                        this);
-        DressWindow(m_context, window, {QStringLiteral("Adv"), QStringLiteral("Adv")});
-        window.exec();
-        return;
-    }
-    case MenuScreen::Icon::Support: {
-        TFormThank window(m_context.words, m_context.pictures.Fonts(), this);
-        DressWindow(m_context, window, {QStringLiteral("Thank"), QStringLiteral("Thank")});
-        window.exec();
-        return;
-    }
-    default:
-        ShowMessage(this, QMessageBox::Information, m_context.words,
-                    MenuIconMessage(icon, m_context.words));
-    }
 }
 
 QRect TForm1::availableScreenArea() const {
@@ -397,175 +289,23 @@ void TForm1::showEvent(QShowEvent* event) {
         applyWindowSize();
 }
 
-void TForm1::OpenOptions() {
-    const QSize screen = roomForSizes();
-    // Optional libraries lie with the program's own files, wherever its data is kept.
-    TFormOptions options(m_context.options, m_context.words, m_context.pictures, screen,
-                         ResourceFolder(), this);
-    connect(&options, &TFormOptions::languageChanged, this, &TForm1::applyTexts);
-    connect(&options, &TFormOptions::windowSizeChanged, this, [this] {
-        applyWindowSize();
-        update();
-    });
-    connect(&options, &TFormOptions::newButtonsChanged, this, [](bool on) {
-        for (QWidget* widget : QApplication::allWidgets())
-            if (auto* button = qobject_cast<TQelCardsButton*>(widget))
-                button->setNata(on);
-    });
-    connect(&options, &TFormOptions::cursorsChanged, this, [this](bool own) {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            ApplyCursors(*window, own);
-        m_table->applyCursors();
-    });
-    connect(&options, &TFormOptions::animationsChanged, m_menu, &MenuScreen::refresh);
-    connect(&options, &TFormOptions::musicChanged, this,
-            [this](bool on) { m_context.music.PlayMelody(on); });
-    connect(&options, &TFormOptions::networkPlayChanged, this, &TForm1::FillProfileButtons);
-    const auto checkRadio = [this] {
-        m_context.radio.CheckRadio(m_context.options.radioListFromDisk);
-    };
-    connect(&options, &TFormOptions::librariesChecked, this, checkRadio);
-    connect(&options, &TFormOptions::radioListSourceChanged, this, checkRadio);
-    connect(&options, &TFormOptions::speedRequested, this, [this, &options] {
-        playOpening();
-        TFormSpeed speed(m_context.options.flightSpeed, m_context.words, m_context.pictures,
-                         &options);
-        DressWindow(m_context, speed, {QStringLiteral("Speed"), QStringLiteral("Speed")});
-        speed.exec();
-    });
-    connect(&options, &TFormOptions::picturesChanged, this, &TForm1::reloadPictures);
-    connect(&options, &TFormOptions::fontsChanged, this, [this] {
-        reloadPictures();
-        FillProfileButtons();
-    });
-    connect(&options, &TFormOptions::soundRequested, this, [this](const QString& name) {
-        m_context.sounds.PlaySoundEffect(name.toStdString(), false, m_context.options.soundOn);
-    });
-    WindowLook* look =
-        DressWindow(m_context, options, {QStringLiteral("Opt"), QStringLiteral("Opt")});
-    playOpening();
-    connect(&options, &TFormOptions::languageChanged, look, [this, look] {
-        look->setPictureSuffix(WindowPictureSuffix(m_context.options.languageIndex));
-    });
-    options.exec();
-}
-
 void TForm1::reloadPictures() {
-    // The store takes its fonts from the settings; it corrects deck, back and background in the
-    // settings when a library they need is missing.
+    // The store takes its fonts from the settings; deck, back and background fall back when a
+    // library they need is missing.
     CopyFontSettings(m_context.options, m_context.pictures.Fonts());
     m_table->setScale(m_table->layout().scale);
     if (m_screen != Screen::Table)
         loadBackground(true);
-    applyMenuDesign();
+    m_menu->buttons().applyDesign();
     m_menu->refresh();
     update();
 }
 
-void TForm1::OpenTopTen() {
-    const bool lan = m_context.options.networkPlay;
-    const auto club = ReadClubFile(m_controller->records().clubPath(lan));
-    if (!club)
-        return;
-    playOpening();
-    TFormTopTen window(*club, lan, m_context.words, m_context.pictures, this);
-    window.setAnimated(m_context.options.gifAnimation);
-    DressWindow(m_context, window, {QStringLiteral("TopTen"), QStringLiteral("WT")});
-    window.exec();
-}
-
-void TForm1::OpenHistory() {
-    playOpening();
-    TFHistory window(QDir(m_context.programFolder).filePath(QStringLiteral("History")),
-                     m_context.words, m_context.pictures, this);
-    DressWindow(m_context, window, {QStringLiteral("History"), QStringLiteral("History")});
-    window.exec();
-}
-
-void TForm1::showCycleEnd() {
-    if (m_controller->records().takeWriteFailure())
-        ShowMessage(this, QMessageBox::Critical, m_context.words,
-                    m_context.words.Word("ErrorOfDiskWriting"));
-    const auto game = m_controller->records().takeLastGame();
-    if (!game)
-        return;
-    if (!game->cycleEnd) {
-        // The result sounds once more as the player leaves the game, unless a cycle closed.
-        if (!game->sound.empty())
-            m_context.sounds.PlaySoundEffect(game->sound, false, m_context.options.soundOn);
-        return;
-    }
-    m_context.sounds.PlaySoundEffect(TFormEndGame::SoundOf(game->place), false,
-                                     m_context.options.soundOn);
-    const auto title =
-        m_context.session.LanGame ? TFormEndGame::Title::Bachelor : TFormEndGame::Title::Master;
-    TFormEndGame window(game->place, game->newStoredScore, title, m_context.words,
-                        m_context.pictures, this);
-    window.setAnimated(m_context.options.gifAnimation);
-    DressWindow(m_context, window, {QStringLiteral("EndG"), QStringLiteral("EndG")});
-    window.exec();
-}
-
 void TForm1::FillProfileButtons() {
-    // The profiles of the club of the current mode, as the club file holds them.
-    const auto club = ReadClubFile(m_controller->records().clubPath(m_context.options.networkPlay));
-    // The texts are laid out, and shortened, in the fixed face at height 11 whatever the window's
-    // size; larger windows show them in the larger fixed-pitch face.
-    const FontRoles& fonts = m_context.pictures.Fonts();
-    const TableScale& scale = m_table->layout().scale;
-    const QFont fixed = fonts.font(FontRole::Fixed, fonts.FontSize(11, FontRole::Fixed));
-    const QFont face = PanelFont(fonts, scale.s, scale.windowSize == kWindowSmall);
-    const QFontMetrics metrics(fixed);
-    const auto width = [&metrics](const QString& text) { return metrics.horizontalAdvance(text); };
-    const int mode = m_context.options.playerListView == 2 ? 2 : 1;
-    const auto texts =
-        club ? ProfileButtonTexts(*club, mode, width) : std::array<QString, kProfileSlots>{};
-    for (int k = 1; k <= 5; ++k) {
-        QPushButton* b = m_profileButtons[k - 1];
-        b->setFont(face);
-        b->setText(texts[std::size_t(k - 1)]);
-        b->setEnabled(club && ParseProfileLine(ProfileLineAt(*club, k)).has_value());
-    }
-    m_menu->setNetworkClub(m_context.options.networkPlay);
-    m_panel4->setFont(face);
-    m_panel4->setText(m_context.words.Word(ProfileHeaderKey(mode)));
-}
-
-void TForm1::paintEvent(QPaintEvent*) {
-    // The menu screen and the table paint themselves.
-    if (m_screen != Screen::Intro)
-        return;
-    QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const qreal ratio = devicePixelRatioF();
-    const bool large = width() * ratio > 760;
-    {
-        if (m_introPicture.deviceIndependentSize() != QSizeF(size()) ||
-            m_introPicture.devicePixelRatio() != ratio) {
-            const QImage intro(large ? QStringLiteral(":/res/IntroB")
-                                     : QStringLiteral(":/res/Intro"));
-            m_introPicture = intro.isNull() ? QImage() : ForDevice(intro, size(), ratio);
-        }
-        if (m_introPicture.isNull())
-            p.fillRect(rect(), QColor(0, 90, 40));
-        else
-            p.drawImage(0, 0, m_introPicture);
-        // A soft gleam passes over the picture every three seconds.
-        const double phase = (m_introFrame % 150) / 150.0;
-        const double x = -0.5 * width() + phase * 2.0 * width();
-        QLinearGradient gleam(x, 0, x + width() * 0.25, height() * 0.25);
-        gleam.setColorAt(0, QColor(255, 255, 255, 0));
-        gleam.setColorAt(0.5, QColor(255, 245, 210, 46));
-        gleam.setColorAt(1, QColor(255, 255, 255, 0));
-        p.fillRect(rect(), gleam);
-        p.setPen(QColor(255, 240, 200));
-        QFont f(QStringLiteral("DejaVu Sans"));
-        f.setPixelSize(m_table->layout().scale.len(14));
-        p.setFont(f);
-        p.drawText(rect().adjusted(0, 0, -m_table->layout().scale.len(12),
-                                   -m_table->layout().scale.len(8)),
-                   Qt::AlignRight | Qt::AlignBottom, QString::fromLatin1(kVersion));
-    }
+    const bool network = m_context.options.networkPlay;
+    m_menu->buttons().showProfiles(ReadClubFile(m_controller->records().clubPath(network)),
+                                   m_context.options.playerListView == 2 ? 2 : 1);
+    m_menu->setNetworkClub(network);
 }
 
 void TForm1::mousePressEvent(QMouseEvent* event) {
@@ -603,31 +343,23 @@ void TForm1::leaveIntro() {
 
 void TForm1::showMenuScreen() {
     m_screen = Screen::Menu;
+    m_intro->hide();
     m_table->HideTable();
     m_table->hide();
     loadBackground(true);
     updateGameCommands();
     FillProfileButtons();
-    setMenuControlsVisible(true);
+    m_menu->show();
     setWindowTitle(m_context.words.Word("ProgramTitle"));
     m_context.music.PlayMelody(m_context.options.musicOn);
     update();
-}
-
-void TForm1::setMenuControlsVisible(bool visible) {
-    m_menu->setVisible(visible);
-    for (QPushButton* b : m_profileButtons)
-        b->setVisible(visible);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_panel4, m_newPlayer, m_exit, m_options,
-                                                      m_topTen, m_history, m_mode})
-        w->setVisible(visible);
 }
 
 void TForm1::showTableScreen() {
     m_screen = Screen::Table;
     loadBackground(false);
     m_context.music.PlayMelody(false);
-    setMenuControlsVisible(false);
+    m_menu->hide();
     m_table->show();
     m_table->raise();
     updateGameCommands();
@@ -641,70 +373,6 @@ void TForm1::updateGameCommands() {
     m_changeName->setEnabled(table && m_commands->changeNameAvailable());
 }
 
-void TForm1::StartNewPlayerGame() {
-    const bool network = m_context.options.networkPlay;
-    const QString offered = DefaultNewPlayerName(
-        QString::fromStdString(m_context.session.TableActive ? m_context.session.Name[2] : ""),
-        m_context.options.lastTypedName, network, m_context.words.Word("MrX"));
-    playOpening();
-    TFormPassword welcome(m_context.words, offered, network, this);
-    if (network) {
-        welcome.setRemembered(m_context.options.serverAddress, m_context.options.serverPort);
-        welcome.connectToPeer = [this, &welcome](const TFormPassword::Result& entry) {
-            return ConnectForNetworkPlay(&welcome, m_context, *m_controller, entry);
-        };
-    }
-    DressWindow(m_context, welcome, {QStringLiteral("Pw"), QStringLiteral("Pass")});
-    if (runWelcome(welcome) != QDialog::Accepted)
-        return;
-    const TFormPassword::Result entry = welcome.result();
-    m_controller->records().setIdentity(NewPlayerIdentity(entry.name, entry.password));
-    showTableScreen();
-    if (network)
-        m_controller->StartLanGame(entry.name);
-    else
-        m_controller->StartNewPlayerGame(entry.name);
-}
-
-void TForm1::StartProfileGame(int slot) {
-    const auto club = ReadClubFile(m_controller->records().clubPath(m_context.options.networkPlay));
-    if (!club || !ParseProfileLine(ProfileLineAt(*club, slot)))
-        return;
-    // In network play the club is the network club, and its members play network games.
-    const bool network = m_context.options.networkPlay;
-    playOpening();
-    TFormPassword welcome(m_context.words, QString(), network, this);
-    welcome.setKnownProfile(ProfileLineAt(*club, slot));
-    if (network) {
-        welcome.setRemembered(m_context.options.serverAddress, m_context.options.serverPort);
-        welcome.connectToPeer = [this, &welcome](const TFormPassword::Result& entry) {
-            return ConnectForNetworkPlay(&welcome, m_context, *m_controller, entry);
-        };
-    }
-    DressWindow(m_context, welcome, {QStringLiteral("Pw"), QStringLiteral("Pass")});
-    if (runWelcome(welcome) != QDialog::Accepted || !welcome.knownIdentity())
-        return;
-    m_controller->records().setIdentity(*welcome.knownIdentity());
-    showTableScreen();
-    const QString name = welcome.knownIdentity()->name.trimmed();
-    if (network)
-        m_controller->StartLanGame(name, profileSlot(slot));
-    else
-        m_controller->StartProfileGame(slot, name);
-}
-
-int TForm1::runWelcome(TFormPassword& welcome) {
-    // The name and the address are remembered as they are typed, whether a game follows or not.
-    connect(&welcome, &TFormPassword::nameTyped, this,
-            [this](const QString& name) { m_context.options.lastTypedName = name; });
-    const int result = welcome.exec();
-    if (m_context.options.networkPlay) {
-        m_context.options.serverAddress = welcome.rememberedAddress();
-        m_context.options.serverPort = welcome.rememberedPort();
-    }
-    return result;
-}
-
 bool TForm1::ask(const QString& title, const QString& question) {
     if (confirm)
         return confirm(question);
@@ -716,7 +384,7 @@ void TForm1::QuitClick() {
         return;
     const QString question = m_context.words.Word("YouWantToLeaveInTheMainMenu") +
                              QStringLiteral("\n\r") + m_context.words.Word("AllDatasWillBeLost");
-    playOpening();
+    m_opener->playOpening();
     if (!ask(m_context.words.Word("ExitToMenu"), question))
         return;
     m_controller->quitToMenu();
@@ -726,7 +394,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     if (m_screen == Screen::Table && m_context.session.TableActive) {
         const QString question = m_context.words.Word("YouWantToLeaveFromGame") + u' ' +
                                  m_context.words.Word("AllDatasWillBeLost");
-        playOpening();
+        m_opener->playOpening();
         if (!ask(m_context.words.Word("Exit"), question)) {
             event->ignore();
             return;
@@ -762,8 +430,7 @@ void TForm1::TimerCalTimer() {
 
 void TForm1::onTick() {
     if (m_screen == Screen::Intro) {
-        ++m_introFrame;
-        update();
+        m_intro->tick();
         return;
     }
     if (m_screen == Screen::Table)

@@ -77,7 +77,8 @@ TEST_F(WindowSounds, ARightClickOnTheVisibleTrumpNamesIt) {
     const CardCode trump(Rank::Ace, Suit::Spades);
     table.showTalon(TalonView{12, trump, trump.suit});
     std::vector<CardCode> spoken;
-    table.onTrumpRightClick = [&](CardCode card) { spoken.push_back(card); };
+    QObject::connect(&table, &TableWidget::trumpRightClicked,
+                     [&](CardCode card) { spoken.push_back(card); });
 
     const QRegion visible = table.trumpVisibleRegion();
     ASSERT_FALSE(visible.isEmpty());

@@ -159,3 +159,40 @@ TEST_F(StartDealTest, BoardsStartFromTheirPictureAndTheCounterShowsBeforeTheShuf
     };
     EXPECT_LT(at("counter 2 game 2/20"), at("sound WTasoKo wait"));
 }
+
+// A new game takes its seats and rules from the setup alone, whatever the previous game left.
+TEST_F(StartDealTest, AGameIsSeatedFromItsSetup) {
+    layDeck({}, {}, "As");
+    session.Tournament = true;
+    session.Name[kSeatOpponent] = "Computer";
+    GameSetup lan;
+    lan.ownName = "Ann";
+    lan.lanGame = true;
+    lan.lanRole = 2;
+    lan.peerName = "Bob";
+    lan.changeTrumpSeven = false;
+    lan.overtrumpRequired = false;
+    lan.targetPoints = 1001;
+    StartGame(engine, lan);
+    EXPECT_TRUE(session.LanGame);
+    EXPECT_FALSE(session.Tournament);
+    EXPECT_EQ(session.LanRole, 2);
+    EXPECT_EQ(session.Name[kSeatUser], "Ann");
+    EXPECT_EQ(session.Name[kSeatOpponent], "Bob");
+    EXPECT_FALSE(session.ChangeTrumpSeven);
+    EXPECT_FALSE(session.OvertrumpRequired);
+    EXPECT_EQ(session.TargetPoints, 1001);
+    EXPECT_EQ(session.Kon, 1);
+    EXPECT_EQ(session.DealNo, 1);
+
+    GameSetup local;
+    local.slot = profileSlot(1);
+    local.ownName = "Cid";
+    records.record.gameCounter = 4;
+    StartGame(engine, local);
+    EXPECT_FALSE(session.LanGame);
+    EXPECT_EQ(session.Slot, profileSlot(1));
+    EXPECT_EQ(session.Kon, 5);
+    EXPECT_TRUE(session.ChangeTrumpSeven);
+    EXPECT_EQ(session.TargetPoints, 501);
+}

@@ -43,8 +43,8 @@ QHash<QString, QStringList> rowsByEnglish(const WordTable& table) {
 QString programSources() {
     QString all;
     const QDir root(QStringLiteral(VARKO_SOURCE_DIR));
-    for (const char* folder : {"engine", "ai", "table", "shell", "net", "settings", "records",
-                               "audio", "app", "i18n", "calendar", "online"}) {
+    for (const char* folder : {"base", "engine", "ai", "widgets", "table", "menu", "shell", "net",
+                               "settings", "records", "audio", "app", "i18n", "calendar", "online"}) {
         QDirIterator it(root.filePath(QLatin1String(folder)), {"*.cpp", "*.h"}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -129,14 +129,14 @@ TEST(WordTableFile, GameMessagesAreTheGivenTexts) {
         {"Varko", "Varko", "Varko", "Varko", "Varko", "Varko", "Varko", "Varko", "Varko", "Varko"},
         {"Fifty", "Пятьдесят", "Fünfzig", "Cinquante", "Cincuenta", "五十", "Cinquanta",
          "Padesátka", "50", "오십"},
-        {"One hundred and five", "Сто пять", "Hundertfünf", "Cent cinq", "Ciento cinco",
-         "一百零五", "Centocinque", "Stopět", "105", "백다섯"},
+        {"One hundred and five", "Сто пять", "Hundertfünf", "Cent cinq", "Ciento cinco", "一百零五",
+         "Centocinque", "Stopět", "105", "백다섯"},
         {"One hundred and six", "Сто шесть", "Einhundertsechs", "Cent six", "Ciento seis",
          "一百零六", "Centosei", "Sto šest", "百六", "백 육"},
         {"One hundred and seven", "Сто семь", "Einhundertsieben", "Cent sept", "Cientosiete",
          "一百零七", "Centosette", "O sto sedm", "百七", "백일곱"},
-        {"One hundred and eight", "Сто восемь", "Einhundert und acht", "Cent huit",
-         "Ciento ocho", "一百零八", "Centootto", "O sto osm", "百八", "백팔"},
+        {"One hundred and eight", "Сто восемь", "Einhundert und acht", "Cent huit", "Ciento ocho",
+         "一百零八", "Centootto", "O sto osm", "百八", "백팔"},
         {"One hundred of Queens", "Сто дам", "Einhundert Damen", "Cent Dames", "Cien Damas",
          "一百個皇后", "Cento regine", "Sto královen", "百の女王", "백명의 여왕"},
         {"One hundred of Kings", "Сто королей", "Einhundert Könige", "Cent Rois", "Cien Reyes",

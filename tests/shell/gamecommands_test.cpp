@@ -9,6 +9,7 @@
 #include "playthrough.h"
 #include "profileline.h"
 #include "scripteddriver.h"
+#include "sessioncount.h"
 #include "tablewidget.h"
 #include "tform1.h"
 #include "tformcount.h"

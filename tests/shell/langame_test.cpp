@@ -6,9 +6,11 @@
 #include "fontroles.h"
 #include "gamecontroller.h"
 #include "historyfolder.h"
+#include "lansession.h"
 #include "lanstart.h"
 #include "profileline.h"
 #include "scripteddriver.h"
+#include "tablewidget.h"
 #include "tformwait.h"
 #include "tqelcardsbutton.h"
 
@@ -30,27 +32,6 @@ using namespace varko;
 
 namespace {
 
-class NullSurface : public TableSurface {
-  public:
-    void prepareTable(const TableSetup&) override {}
-    void setMenuCommands(const MenuCommands&) override {}
-    void showButton(TableButton, const QString&, bool, bool) override {}
-    void showHand(Seat, const Hand&, int) override {}
-    void showTalon(const TalonView&) override {}
-    void showTable(const TableView&) override {}
-    void showSay(Seat, const QString&, char) override {}
-    void showScoreBoard(Seat, const ScoreBoardView&) override {}
-    void showDealCounter(int) override {}
-    void showWaitingText(const QString&) override {}
-    void showCaption(const QString&) override {}
-    void showChat(bool) override {}
-    void disableChat() override { chatDisabled = true; }
-    bool chatDisabled = false;
-    void fly(CardCode, CardPlace, CardPlace, bool, std::function<void()> arrived) override {
-        arrived();
-    }
-};
-
 // Each program keeps its club files in a folder of its own.
 QString clubFolder() {
     static QTemporaryDir root;
@@ -67,13 +48,14 @@ QString clubFolder() {
 
 struct Program {
     AppContext context;
-    NullSurface surface;
+    TableWidget table{context.options, context.words, context.pictures};
+    LanSession lan;
     std::unique_ptr<GameController> controller;
     std::unique_ptr<ScriptedDriver> user;
     explicit Program() {
         context.programFolder = clubFolder();
         context.words = WordTable::builtIn();
-        controller = std::make_unique<GameController>(context, surface);
+        controller = std::make_unique<GameController>(context, table);
         controller->queue().setPacing(false);
     }
 };
@@ -87,15 +69,14 @@ bool waitFor(const std::function<bool()>& done, int ms = 3000) {
 }
 
 void connectPrograms(Program& host, Program& guest) {
-    ASSERT_TRUE(host.controller->lan().host(0, "Host"));
-    guest.controller->lan().join(QStringLiteral("127.0.0.1"),
-                                 host.controller->lan().listeningPort(), "Guest");
+    ASSERT_TRUE(host.lan.host(0, "Host"));
+    guest.lan.join(QStringLiteral("127.0.0.1"), host.lan.listeningPort(), "Guest");
     ASSERT_TRUE(waitFor([&] {
-        return guest.controller->lan().state() == LanSession::State::PeerConnected &&
-               host.controller->lan().state() == LanSession::State::PeerConnected;
+        return guest.lan.state() == LanSession::State::PeerConnected &&
+               host.lan.state() == LanSession::State::PeerConnected;
     }));
-    guest.controller->StartLanGame(QStringLiteral("Guest"));
-    host.controller->StartLanGame(QStringLiteral("Host"));
+    guest.controller->StartLanGame(guest.lan, QStringLiteral("Guest"));
+    host.controller->StartLanGame(host.lan, QStringLiteral("Host"));
 }
 
 std::string mirrorViolation(const GameSession& h, const GameSession& g) {
@@ -135,7 +116,7 @@ TEST(LanGame, HostAndGuestPlayAWholeGameOverLoopback) {
             continue;
         // Both copies agree whenever nothing is in flight between them.
         if (h.TableActive && g.TableActive && !h.GameFinished && !g.GameFinished &&
-            g.DealNo == h.DealNo && host.controller->lan().state() != LanSession::State::None) {
+            g.DealNo == h.DealNo && host.lan.state() != LanSession::State::None) {
             QApplication::processEvents(QEventLoop::AllEvents, 5);
             if (mirrorViolation(h, g).empty())
                 ++checks;
@@ -253,13 +234,13 @@ TEST(LanGame, APeerLeavingAfterTheLastTrickLeavesAFinishedGame) {
         EXPECT_FALSE(st.TableActive);
         EXPECT_TRUE(l.GameFinished);
         EXPECT_TRUE(st.GameFinished);
-        EXPECT_TRUE(stayer.surface.chatDisabled);
+        EXPECT_FALSE(stayer.table.chat().edit()->isEnabled());
         EXPECT_TRUE(recorded(host));
         EXPECT_TRUE(recorded(guest));
         // Leaving the finished game closed the connection on both sides.
         for (Program* p : {&host, &guest}) {
-            EXPECT_EQ(p->controller->lan().state(), LanSession::State::None);
-            EXPECT_EQ(p->controller->lan().listeningPort(), 0);
+            EXPECT_EQ(p->lan.state(), LanSession::State::None);
+            EXPECT_EQ(p->lan.listeningPort(), 0);
         }
     }
 }
@@ -327,7 +308,7 @@ TEST(LanGame, AHostPortThatCannotBeOpenedIsExplainedAndTheWelcomeWindowStays) {
     TFormPassword welcome(p.context.words, QStringLiteral("Ann"), true);
     welcome.setRemembered(QString(), QString::number(taken.serverPort()));
     welcome.connectToPeer = [&](const TFormPassword::Result& entry) {
-        return ConnectForNetworkPlay(&welcome, p.context, *p.controller, entry);
+        return ConnectForNetworkPlay(&welcome, p.context, p.lan, entry);
     };
     welcome.show();
     QString shown;
@@ -341,5 +322,5 @@ TEST(LanGame, AHostPortThatCannotBeOpenedIsExplainedAndTheWelcomeWindowStays) {
     EXPECT_TRUE(shown.contains(p.context.words.Word("PortCannotBeOpened"))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(p.context.words.Word("PortInUse"))) << shown.toStdString();
     EXPECT_TRUE(welcome.isVisible());
-    EXPECT_EQ(p.controller->lan().state(), LanSession::State::None);
+    EXPECT_EQ(p.lan.state(), LanSession::State::None);
 }

@@ -26,7 +26,7 @@ class MenuScreenTest : public ::testing::Test {
         context.words = WordTable::builtIn();
         context.pictures.setScale(TableScale::forWindowSize(1));
         window.resize(760, 500);
-        menu = new MenuScreen(context, &window);
+        menu = new MenuScreen(context.options, context.words, context.pictures, &window);
         menu->setScale(TableScale::forWindowSize(1));
         window.show();
     }

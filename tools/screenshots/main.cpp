@@ -117,20 +117,18 @@ bool lanScreens(const QString& folder) {
     guest.show();
     for (TForm1* w : {&host, &guest})
         leaveIntro(*w);
-    host.controller().lan().host(0, "Ann");
-    guest.controller().lan().join(QStringLiteral("127.0.0.1"),
-                                  host.controller().lan().listeningPort(), "Bob");
+    host.lanSession().host(0, "Ann");
+    guest.lanSession().join(QStringLiteral("127.0.0.1"), host.lanSession().listeningPort(), "Bob");
     QElapsedTimer clock;
     clock.start();
-    while (guest.controller().lan().state() != LanSession::State::PeerConnected &&
-           clock.elapsed() < 5000)
+    while (guest.lanSession().state() != LanSession::State::PeerConnected && clock.elapsed() < 5000)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     for (TForm1* w : {&host, &guest}) {
         w->table().show();
         w->table().raise();
     }
-    guest.controller().StartLanGame(QStringLiteral("Bob"));
-    host.controller().StartLanGame(QStringLiteral("Ann"));
+    guest.controller().StartLanGame(guest.lanSession(), QStringLiteral("Bob"));
+    host.controller().StartLanGame(host.lanSession(), QStringLiteral("Ann"));
     host.controller().sendChat(QStringLiteral("Good luck!"));
     for (int i = 0; i < 300; ++i) {
         if (hostContext.session.Turn == TurnState::TrickComplete &&

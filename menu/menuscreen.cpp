@@ -1,10 +1,13 @@
 #include "menuscreen.h"
 
-#include "appcontext.h"
+#include "cardpicturestore.h"
+#include "options.h"
+#include "wordtable.h"
 #include "balloonhint.h"
 #include "infocounterpicture.h"
 #include "languages.h"
 #include "localclockpicture.h"
+#include "menubuttons.h"
 #include "menucalendar.h"
 #include "menuicons.h"
 #include "pictureops.h"
@@ -37,8 +40,10 @@ const char* const kLamps[] = {"LampR24", "LampY24", "LampG24"};
 
 } // namespace
 
-MenuScreen::MenuScreen(AppContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context), m_calendar(new MenuCalendar(context.words, this)) {
+MenuScreen::MenuScreen(Options& options, const WordTable& words, CardPictureStore& pictures,
+                       QWidget* parent)
+    : QWidget(parent), m_options(options), m_words(words), m_pictures(pictures),
+      m_calendar(new MenuCalendar(words, this)), m_buttons(new MenuButtons(options, words, pictures, *this)) {
     setObjectName(QStringLiteral("MenuScreen"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -49,6 +54,7 @@ MenuScreen::~MenuScreen() = default;
 void MenuScreen::setScale(const TableScale& scale) {
     m_scale = scale;
     setGeometry(QRect(QPoint(0, 0), scale.table));
+    m_buttons->place(scale);
     m_caption = PlaceRect(scale, 180, 12, 400, 70);
     m_elite = PlaceRect(scale, 205, 183, 350, 40);
     const int h = scale.len(30);
@@ -89,10 +95,10 @@ void MenuScreen::setScale(const TableScale& scale) {
         };
         m_clockShown = -1;
         m_clock = std::make_unique<LocalClockPicture>();
-        m_clock->place(below(m_scrollRight, m_animRight), m_context.pictures);
-        m_clock->draw(m_context.pictures, QTime::currentTime());
+        m_clock->place(below(m_scrollRight, m_animRight), m_pictures);
+        m_clock->draw(m_pictures, QTime::currentTime());
         m_counter = std::make_unique<InfoCounterPicture>();
-        m_counter->place(below(m_scrollLeft, m_animLeft), m_context.pictures);
+        m_counter->place(below(m_scrollLeft, m_animLeft), m_pictures);
     }
     refresh();
 }
@@ -110,22 +116,22 @@ void MenuScreen::setAccountState(int state) {
 }
 
 QImage MenuScreen::scaledOwn(const QString& name, QSize size) const {
-    const QImage& picture = m_context.pictures.Decorations().picture(name);
+    const QImage& picture = m_pictures.Decorations().picture(name);
     if (picture.isNull() || size.isEmpty())
         return {};
-    return ForDevice(picture, size, m_context.pictures.devicePixelRatio());
+    return ForDevice(picture, size, m_pictures.devicePixelRatio());
 }
 
 QImage MenuScreen::recoloured(const QString& name, QSize size) const {
-    return RecolourTitle(scaledOwn(name, size), m_context.options.titleColour);
+    return RecolourTitle(scaledOwn(name, size), m_options.titleColour);
 }
 
 void MenuScreen::refresh() {
     // The calendar follows the language and the fonts; when it appears or goes, the scrolls
     // move.
     const bool calendarWasShown = m_calendar->shown();
-    m_calendar->build(m_context.pictures.Fonts().face(FontRole::Decor).name,
-                      m_context.pictures.programFolder());
+    m_calendar->build(m_pictures.Fonts().face(FontRole::Decor).name,
+                      m_pictures.programFolder());
     if (m_calendar->shown() != calendarWasShown) {
         setScale(m_scale);
         return;
@@ -144,7 +150,7 @@ void MenuScreen::preparePictures() {
     if (!m_picturesStale)
         return;
     m_picturesStale = false;
-    const QString suffix = WindowPictureSuffix(m_context.options.languageIndex);
+    const QString suffix = WindowPictureSuffix(m_options.languageIndex);
     m_captionPicture = recoloured(QStringLiteral("Cap") + suffix, m_caption.size());
     m_elitePicture = recoloured(
         (m_network ? QStringLiteral("Net__") : QStringLiteral("Elite")) + suffix, m_elite.size());
@@ -156,23 +162,23 @@ void MenuScreen::preparePictures() {
         m_iconPictures[std::size_t(i)] =
             scaledOwn(QLatin1String(kIconPictures[i]), m_icons[std::size_t(i)].size());
     if (m_counter)
-        m_counter->draw(m_context.pictures, m_counterKind, std::nullopt,
+        m_counter->draw(m_pictures, m_counterKind, std::nullopt,
                         QStringLiteral("Account48"));
 }
 
 void MenuScreen::placeAnimations() {
-    const bool running = m_context.options.gifAnimation;
+    const bool running = m_options.gifAnimation;
     for (int side = 0; side < 2; ++side) {
         const QString name = side == 0 ? QStringLiteral("GifMenu1") : QStringLiteral("GifMenu2");
         const QSize size = (side == 0 ? m_animLeft : m_animRight).size();
         std::vector<QImage>& frames = m_animationFrames[std::size_t(side)];
         frames.clear();
-        const QImage& strip = m_context.pictures.Decorations().picture(name);
+        const QImage& strip = m_pictures.Decorations().picture(name);
         if (running && !strip.isNull()) {
             // Every frame scaled once, so that a tick only copies.
             for (int x = 0; x + kAnimationWidth <= strip.width(); x += kAnimationWidth)
                 frames.push_back(ForDevice(strip.copy(x, 0, kAnimationWidth, strip.height()), size,
-                                           m_context.pictures.devicePixelRatio()));
+                                           m_pictures.devicePixelRatio()));
         } else {
             const QImage still = scaledOwn(name + QStringLiteral("Still"), size);
             if (!still.isNull())
@@ -209,13 +215,13 @@ void MenuScreen::tick(QTime now) {
         const int shown = (now.hour() * 60 + now.minute()) * 2 + (now.msec() > 500 ? 1 : 0);
         if (shown != m_clockShown) {
             m_clockShown = shown;
-            m_clock->draw(m_context.pictures, now);
+            m_clock->draw(m_pictures, now);
             update(m_clock->rect());
         }
         const int kind = InfoCounterKind(now);
         if (kind != m_counterKind) {
             m_counterKind = kind;
-            m_counter->draw(m_context.pictures, kind, std::nullopt, QStringLiteral("Account48"));
+            m_counter->draw(m_pictures, kind, std::nullopt, QStringLiteral("Account48"));
             update(m_counter->rect());
         }
     }
@@ -253,10 +259,10 @@ void MenuScreen::paintEvent(QPaintEvent* event) {
     preparePictures();
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QImage& cloth = m_context.pictures.Background();
+    const QImage& cloth = m_pictures.Background();
     for (const QRect& r : event->region()) {
         if (cloth.isNull())
-            p.fillRect(r, m_context.pictures.MainWindowColour());
+            p.fillRect(r, m_pictures.MainWindowColour());
         else
             DrawPicturePart(p, r, cloth, r);
     }
@@ -287,7 +293,7 @@ void MenuScreen::paintEvent(QPaintEvent* event) {
         if (i == int(Icon::Account)) {
             // The lamp sits at the picture's right half, as on a 48-pixel picture at x 24.
             const QImage& lamp =
-                m_context.pictures.Decorations().picture(QLatin1String(kLamps[m_accountState - 1]));
+                m_pictures.Decorations().picture(QLatin1String(kLamps[m_accountState - 1]));
             if (!lamp.isNull())
                 p.drawImage(QRect(r.left() + r.width() / 2, r.top(), r.width() / 2, r.height() / 2),
                             lamp);
@@ -318,7 +324,7 @@ void MenuScreen::mousePressEvent(QMouseEvent* event) {
     }
     const QPoint pos = event->position().toPoint();
     if (m_caption.contains(pos)) {
-        m_context.options.titleColour = NextTitleColour(m_context.options.titleColour);
+        m_options.titleColour = NextTitleColour(m_options.titleColour);
         refresh();
         return;
     }
@@ -338,8 +344,8 @@ void MenuScreen::mouseMoveEvent(QMouseEvent* event) {
     if (m_hoveredIcon >= 0)
         update(m_icons[std::size_t(m_hoveredIcon)]);
     m_hoveredIcon = icon;
-    setCursor(icon >= 0 ? HandCursor(m_context.options.ownCursors)
-                        : ArrowCursor(m_context.options.ownCursors));
+    setCursor(icon >= 0 ? HandCursor(m_options.ownCursors)
+                        : ArrowCursor(m_options.ownCursors));
     if (icon < 0) {
         if (m_hint)
             m_hint->hide();
@@ -360,10 +366,10 @@ void MenuScreen::leaveEvent(QEvent* event) {
 
 void MenuScreen::showHint(int icon) {
     if (!m_hint) {
-        const FontRoles& fonts = m_context.pictures.Fonts();
+        const FontRoles& fonts = m_pictures.Fonts();
         m_hint = new BalloonHint(BalloonFont(fonts), this);
     }
-    const auto [title, text] = MenuIconHint(Icon(icon), m_accountState, m_context.words);
+    const auto [title, text] = MenuIconHint(Icon(icon), m_accountState, m_words);
     const QRect& r = m_icons[std::size_t(icon)];
     m_hint->showAt(mapToGlobal(QPoint(r.center().x(), r.top())), title, text);
 }

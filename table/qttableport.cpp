@@ -1,49 +1,47 @@
 #include "qttableport.h"
 
-#include "cardvoices.h"
-#include "options.h"
-#include "soundeffects.h"
+#include "tablesounds.h"
+#include "tablewidget.h"
 #include "wordtable.h"
 
 #include <QTimer>
 
 namespace varko {
 
-QtTablePort::QtTablePort(PresentationQueue& queue, TableSurface& surface, const WordTable& words,
-                         SoundEffects& sounds, const Options& options, QObject* parent)
-    : QObject(parent), m_queue(queue), m_surface(surface), m_words(words), m_sounds(sounds),
-      m_options(options) {}
+QtTablePort::QtTablePort(PresentationQueue& queue, TableWidget& table, const WordTable& words,
+                         TableSounds& sounds, QObject* parent)
+    : QObject(parent), m_queue(queue), m_table(table), m_words(words), m_sounds(sounds) {}
 
 void QtTablePort::prepareTable(const TableSetup& setup) {
-    m_queue.pushInstant([this, setup] { m_surface.prepareTable(setup); });
+    m_queue.pushInstant([this, setup] { m_table.prepareTable(setup); });
 }
 
 void QtTablePort::setMenuCommands(const MenuCommands& commands) {
-    m_queue.pushInstant([this, commands] { m_surface.setMenuCommands(commands); });
+    m_queue.pushInstant([this, commands] { m_table.setMenuCommands(commands); });
 }
 
 void QtTablePort::setButton(TableButton button, const ButtonState& state) {
     const QString caption = m_words.Word(state.caption);
     m_queue.pushInstant([this, button, caption, state] {
-        m_surface.showButton(button, caption, state.enabled, state.visible);
+        m_table.showButton(button, caption, state.enabled, state.visible);
     });
 }
 
 void QtTablePort::drawHand(Seat seat, const Hand& hand, int count) {
-    m_queue.pushInstant([this, seat, hand, count] { m_surface.showHand(seat, hand, count); });
+    m_queue.pushInstant([this, seat, hand, count] { m_table.showHand(seat, hand, count); });
 }
 
 void QtTablePort::drawTalon(const TalonView& talon) {
-    m_queue.pushInstant([this, talon] { m_surface.showTalon(talon); });
+    m_queue.pushInstant([this, talon] { m_table.showTalon(talon); });
 }
 
 void QtTablePort::drawTable(const TableView& table) {
-    m_queue.pushInstant([this, table] { m_surface.showTable(table); });
+    m_queue.pushInstant([this, table] { m_table.showTable(table); });
 }
 
 void QtTablePort::flyCard(CardCode card, CardPlace from, CardPlace to) {
     m_queue.pushTimed([this, card, from, to](bool paced, PresentationQueue::Done done) {
-        m_surface.fly(card, from, to, paced, std::move(done));
+        m_table.fly(card, from, to, paced, std::move(done));
     });
 }
 
@@ -51,28 +49,28 @@ void QtTablePort::showSay(Seat seat, const SayText& text) {
     const QString shown = m_words.Word(text.wordKey) + QString::fromStdString(text.literal);
     const QString plain = text.wordKey.empty() ? QString::fromStdString(text.literal) : shown;
     const char colour = static_cast<char>(text.colour);
-    m_queue.pushInstant([this, seat, plain, colour] { m_surface.showSay(seat, plain, colour); });
+    m_queue.pushInstant([this, seat, plain, colour] { m_table.showSay(seat, plain, colour); });
 }
 
 void QtTablePort::drawScoreBoard(Seat seat, const ScoreBoardView& board) {
-    m_queue.pushInstant([this, seat, board] { m_surface.showScoreBoard(seat, board); });
+    m_queue.pushInstant([this, seat, board] { m_table.showScoreBoard(seat, board); });
 }
 
 void QtTablePort::drawDealCounter(int dealNo, int, int) {
-    m_queue.pushInstant([this, dealNo] { m_surface.showDealCounter(dealNo); });
+    m_queue.pushInstant([this, dealNo] { m_table.showDealCounter(dealNo); });
 }
 
 void QtTablePort::showChatLine(bool clear) {
-    m_queue.pushInstant([this, clear] { m_surface.showChat(clear); });
+    m_queue.pushInstant([this, clear] { m_table.showChat(clear); });
 }
 
 void QtTablePort::disableChatLine() {
-    m_queue.pushInstant([this] { m_surface.disableChat(); });
+    m_queue.pushInstant([this] { m_table.disableChat(); });
 }
 
 void QtTablePort::showWaitingForDeal() {
     const QString text = m_words.Word("ExpectationOfTheServer");
-    m_queue.pushInstant([this, text] { m_surface.showWaitingText(text); });
+    m_queue.pushInstant([this, text] { m_table.showWaitingText(text); });
 }
 
 void QtTablePort::setMainTick(bool running) {
@@ -91,13 +89,13 @@ void QtTablePort::finishRecording() {
 
 void QtTablePort::restoreCaption() {
     const QString title = m_words.Word("ProgramTitle");
-    m_queue.pushInstant([this, title] { m_surface.showCaption(title); });
+    m_queue.pushInstant([this, title] { m_table.showCaption(title); });
 }
 
 void QtTablePort::showForecast(int seat1Total, int seat2Total) {
     const QString caption = m_words.Word("ProgramTitle") + u' ' + m_words.Word("Forecast") +
                             QStringLiteral(" %1:%2").arg(seat1Total).arg(seat2Total);
-    m_queue.pushInstant([this, caption] { m_surface.showCaption(caption); });
+    m_queue.pushInstant([this, caption] { m_table.showCaption(caption); });
 }
 
 void QtTablePort::openTournamentWindow() {}
@@ -107,21 +105,17 @@ void QtTablePort::returnToMenu() {
 }
 
 void QtTablePort::speakCard(CardCode card) {
-    m_queue.pushInstant([this, card] {
-        if (m_voices)
-            m_voices->SpeakCard(card, m_options.languageIndex);
-    });
+    m_queue.pushInstant([this, card] { m_sounds.speakCard(card); });
 }
 
 void QtTablePort::playSound(std::string_view name, bool wait) {
     const std::string sound(name);
     if (!wait) {
-        m_queue.pushInstant(
-            [this, sound] { m_sounds.PlaySoundEffect(sound, false, m_options.soundOn); });
+        m_queue.pushInstant([this, sound] { m_sounds.playSound(sound, false); });
         return;
     }
     m_queue.pushTimed([this, sound](bool paced, PresentationQueue::Done done) {
-        const int length = m_sounds.PlaySoundEffect(sound, true, m_options.soundOn);
+        const int length = m_sounds.playSound(sound, true);
         if (!paced || length <= 0)
             done();
         else

@@ -5,8 +5,8 @@
 
 #include "tqelcardsbutton.h"
 
-#include "appcontext.h"
 #include "cardpicturestore.h"
+#include "options.h"
 #include "optionsrules.h"
 #include "pacing.h"
 
@@ -21,12 +21,13 @@
 
 namespace varko {
 
-TableWidget::TableWidget(AppContext& context, CardPictureStore& pictures, QWidget* parent)
-    : QWidget(parent), m_context(context), m_pictures(pictures), m_frameTimer(new QTimer(this)),
-      m_chat(new ChatLine(this, pictures)), m_announcer(*this, context.words) {
+TableWidget::TableWidget(const Options& options, const WordTable& words, CardPictureStore& pictures,
+                         QWidget* parent)
+    : QWidget(parent), m_options(options), m_pictures(pictures), m_frameTimer(new QTimer(this)),
+      m_chat(new ChatLine(this, pictures)), m_announcer(*this, words) {
     setObjectName(QStringLiteral("TableWidget"));
-    NameControl(*this, context.words, "AccCardTable", "AccCardTableInfo");
-    NameControl(*m_chat->edit(), context.words, "Chat");
+    NameControl(*this, words, "AccCardTable", "AccCardTableInfo");
+    NameControl(*m_chat->edit(), words, "Chat");
     m_announcer.onAnnounce = [this](const QString& text) { emit announced(text); };
     setMouseTracking(true);
     for (int i = 0; i < 2; ++i) {
@@ -36,10 +37,7 @@ TableWidget::TableWidget(AppContext& context, CardPictureStore& pictures, QWidge
         b->setObjectName(i == 0 ? QStringLiteral("Button7") : QStringLiteral("Button8"));
         b->hide();
         const TableButton which = i == 0 ? TableButton::First : TableButton::Second;
-        connect(b, &QPushButton::clicked, this, [this, which] {
-            if (onButton)
-                onButton(which);
-        });
+        connect(b, &QPushButton::clicked, this, [this, which] { emit buttonClicked(which); });
         m_buttons[i] = b;
     }
     applyCursors();
@@ -48,7 +46,7 @@ TableWidget::TableWidget(AppContext& context, CardPictureStore& pictures, QWidge
 }
 
 void TableWidget::applyCursors() {
-    const bool own = m_context.options.ownCursors;
+    const bool own = m_options.ownCursors;
     m_handCursor = HandCursor(own);
     m_arrowCursor = ArrowCursor(own);
     setCursor(m_arrowCursor);
@@ -59,15 +57,11 @@ void TableWidget::applyCursors() {
 void TableWidget::setScale(const TableScale& scale) {
     m_pictures.setScale(scale);
     m_pictures.setDevicePixelRatio(devicePixelRatioF());
-    PictureSettings settings{m_context.options.deckStyle, m_context.options.backStyle,
-                             m_context.options.backgroundPattern,
-                             m_context.options.backgroundColour, m_context.options.pictureDesign};
+    PictureSettings settings{m_options.deckStyle, m_options.backStyle, m_options.backgroundPattern,
+                             m_options.backgroundColour, m_options.pictureDesign};
     m_pictures.LoadFaces(settings);
     m_pictures.LoadBackground(settings);
-    m_context.options.deckStyle = settings.deckStyle;
-    m_context.options.backStyle = settings.backStyle;
-    m_context.options.backgroundPattern = settings.backgroundPattern;
-    m_context.options.backgroundColour = settings.backgroundColour;
+    emit picturesShown(settings);
     m_layout = ComputeTableLayout(scale, m_pictures.cell());
     placePictures();
     m_chat->place(m_layout);
@@ -82,7 +76,7 @@ void TableWidget::setScale(const TableScale& scale) {
 
 void TableWidget::applyButtonDesign() {
     // The classic table has red buttons with white text; the picture design its own colours.
-    const bool picture = m_context.options.pictureDesign;
+    const bool picture = m_options.pictureDesign;
     for (QPushButton* b : m_buttons) {
         auto* button = static_cast<TQelCardsButton*>(b);
         button->setColorSB(picture ? TColorSB::DCards : TColorSB::DRed);
@@ -122,7 +116,7 @@ void TableWidget::prepareTable(const TableSetup& setup) {
     // LayoutTable: every place starts from the cloth, the hands without marks, and every deal
     // shows the back of its day.
     m_pictures.ChooseBackOfTheDay(QDate::currentDate().dayOfWeek(),
-                                  m_context.options.backChange == kBackChangeAlwaysOne,
+                                  m_options.backChange == kBackChangeAlwaysOne,
                                   *QRandomGenerator::global());
     applyButtonDesign();
     if (setup.recordingBackground)
@@ -136,8 +130,7 @@ void TableWidget::prepareTable(const TableSetup& setup) {
 
 void TableWidget::setMenuCommands(const MenuCommands& commands) {
     m_menu = commands;
-    if (onMenuCommands)
-        onMenuCommands(commands);
+    emit menuCommandsChanged(commands);
 }
 
 void TableWidget::showButton(TableButton which, const QString& caption, bool enabled,
@@ -151,8 +144,7 @@ void TableWidget::showButton(TableButton which, const QString& caption, bool ena
 void TableWidget::showHand(Seat seat, const Hand& hand, int count) {
     m_hands[seat] = hand;
     m_counts[seat] = count;
-    m_handPictures[seat].draw(m_pictures, hand, count,
-                              seat == kSeatUser || m_context.options.openCards);
+    m_handPictures[seat].draw(m_pictures, hand, count, seat == kSeatUser || m_options.openCards);
     if (seat == kSeatOpponent && count > 0)
         m_waitingText.clear();
     update(m_layout.hand[seat]);
@@ -196,8 +188,7 @@ void TableWidget::showWaitingText(const QString& text) {
 }
 
 void TableWidget::showCaption(const QString& caption) {
-    if (onCaption)
-        onCaption(caption);
+    emit captionChanged(caption);
 }
 
 void TableWidget::showChat(bool clear) {
@@ -232,7 +223,7 @@ void TableWidget::advanceFlight() {
     const QRect before(f.at, QSize(m_layout.cell.width, m_layout.cell.height));
     f.debtMs -= pacing::kFlightFrameMs;
     while (f.debtMs < 0 && !f.path.done()) {
-        const FlightStep step = m_pacer.nextStep(m_context.options.flightSpeed);
+        const FlightStep step = m_pacer.nextStep(m_options.flightSpeed);
         f.at = f.path.next();
         f.debtMs += step.sleepMs + pacing::kFlightStepCostMs;
     }
@@ -282,24 +273,29 @@ QRegion TableWidget::trumpVisibleRegion() const {
 }
 
 void TableWidget::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::RightButton && onTrumpRightClick &&
+    if (event->button() == Qt::RightButton &&
         trumpVisibleRegion().contains(event->position().toPoint())) {
-        onTrumpRightClick(m_talonView.faceUp);
+        emit trumpRightClicked(m_talonView.faceUp);
         return;
     }
     const CardCode card = cardAt(event->position().toPoint());
-    if (card.isEmpty() || !onHandClick) {
+    if (card.isEmpty()) {
         QWidget::mousePressEvent(event);
         return;
     }
-    onHandClick(event->button() == Qt::RightButton, card);
+    emit handClicked(event->button() == Qt::RightButton, card);
 }
 
 void TableWidget::mouseMoveEvent(QMouseEvent* event) {
     const CardCode card = cardAt(event->position().toPoint());
-    const bool accepts = !card.isEmpty() && acceptsCard && acceptsCard(card);
-    setCursor(accepts ? m_handCursor : m_arrowCursor);
+    setCursor(m_arrowCursor);
+    if (!card.isEmpty())
+        emit handHovered(card);
     setOverDealCounter(m_layout.dealCounter.contains(event->position().toPoint()));
+}
+
+void TableWidget::showCardAccepted(bool accepted) {
+    setCursor(accepted ? m_handCursor : m_arrowCursor);
 }
 
 void TableWidget::leaveEvent(QEvent* event) {
@@ -311,8 +307,7 @@ void TableWidget::setOverDealCounter(bool over) {
     if (over == m_overDealCounter)
         return;
     m_overDealCounter = over;
-    if (onDealCounterHover)
-        onDealCounterHover(over);
+    emit dealCounterHovered(over);
 }
 
 void TableWidget::contextMenuEvent(QContextMenuEvent* event) {

@@ -1,28 +1,25 @@
 #pragma once
 // The engine's port on the desktop: every call becomes a step of the presentation queue, played
-// in order on the table surface, so the engine never waits and the window never blocks.
+// in order on the table widget, so the engine never waits and the window never blocks.
 
 #include "presentationqueue.h"
-#include "tablesurface.h"
+#include "tableport.h"
 
 #include <QObject>
 
 namespace varko {
 
-class CardVoices;
-class SoundEffects;
+class TableSounds;
+class TableWidget;
 class WordTable;
-struct Options;
 
 class QtTablePort : public QObject, public TablePort {
     Q_OBJECT
   public:
-    QtTablePort(PresentationQueue& queue, TableSurface& surface, const WordTable& words,
-                SoundEffects& sounds, const Options& options, QObject* parent = nullptr);
+    QtTablePort(PresentationQueue& queue, TableWidget& table, const WordTable& words,
+                TableSounds& sounds, QObject* parent = nullptr);
 
     bool mainTickRunning() const { return m_mainTick; }
-    // Where spoken card names come from; none keeps right clicks silent.
-    void setVoices(CardVoices* voices) { m_voices = voices; }
 
     void prepareTable(const TableSetup& setup) override;
     void setMenuCommands(const MenuCommands& commands) override;
@@ -38,12 +35,14 @@ class QtTablePort : public QObject, public TablePort {
     void disableChatLine() override;
     void showWaitingForDeal() override;
     void setMainTick(bool running) override;
+    // The move clocks of tournament play; nothing shows them yet.
     void startMoveClock(Seat seat) override;
     void stopMoveClocks() override;
     void startRecording() override;
     void finishRecording() override;
     void restoreCaption() override;
     void showForecast(int seat1Total, int seat2Total) override;
+    // The tournament window comes with tournament play; until then nothing opens.
     void openTournamentWindow() override;
     void returnToMenu() override;
     void speakCard(CardCode card) override;
@@ -60,12 +59,10 @@ class QtTablePort : public QObject, public TablePort {
 
   private:
     PresentationQueue& m_queue;
-    TableSurface& m_surface;
+    TableWidget& m_table;
     const WordTable& m_words;
-    SoundEffects& m_sounds;
-    const Options& m_options;
+    TableSounds& m_sounds;
     bool m_mainTick = false;
-    CardVoices* m_voices = nullptr;
 };
 
 } // namespace varko

@@ -3,7 +3,7 @@
 #include "resourcecheck.h"
 #include "resourcefolder.h"
 #include "savefile.h"
-#include "tablelogging.h"
+#include "baselogging.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,7 +35,7 @@ struct CheckedLibrary {
 std::optional<CheckedLibrary> openChecked(const QString& file) {
     auto input = std::make_unique<QFile>(file);
     if (!input->open(QIODevice::ReadOnly)) {
-        qCWarning(lcTable) << "cannot read library" << file << input->errorString();
+        qCWarning(lcLibraries) << "cannot read library" << file << input->errorString();
         return std::nullopt;
     }
     QByteArray bytes;
@@ -51,7 +51,7 @@ std::optional<CheckedLibrary> openChecked(const QString& file) {
     bytes.clear();
     input.reset();
     const QString aside = KeepAside(file);
-    qCWarning(lcTable) << "damaged library" << file << "put aside as" << aside;
+    qCWarning(lcLibraries) << "damaged library" << file << "put aside as" << aside;
     const bool reported = g_reported.contains(file);
     if (aside.isEmpty())
         g_reported.insert(file);
@@ -66,7 +66,7 @@ QImage loadPicture(const QString& path) {
     QImageReader reader(path);
     QImage image = reader.read();
     if (image.isNull()) {
-        qCWarning(lcTable) << "no picture" << path << reader.errorString();
+        qCWarning(lcLibraries) << "no picture" << path << reader.errorString();
     }
     return image;
 }
@@ -109,7 +109,7 @@ std::unique_ptr<ResourceLibrary> OpenLibrary(const QString& name, const QString&
         if (QResource::registerResource(
                 reinterpret_cast<const uchar*>(library->m_bytes.constData()), root))
             return library;
-        qCWarning(lcTable) << "not a resource library:" << file;
+        qCWarning(lcLibraries) << "not a resource library:" << file;
     }
     return nullptr;
 }

@@ -21,8 +21,8 @@ TEST(ChatLine, SendsNonEmptyLinesAndTogglesOpenCardsOnTheCode) {
                                   CardCell::of(TableScale::forWindowSize(1), true)));
     QStringList sent;
     int toggles = 0;
-    chat.onSend = [&](const QString& line) { sent << line; };
-    chat.onOpenCardsCode = [&] { ++toggles; };
+    QObject::connect(&chat, &ChatLine::lineSent, [&](const QString& line) { sent << line; });
+    QObject::connect(&chat, &ChatLine::openCardsCodeTyped, [&] { ++toggles; });
     table.show();
     chat.show(true);
 

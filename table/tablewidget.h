@@ -1,7 +1,8 @@
 #pragma once
 // The table on the main window: shows what the engine's port hands it, place by place, animates
-// flying cards without blocking, and turns clicks on the user's hand into cards.
+// flying cards without blocking, and reports clicks on the user's hand as cards.
 
+#include "cardpicturestore.h"
 #include "chatline.h"
 #include "dealcounterpicture.h"
 #include "flightpacer.h"
@@ -13,7 +14,7 @@
 #include "tableannouncer.h"
 #include "tablecentrepicture.h"
 #include "tablelayout.h"
-#include "tablesurface.h"
+#include "tableport.h"
 #include "talonpicture.h"
 
 #include <QCursor>
@@ -30,13 +31,14 @@ class QTimer;
 
 namespace varko {
 
-struct AppContext;
 class CardPictureStore;
+struct Options;
 
-class TableWidget : public QWidget, public TableSurface {
+class TableWidget : public QWidget {
     Q_OBJECT
   public:
-    TableWidget(AppContext& context, CardPictureStore& pictures, QWidget* parent = nullptr);
+    TableWidget(const Options& options, const WordTable& words, CardPictureStore& pictures,
+                QWidget* parent = nullptr);
 
     const TableLayout& layout() const { return m_layout; }
     void setScale(const TableScale& scale);
@@ -54,43 +56,51 @@ class TableWidget : public QWidget, public TableSurface {
     // What the table last told a screen reader.
     const QString& announcement() const { return m_announcer.lastAnnouncement(); }
 
-    std::function<void(bool rightButton, CardCode card)> onHandClick;
-    std::function<bool(CardCode card)> acceptsCard;
-    std::function<void(TableButton)> onButton;
-    std::function<void(const QString&)> onCaption;
-    // A right click on the visible part of the turned-up trump card under the talon.
-    std::function<void(CardCode card)> onTrumpRightClick;
-    // The mouse entered (true) or left (false) the deal counter.
-    std::function<void(bool inside)> onDealCounterHover;
-    // The popup menu's commands that the game allows, each time they change.
-    std::function<void(const MenuCommands&)> onMenuCommands;
     // Where the turned-up trump shows from under the talon's backs; empty when it is gone.
     QRegion trumpVisibleRegion() const;
+    // The answer to handHovered: the hand cursor over a card that may be played now.
+    void showCardAccepted(bool accepted);
 
-    // TableSurface
-    void prepareTable(const TableSetup& setup) override;
-    void setMenuCommands(const MenuCommands& commands) override;
-    void showButton(TableButton button, const QString& caption, bool enabled,
-                    bool visible) override;
-    void showHand(Seat seat, const Hand& hand, int count) override;
-    void showTalon(const TalonView& talon) override;
-    void showTable(const TableView& table) override;
-    void showSay(Seat seat, const QString& text, char colour) override;
-    void showScoreBoard(Seat seat, const ScoreBoardView& board) override;
-    void showDealCounter(int dealNo) override;
-    void showWaitingText(const QString& text) override;
-    void showCaption(const QString& caption) override;
-    void showChat(bool clear) override;
-    void disableChat() override;
+    // Each call changes one place at once; the port calls them in the order of the game.
+    void prepareTable(const TableSetup& setup);
+    void setMenuCommands(const MenuCommands& commands);
+    void showButton(TableButton button, const QString& caption, bool enabled, bool visible);
+    void showHand(Seat seat, const Hand& hand, int count);
+    void showTalon(const TalonView& talon);
+    void showTable(const TableView& table);
+    void showSay(Seat seat, const QString& text, char colour);
+    void showScoreBoard(Seat seat, const ScoreBoardView& board);
+    void showDealCounter(int dealNo);
+    void showWaitingText(const QString& text);
+    void showCaption(const QString& caption);
+    // The chat line of network play: shown (its box emptied on the first deal), or disabled.
+    void showChat(bool clear);
+    void disableChat();
     ChatLine& chat() { return *m_chat; }
+    // Animates one card from a place to another; calls arrived when it is there (at once when
+    // not paced).
     void fly(CardCode card, CardPlace from, CardPlace to, bool paced,
-             std::function<void()> arrived) override;
+             std::function<void()> arrived);
 
     MenuCommands menuCommands() const { return m_menu; }
 
   signals:
     // Whose turn it is or which card was played, as told to a screen reader.
     void announced(const QString& text);
+    // The card under the mouse when a button was pressed over the user's hand.
+    void handClicked(bool rightButton, varko::CardCode card);
+    // The mouse is over a card of the user's hand; showCardAccepted answers.
+    void handHovered(varko::CardCode card);
+    void buttonClicked(varko::TableButton button);
+    void captionChanged(const QString& caption);
+    // A right click on the visible part of the turned-up trump card under the talon.
+    void trumpRightClicked(varko::CardCode card);
+    // The mouse entered (true) or left (false) the deal counter.
+    void dealCounterHovered(bool inside);
+    // What the picture store could load for the options (a library may be missing).
+    void picturesShown(const varko::PictureSettings& shown);
+    // The popup menu's commands that the game allows, each time they change.
+    void menuCommandsChanged(const varko::MenuCommands& commands);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -116,7 +126,7 @@ class TableWidget : public QWidget, public TableSurface {
     CardCode cardAt(QPoint pos) const;
     void setOverDealCounter(bool over);
 
-    AppContext& m_context;
+    const Options& m_options;
     CardPictureStore& m_pictures;
     TableLayout m_layout;
     std::array<Hand, 3> m_hands{};

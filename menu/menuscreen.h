@@ -2,8 +2,7 @@
 // The decorated part of the menu screen: the caption and club-name pictures in the title colour,
 // the title picture, the scrolls with their blinking lights, the two animations, the account
 // picture, the icons of the online parts with their balloon hints, and on large windows the
-// local clock and the information counter. The buttons of the menu lie above it in the main
-// window.
+// local clock and the information counter; the menu's buttons and profile list lie above it.
 
 #include "tablescale.h"
 
@@ -16,10 +15,13 @@
 
 namespace varko {
 
-struct AppContext;
 class BalloonHint;
+class CardPictureStore;
+class WordTable;
+struct Options;
 class InfoCounterPicture;
 class LocalClockPicture;
+class MenuButtons;
 class MenuCalendar;
 
 // The kind 1..7 of the information counter: the next one every ten seconds.
@@ -44,7 +46,9 @@ class MenuScreen : public QWidget {
     };
     static constexpr int kIconCount = 12;
 
-    MenuScreen(AppContext& context, QWidget* parent);
+    // The caption's title colour is the user's to change with a click.
+    MenuScreen(Options& options, const WordTable& words, CardPictureStore& pictures,
+               QWidget* parent);
     ~MenuScreen() override;
 
     // Places everything for the window's size.
@@ -62,6 +66,7 @@ class MenuScreen : public QWidget {
     // One tick of `TimerCal` for the calendar pictures.
     void calendarTick();
     MenuCalendar& calendar() { return *m_calendar; }
+    MenuButtons& buttons() { return *m_buttons; }
 
     // Where things are, in the window's coordinates.
     QRect captionRect() const { return m_caption; }
@@ -94,7 +99,9 @@ class MenuScreen : public QWidget {
     void showHint(int icon);
     QRect lightsArea(const QRect& scroll) const;
 
-    AppContext& m_context;
+    Options& m_options;
+    const WordTable& m_words;
+    CardPictureStore& m_pictures;
     TableScale m_scale;
     bool m_network = false;
     int m_accountState = 1;
@@ -111,6 +118,7 @@ class MenuScreen : public QWidget {
     int m_counterKind = 1;
     int m_clockShown = -1; // minute of the day x 2, + 1 while the colon shows
     MenuCalendar* m_calendar;
+    MenuButtons* m_buttons;
 
     bool m_picturesStale = true;
     int m_ticks = 0;

@@ -8,8 +8,6 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
-
 class QLineEdit;
 class QWidget;
 
@@ -37,9 +35,10 @@ class ChatLine : public QObject {
     QLineEdit* edit() const { return m_edit; }
     TQelCardsButton* sendButton() const { return m_send; }
 
-    // Called with each line the user sends (never empty).
-    std::function<void(const QString&)> onSend;
-    std::function<void()> onOpenCardsCode;
+  signals:
+    // Each line the user sends (never empty).
+    void lineSent(const QString& text);
+    void openCardsCodeTyped();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

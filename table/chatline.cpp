@@ -19,6 +19,8 @@ ChatLine::ChatLine(QWidget* table, const CardPictureStore& pictures)
       m_send(new TQelCardsButton(QStringLiteral(">"), table)) {
     m_edit->setObjectName(QStringLiteral("Edit1"));
     m_send->setObjectName(QStringLiteral("BitBtn1"));
+    m_send->setColorMouse(Qt::yellow);
+    m_send->setLightFont(true);
     m_edit->setMaxLength(kMaxLength);
     m_edit->hide();
     m_send->hide();
@@ -74,8 +76,7 @@ void ChatLine::sendLine() {
     if (text.isEmpty())
         return;
     m_edit->clear();
-    if (onSend)
-        onSend(text);
+    emit lineSent(text);
 }
 
 bool ChatLine::eventFilter(QObject* watched, QEvent* event) {
@@ -89,8 +90,7 @@ bool ChatLine::eventFilter(QObject* watched, QEvent* event) {
                 bool number = false;
                 if (m_typedOnButton.toInt(&number) == kOpenCardsCode && number) {
                     m_typedOnButton.clear();
-                    if (onOpenCardsCode)
-                        onOpenCardsCode();
+                    emit openCardsCodeTyped();
                 }
                 return true;
             }

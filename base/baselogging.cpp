@@ -1,0 +1,7 @@
+#include "baselogging.h"
+
+namespace varko {
+
+Q_LOGGING_CATEGORY(lcLibraries, "varko.libraries")
+
+} // namespace varko

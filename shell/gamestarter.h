@@ -1,0 +1,43 @@
+#pragma once
+// Starting a game, whichever way it starts: the Welcome window takes the name (and in network
+// play the connection), then the table shows and the first deal is dealt. New players and the
+// club's profiles start here, locally or on a LAN; rated and tournament games start here too.
+
+#include <QObject>
+
+class QWidget;
+
+namespace varko {
+
+struct AppContext;
+class GameController;
+class LanSession;
+class TFormPassword;
+
+class GameStarter : public QObject {
+    Q_OBJECT
+  public:
+    GameStarter(AppContext& context, GameController& controller, LanSession& lan, QWidget& window);
+
+    // A new player: the name offered is the last one typed, or the player of the running game.
+    void StartNewPlayerGame();
+    // Profile 1..5 of the club of the current mode; an empty profile starts nothing.
+    void StartProfileGame(int slot);
+
+  signals:
+    // The Welcome window was accepted: the table is to show before the first deal.
+    void gameStarting();
+
+  private:
+    // The Welcome window of network play makes the connection before it closes.
+    void offerConnection(TFormPassword& welcome, bool network);
+    // Shows the Welcome window and keeps what it remembers in the options.
+    int runWelcome(TFormPassword& welcome);
+
+    AppContext& m_context;
+    GameController& m_controller;
+    LanSession& m_lan;
+    QWidget& m_window;
+};
+
+} // namespace varko

@@ -1,0 +1,171 @@
+#include "windowopener.h"
+
+#include "appcontext.h"
+#include "clubfile.h"
+#include "clubrecords.h"
+#include "dresswindow.h"
+#include "languages.h"
+#include "menuicons.h"
+#include "resourcefolder.h"
+#include "tfhistory.h"
+#include "tformabout.h"
+#include "tformadv.h"
+#include "tformendgame.h"
+#include "tformoptions.h"
+#include "tformspeed.h"
+#include "tformthank.h"
+#include "tformtopten.h"
+#include "tqelcardsbutton.h"
+#include "wordmessagebox.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
+
+namespace varko {
+
+WindowOpener::WindowOpener(AppContext& context, ClubRecords& records, QWidget& window)
+    : QObject(&window), m_context(context), m_records(records), m_window(window) {}
+
+void WindowOpener::playOpening() {
+    m_context.sounds.PlaySoundEffect("WOpenFo", false, m_context.options.soundOn);
+}
+
+void WindowOpener::OpenOptions(QSize room) {
+    // Optional libraries lie with the program's own files, wherever its data is kept.
+    TFormOptions options(m_context.options, m_context.words, m_context.pictures, room,
+                         ResourceFolder(), &m_window);
+    connect(&options, &TFormOptions::languageChanged, this, &WindowOpener::languageChanged);
+    connect(&options, &TFormOptions::windowSizeChanged, this, &WindowOpener::windowSizeChanged);
+    connect(&options, &TFormOptions::newButtonsChanged, this, [](bool on) {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* button = qobject_cast<TQelCardsButton*>(widget))
+                button->setNata(on);
+    });
+    connect(&options, &TFormOptions::cursorsChanged, this, &WindowOpener::cursorsChanged);
+    connect(&options, &TFormOptions::animationsChanged, this, &WindowOpener::animationsChanged);
+    connect(&options, &TFormOptions::musicChanged, this,
+            [this](bool on) { m_context.music.PlayMelody(on); });
+    connect(&options, &TFormOptions::networkPlayChanged, this, &WindowOpener::networkPlayChanged);
+    const auto checkRadio = [this] {
+        m_context.radio.CheckRadio(m_context.options.radioListFromDisk);
+    };
+    connect(&options, &TFormOptions::librariesChecked, this, checkRadio);
+    connect(&options, &TFormOptions::radioListSourceChanged, this, checkRadio);
+    connect(&options, &TFormOptions::speedRequested, this,
+            [this, &options] { OpenSpeed(&options); });
+    connect(&options, &TFormOptions::picturesChanged, this, &WindowOpener::picturesChanged);
+    connect(&options, &TFormOptions::fontsChanged, this, &WindowOpener::fontsChanged);
+    connect(&options, &TFormOptions::soundRequested, this, [this](const QString& name) {
+        m_context.sounds.PlaySoundEffect(name.toStdString(), false, m_context.options.soundOn);
+    });
+    WindowLook* look =
+        DressWindow(m_context, options, {QStringLiteral("Opt"), QStringLiteral("Opt")});
+    playOpening();
+    connect(&options, &TFormOptions::languageChanged, look, [this, look] {
+        look->setPictureSuffix(WindowPictureSuffix(m_context.options.languageIndex));
+    });
+    options.exec();
+}
+
+void WindowOpener::OpenSpeed(QWidget* over) {
+    playOpening();
+    TFormSpeed speed(m_context.options.flightSpeed, m_context.words, m_context.pictures,
+                     over ? over : &m_window);
+    DressWindow(m_context, speed, {QStringLiteral("Speed"), QStringLiteral("Speed")});
+    speed.exec();
+}
+
+void WindowOpener::OpenAbout() {
+    playOpening();
+    TFormAbout window(m_context.words, m_context.pictures.Fonts(), m_context.programFolder,
+                      &m_window);
+    DressWindow(m_context, window, {QStringLiteral("About"), QString()});
+    window.exec();
+}
+
+void WindowOpener::ShowUnavailable(const QString& message) {
+    playOpening();
+    ShowMessage(&m_window, QMessageBox::Information, m_context.words, message);
+}
+
+void WindowOpener::OpenTopTen() {
+    const bool lan = m_context.options.networkPlay;
+    const auto club = ReadClubFile(m_records.clubPath(lan));
+    if (!club)
+        return;
+    playOpening();
+    TFormTopTen window(*club, lan, m_context.words, m_context.pictures, &m_window);
+    window.setAnimated(m_context.options.gifAnimation);
+    DressWindow(m_context, window, {QStringLiteral("TopTen"), QStringLiteral("WT")});
+    window.exec();
+}
+
+void WindowOpener::OpenHistory() {
+    playOpening();
+    TFHistory window(QDir(m_context.programFolder).filePath(QStringLiteral("History")),
+                     m_context.words, m_context.pictures, &m_window);
+    DressWindow(m_context, window, {QStringLiteral("History"), QStringLiteral("History")});
+    window.exec();
+}
+
+void WindowOpener::ShowCycleEnd() {
+    if (m_records.takeWriteFailure())
+        ShowMessage(&m_window, QMessageBox::Critical, m_context.words,
+                    m_context.words.Word("ErrorOfDiskWriting"));
+    const auto game = m_records.takeLastGame();
+    if (!game)
+        return;
+    if (!game->cycleEnd) {
+        // The result sounds once more as the player leaves the game, unless a cycle closed.
+        if (!game->sound.empty())
+            m_context.sounds.PlaySoundEffect(game->sound, false, m_context.options.soundOn);
+        return;
+    }
+    m_context.sounds.PlaySoundEffect(TFormEndGame::SoundOf(game->place), false,
+                                     m_context.options.soundOn);
+    const auto title =
+        m_context.session.LanGame ? TFormEndGame::Title::Bachelor : TFormEndGame::Title::Master;
+    TFormEndGame window(game->place, game->newStoredScore, title, m_context.words,
+                        m_context.pictures, &m_window);
+    window.setAnimated(m_context.options.gifAnimation);
+    DressWindow(m_context, window, {QStringLiteral("EndG"), QStringLiteral("EndG")});
+    window.exec();
+}
+
+void WindowOpener::OpenHelp(const QString& section) {
+    playOpening();
+    QUrl page(HelpPageAddress(ResourceFolder()));
+    if (!section.isEmpty())
+        page.setFragment(section);
+    QDesktopServices::openUrl(page);
+}
+
+void WindowOpener::OpenMenuIcon(MenuScreen::Icon icon) {
+    playOpening();
+    const QString helpFolder = ResourceFolder();
+    switch (icon) {
+    case MenuScreen::Icon::Home:
+        QDesktopServices::openUrl(QUrl(HomePageAddress(helpFolder)));
+        return;
+    case MenuScreen::Icon::Games: {
+        TFormAdv window(m_context.words, m_context.pictures.Fonts(), HomePageAddress(helpFolder),
+                        &m_window);
+        DressWindow(m_context, window, {QStringLiteral("Adv"), QStringLiteral("Adv")});
+        window.exec();
+        return;
+    }
+    case MenuScreen::Icon::Support: {
+        TFormThank window(m_context.words, m_context.pictures.Fonts(), &m_window);
+        DressWindow(m_context, window, {QStringLiteral("Thank"), QStringLiteral("Thank")});
+        window.exec();
+        return;
+    }
+    default:
+        ShowMessage(&m_window, QMessageBox::Information, m_context.words,
+                    MenuIconMessage(icon, m_context.words));
+    }
+}
+
+} // namespace varko

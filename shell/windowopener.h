@@ -1,0 +1,59 @@
+#pragma once
+// Opens the secondary windows of the main window (options, top ten, history, speed, about, the
+// menu screen's icons, help, the end of a cycle), each dressed alike and opened with the same
+// sound. What the user changes in them comes back by signals; the windows of later parts open
+// here too.
+
+#include "menuscreen.h"
+
+#include <QObject>
+#include <QSize>
+
+class QWidget;
+
+namespace varko {
+
+struct AppContext;
+class ClubRecords;
+
+class WindowOpener : public QObject {
+    Q_OBJECT
+  public:
+    WindowOpener(AppContext& context, ClubRecords& records, QWidget& window);
+
+    // room: the area the window sizes are measured against.
+    void OpenOptions(QSize room);
+    void OpenTopTen();
+    void OpenHistory();
+    // The flight speed, from the popup menu or from the options window over it.
+    void OpenSpeed(QWidget* over = nullptr);
+    void OpenAbout();
+    // The program's help page in the system's browser, at a section when one is named.
+    void OpenHelp(const QString& section = {});
+    // An icon of the menu screen: its window, the web page, or why it cannot open.
+    void OpenMenuIcon(MenuScreen::Icon icon);
+    // A service of its own that this program cannot reach: the radio, the chat.
+    void ShowUnavailable(const QString& message);
+    // After a finished game: its result sounds again, or every twentieth game the end-of-cycle
+    // window shows.
+    void ShowCycleEnd();
+    // Every window and command the user opens sounds the same.
+    void playOpening();
+
+  signals:
+    // Changes made in the options window, as they are made.
+    void languageChanged();
+    void windowSizeChanged();
+    void cursorsChanged(bool own);
+    void animationsChanged();
+    void networkPlayChanged();
+    void picturesChanged();
+    void fontsChanged();
+
+  private:
+    AppContext& m_context;
+    ClubRecords& m_records;
+    QWidget& m_window;
+};
+
+} // namespace varko

@@ -69,7 +69,8 @@ class ServiceCalls {
                   QObject* owner, Done<int> done);
     void readSeatClient(int table, int seat, QObject* owner, Done<ServiceRead<TQelClient>> done);
     void readServerInfo(QObject* owner, Done<ServiceRead<TourServerInfo>> done);
-    void readTourRating(const QByteArray& nick, QObject* owner, Done<ServiceRead<TourFigures>> done);
+    void readTourRating(const QByteArray& nick, QObject* owner,
+                        Done<ServiceRead<TourFigures>> done);
     void readTourTopTen(TourRanking order, QObject* owner,
                         Done<ServiceRead<std::array<TQelRecord, 10>>> done);
     void readTourPlace(TourRanking order, qint64 value, QObject* owner, Done<qint64> done);

@@ -22,8 +22,8 @@ class TourCalls : public ::testing::Test {
         const test::TestDatabase db = test::MakeDatabase(test::Backend::Sqlite, m_dir.path());
         m_server = std::make_unique<test::ServerProcess>(db.url, m_dir.path() + "/data");
         ASSERT_TRUE(m_server->running()) << m_server->log().toStdString();
-        m_endpoints = BuiltInEndpoints(
-            QUrl(QString("http://127.0.0.1:%1/directory").arg(m_server->port())));
+        m_endpoints =
+            BuiltInEndpoints(QUrl(QString("http://127.0.0.1:%1/directory").arg(m_server->port())));
         for (const char* nick : {"Ann", "Bob"}) {
             TQelUser user;
             user.Nick = nick;
@@ -124,9 +124,8 @@ TEST_F(TourCalls, StoppedServerReadsAsFailure) {
         [&](auto done) { m_calls.readTourRating("Ann", nullptr, done); });
     EXPECT_FALSE(figures.ok);
     EXPECT_EQ(figures.value.score, -1);
-    EXPECT_EQ(wait<qint64>([&](auto done) {
-                  m_calls.readTourPlace(TourRanking::Rating, 0, nullptr, done);
-              }),
+    EXPECT_EQ(wait<qint64>(
+                  [&](auto done) { m_calls.readTourPlace(TourRanking::Rating, 0, nullptr, done); }),
               -1);
 }
 

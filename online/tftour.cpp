@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -28,6 +29,22 @@ QString SeatName(int table, int seat) {
     return QStringLiteral("ButtonT%1%2")
         .arg(table, 2, 10, QLatin1Char('0'))
         .arg(seat == 1 ? QLatin1Char('a') : QLatin1Char('b'));
+}
+
+// The library's picture, or a green or red lamp of the program's own when the library has none.
+QPixmap StatePicture(const WindowGraphics& graphics, bool on) {
+    const QImage& picture =
+        graphics.png(on ? QStringLiteral("GTourOn") : QStringLiteral("GTourOff"));
+    if (!picture.isNull())
+        return QPixmap::fromImage(picture);
+    QPixmap lamp(48, 48);
+    lamp.fill(Qt::transparent);
+    QPainter p(&lamp);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(on ? QColor(40, 190, 60) : QColor(210, 40, 40));
+    p.drawEllipse(QRectF(6, 6, 36, 36));
+    return lamp;
 }
 
 } // namespace
@@ -282,8 +299,7 @@ void TFTour::applyLobby() {
         }
     }
     const bool on = m_lobby.serverOn;
-    m_state->setPixmap(QPixmap::fromImage(
-        m_graphics.png(on ? QStringLiteral("GTourOn") : QStringLiteral("GTourOff"))));
+    m_state->setPixmap(StatePicture(m_graphics, on));
     m_state->setToolTip(m_words.Word(on ? "ServerOn" : "ServerOff"));
     const bool locked = m_lobby.holdsSeat() && on;
     for (TQelCardsButton* button : {m_refresh, m_close, m_top})

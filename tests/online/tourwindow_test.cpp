@@ -7,6 +7,7 @@
 #include "windowgraphics.h"
 #include "windowlook.h"
 
+#include <QLabel>
 #include <QSignalSpy>
 
 namespace varko {
@@ -48,6 +49,7 @@ TEST_F(TourWindow, TakeAndLeaveASeat) {
     auto window = open();
     EXPECT_EQ(window->windowTitle(), "WORLD ONLINE TOURNAMENT");
     EXPECT_EQ(window->serverHint(), "Server On");
+    EXPECT_FALSE(window->findChild<QLabel*>("Image3")->pixmap().isNull());
     EXPECT_FALSE(window->welcomeText().isEmpty());
     EXPECT_NE(window->welcomeText(), "No Connect");
     EXPECT_FALSE(window->welcomeText().contains('_'));

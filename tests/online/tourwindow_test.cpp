@@ -132,6 +132,7 @@ TEST_F(TourWindow, EveryDesignAndLanguageFitsTheButtons) {
             settings.design = design;
             WindowLook look(*window, {QStringLiteral("Tour"), QStringLiteral("Tour")}, settings,
                             m_graphics, m_pictures.Fonts());
+            ASSERT_EQ(look.design(), design) << "the window graphics are missing";
             QApplication::processEvents();
             for (TQelCardsButton* b : {window->seatButton(1, 1), window->seatButton(1, 2),
                                        window->refreshButton(), window->topButton()})

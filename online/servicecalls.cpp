@@ -10,6 +10,8 @@ QUrl ServiceCalls::urlOf(ServiceEndpoint to) const {
         return m_endpoints.worldTables;
     case ServiceEndpoint::Stats:
         return m_endpoints.stats;
+    case ServiceEndpoint::Tournament:
+        return m_endpoints.tournament;
     case ServiceEndpoint::Account:
         break;
     }
@@ -166,6 +168,52 @@ void ServiceCalls::fetchDirectory(QObject* owner, Done<std::optional<QByteArray>
     m_client.fetchDirectory(m_endpoints.directory, owner, [done](const ServiceReply& r) {
         done(r.ok ? std::optional<QByteArray>(r.body) : std::nullopt);
     });
+}
+
+void ServiceCalls::readTourTables(QObject* owner, Done<ServiceRead<TourTables>> done) {
+    send(ReadTourTablesRequest(), owner, [done](const ServiceReply& r) {
+        done({r.ok, r.ok ? ReadTourTablesReply(r.body) : TourTables{}});
+    });
+}
+
+void ServiceCalls::takeSeat(int table, int seat, char can, const TQelClient& client,
+                            const QByteArray& pw, QObject* owner, Done<int> done) {
+    send(TakeSeatRequest(table, seat, can, client, pw), owner,
+         [done](const ServiceReply& r) { done(r.ok ? ReadTakeSeatReply(r.body) : 1); });
+}
+
+void ServiceCalls::readSeatClient(int table, int seat, QObject* owner,
+                                  Done<ServiceRead<TQelClient>> done) {
+    send(ReadSeatClientRequest(table, seat), owner, [done](const ServiceReply& r) {
+        done({r.ok, r.ok ? ReadSeatClientReply(r.body) : TQelClient{}});
+    });
+}
+
+void ServiceCalls::readServerInfo(QObject* owner, Done<ServiceRead<TourServerInfo>> done) {
+    send(ReadServerInfoRequest(), owner, [done](const ServiceReply& r) {
+        done({r.ok, r.ok ? ReadServerInfoReply(r.body) : TourServerInfo{}});
+    });
+}
+
+void ServiceCalls::readTourRating(const QByteArray& nick, QObject* owner,
+                                  Done<ServiceRead<TourFigures>> done) {
+    send(ReadTourRatingRequest(nick), owner, [done](const ServiceReply& r) {
+        const TourFigures figures = r.ok ? ReadTourRatingReply(r.body) : TourFigures{};
+        done({r.ok && r.body.contains('$'), figures});
+    });
+}
+
+void ServiceCalls::readTourTopTen(TourRanking order, QObject* owner,
+                                  Done<ServiceRead<std::array<TQelRecord, 10>>> done) {
+    send(ReadTourTopTenRequest(order), owner, [done](const ServiceReply& r) {
+        done({r.ok, r.ok ? ReadTourTopTenReply(r.body) : ReadTourTopTenReply({})});
+    });
+}
+
+void ServiceCalls::readTourPlace(TourRanking order, qint64 value, QObject* owner,
+                                 Done<qint64> done) {
+    send(ReadTourPlaceRequest(order, value), owner,
+         [done](const ServiceReply& r) { done(r.ok ? ReadTourPlaceReply(r.body) : -1); });
 }
 
 } // namespace varko

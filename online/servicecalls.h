@@ -8,6 +8,7 @@
 #include "serviceclient.h"
 #include "serviceendpoints.h"
 #include "servicerequests.h"
+#include "tourrequests.h"
 
 #include <QImage>
 
@@ -69,6 +70,18 @@ class ServiceCalls {
     void readWorldStats(qint64 gid, QObject* owner, Done<ServiceRead<TQelStat>> done);
     // The statistics posts: whether the service said "ok".
     void postStatistics(const ServiceRequest& request, QObject* owner, Done<bool> done);
+    // The tournament lobby. `can` as for TakeSeatRequest; takeSeat gives 0 done, 2 the seat is
+    // occupied, 1 refused or no answer.
+    void readTourTables(QObject* owner, Done<ServiceRead<TourTables>> done);
+    void takeSeat(int table, int seat, char can, const TQelClient& client, const QByteArray& pw,
+                  QObject* owner, Done<int> done);
+    void readSeatClient(int table, int seat, QObject* owner, Done<ServiceRead<TQelClient>> done);
+    void readServerInfo(QObject* owner, Done<ServiceRead<TourServerInfo>> done);
+    void readTourRating(const QByteArray& nick, QObject* owner,
+                        Done<ServiceRead<TourFigures>> done);
+    void readTourTopTen(TourRanking order, QObject* owner,
+                        Done<ServiceRead<std::array<TQelRecord, 10>>> done);
+    void readTourPlace(TourRanking order, qint64 value, QObject* owner, Done<qint64> done);
     // The directory's text, or nothing when it did not answer.
     void fetchDirectory(QObject* owner, Done<std::optional<QByteArray>> done);
 

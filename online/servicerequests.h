@@ -10,7 +10,7 @@
 
 namespace varko {
 
-enum class ServiceEndpoint { Account, WorldTables, Stats };
+enum class ServiceEndpoint { Account, WorldTables, Stats, Tournament };
 
 struct ServiceRequest {
     ServiceEndpoint to = ServiceEndpoint::Account;

@@ -7,6 +7,7 @@
 #include "fuzzcheck.h"
 #include "serviceendpoints.h"
 #include "servicerequests.h"
+#include "tourrequests.h"
 #include "userfile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -31,6 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     VARKO_FUZZ_CHECK(records[9].GID == 803);
     TQelStat stat;
     ReadWorldStatsReply(bytes, stat);
+    ReadTourTablesReply(bytes);
+    const int seat = ReadTakeSeatReply(bytes);
+    VARKO_FUZZ_CHECK(seat >= 0 && seat <= 2);
+    ReadSeatClientReply(bytes);
+    ReadServerInfoReply(bytes);
+    ReadTourRatingReply(bytes);
+    VARKO_FUZZ_CHECK(ReadTourTopTenReply(bytes)[9].GID == kTourGameNumber);
+    ReadTourPlaceReply(bytes);
 
     // A user file that reads is one the program could have written, and reads back the same.
     if (const auto remembered = ReadUserFileText(bytes)) {

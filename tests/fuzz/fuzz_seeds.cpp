@@ -96,6 +96,8 @@ int main(int argc, char** argv) {
                 "ok$1 Boris Moscow Russia 1-001 M 812.375*$2 Ann Oslo Norway 1-035 W 640.5*#");
     ok &= write(out, "replies", "profile", "ok$Ann~Berg~Five games~~~~~~~~~~~yt$");
     ok &= write(out, "replies", "stats", "$3 2 1 Clara 1 1 0 35 0 0 0 0 0 0 0 0 0 z*");
+    ok &= write(out, "replies", "tour-tables",
+                "$1 10.1.1.1 8471 Y 0 X Ann 12 3 1510 1-035 Oslo W 10.0.0.7 X 0 0 0 X X M X*\n");
     ok &=
         write(out, "replies", "user-file",
               "Qel User File\r\nAnn\r\n" + ServiceEncipher("secret1", kCipherKeyAccount) + "\r\n");

@@ -1,0 +1,104 @@
+#pragma once
+// The lobby of the online tournament: the server's greeting and state, the player's tournament
+// figures, and the ten tables with their two seats. Taking or leaving a seat goes to the server
+// here; the table's game connection belongs to whoever opened the window (seatTaken, seatLeft).
+
+#include "tourseats.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QTableWidget;
+class QTimer;
+
+namespace varko {
+
+class FontRoles;
+class OnlineSession;
+class TQelCardsButton;
+class WindowGraphics;
+class WordTable;
+
+class TFTour : public QDialog {
+    Q_OBJECT
+  public:
+    static constexpr int kRefreshMs = 10000;
+
+    TFTour(OnlineSession& online, const WordTable& words, const FontRoles& fonts,
+           const WindowGraphics& graphics, QWidget* parent = nullptr);
+
+    // The local player's address as the public-address lookup found it; empty when unknown.
+    void setPublicAddress(const QByteArray& address) { m_client.IP = address; }
+    // Shows a message; replaceable by tests.
+    std::function<void(const QString& text)> showMessage;
+
+    // The point size of the welcome line for a text of `length` characters.
+    static int WelcomeFontSize(qsizetype length);
+
+    const TQelClient& client() const { return m_client; }
+    const LobbyState& lobby() const { return m_lobby; }
+    bool waiting() const { return m_waiting > 0; }
+    TQelCardsButton* seatButton(int table, int seat) const {
+        return m_seats[std::size_t(table - 1)][std::size_t(seat - 1)];
+    }
+    QString welcomeText() const;
+    QString panelValue(int row) const;
+    QString serverHint() const;
+    TQelCardsButton* refreshButton() const { return m_refresh; }
+    TQelCardsButton* closeButton() const { return m_close; }
+    TQelCardsButton* topButton() const { return m_top; }
+
+    // Reads the player's figures, the tables and the server state again.
+    void refresh();
+
+  signals:
+    // The seat is ours: connect to the table's game host.
+    void seatTaken(int table, int seat, const QByteArray& host, quint16 port);
+    // The seat was given up (by the player or because the server went off).
+    void seatLeft();
+    void topTenWanted();
+    void soundRequested(const QString& name);
+    void refreshed();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+  private:
+    void seatClicked(int table, int seat);
+    void takeSeat(int table, int seat);
+    void leaveSeat(int table, int seat);
+    void giveUpSeat();
+    void applyLobby();
+    void showPanel(qint64 place, bool placeRead);
+    void setBusy(int delta);
+
+    OnlineSession& m_online;
+    const WordTable& m_words;
+    const FontRoles& m_fonts;
+    const WindowGraphics& m_graphics;
+    TQelClient m_client;
+    LobbyState m_lobby;
+    TourTables m_tables{};
+    TourServerInfo m_info;
+    bool m_tablesRead = false, m_infoRead = false;
+    int m_pendingLobby = 0;
+    QByteArray m_serverAddress;
+    qint64 m_basePort = 0;
+    int m_waiting = 0;
+
+    QLabel* m_welcome;
+    QLabel* m_state;
+    QTableWidget* m_panel;
+    std::array<std::array<TQelCardsButton*, 2>, kTourTables> m_seats{};
+    TQelCardsButton* m_refresh;
+    TQelCardsButton* m_close;
+    TQelCardsButton* m_top;
+    QTimer* m_timer;
+};
+
+} // namespace varko

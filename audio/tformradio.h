@@ -11,7 +11,7 @@ class QLabel;
 
 namespace varko {
 
-class FontRoles;
+struct FontRoles;
 class Radio;
 class TQelCardsButton;
 class WordTable;

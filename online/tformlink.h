@@ -10,7 +10,7 @@ class QLabel;
 
 namespace varko {
 
-class FontRoles;
+struct FontRoles;
 class TQelCardsButton;
 class WordTable;
 

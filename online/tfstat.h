@@ -13,7 +13,7 @@ class QLabel;
 
 namespace varko {
 
-class FontRoles;
+struct FontRoles;
 class OnlineSession;
 class TQelCardsButton;
 class WordTable;

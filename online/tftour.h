@@ -16,7 +16,7 @@ class QTimer;
 
 namespace varko {
 
-class FontRoles;
+struct FontRoles;
 class OnlineSession;
 class TQelCardsButton;
 class WindowGraphics;

@@ -7,7 +7,7 @@
 
 namespace varko {
 
-class FontRoles;
+struct FontRoles;
 struct TableScale;
 
 class NamePlate : public PlacePicture {

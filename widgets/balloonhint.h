@@ -11,7 +11,7 @@ class QTimer;
 
 namespace varko {
 
-class FontRoles;
+struct FontRoles;
 
 // The face of every balloon: the decorative role at 9 points (12 pixels).
 QFont BalloonFont(const FontRoles& fonts);

@@ -9,7 +9,7 @@ class QVBoxLayout;
 
 namespace varko {
 
-class FontRoles;
+struct FontRoles;
 class TQelCardsButton;
 class WordTable;
 

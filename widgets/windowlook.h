@@ -14,7 +14,7 @@ class QTimer;
 
 namespace varko {
 
-class FontRoles;
+struct FontRoles;
 class WindowGraphics;
 
 enum class WindowDesign { Purple, GrayConcise, GrayAristocratic, GrayRibbons };

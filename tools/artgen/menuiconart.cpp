@@ -26,7 +26,6 @@ namespace varko::menuart {
 
 constexpr qreal kIcon = 96;
 const QPointF kIconCentre(48, 48);
-const QColor kWine(0x5a, 0x08, 0x14);
 
 // A symbol in ivory with a dark edge and a shadow falling down right.
 void ivory(QPainter& p, const QPainterPath& path) {

@@ -10,7 +10,6 @@ namespace varko::calart {
 namespace {
 
 const QColor kBinding(150, 20, 24);
-const QColor kInk(40, 22, 10);
 
 // The twelve signs as their symbols, Aries first.
 constexpr char16_t kSignSymbols[12] = {u'♈', u'♉', u'♊', u'♋', u'♌', u'♍',

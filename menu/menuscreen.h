@@ -23,6 +23,10 @@ class InfoCounterPicture;
 class LocalClockPicture;
 class MenuButtons;
 class MenuCalendar;
+class MusicButtons;
+class MusicPlayer;
+class Radio;
+class RadioIcon;
 
 // The kind 1..7 of the information counter: the next one every ten seconds.
 int InfoCounterKind(QTime now);
@@ -67,6 +71,10 @@ class MenuScreen : public QWidget {
     void calendarTick();
     MenuCalendar& calendar() { return *m_calendar; }
     MenuButtons& buttons() { return *m_buttons; }
+    // The radio set and the music player's buttons, shown on windows large enough for them.
+    void attachMedia(Radio& radio, MusicPlayer& player);
+    RadioIcon* radioIcon() const { return m_radioIcon; }
+    MusicButtons* musicButtons() const { return m_musicButtons; }
 
     // Where things are, in the window's coordinates.
     QRect captionRect() const { return m_caption; }
@@ -98,6 +106,7 @@ class MenuScreen : public QWidget {
     int iconAt(QPoint pos) const;
     void showHint(int icon);
     QRect lightsArea(const QRect& scroll) const;
+    void placeMedia();
 
     Options& m_options;
     const WordTable& m_words;
@@ -119,6 +128,9 @@ class MenuScreen : public QWidget {
     int m_clockShown = -1; // minute of the day x 2, + 1 while the colon shows
     MenuCalendar* m_calendar;
     MenuButtons* m_buttons;
+    RadioIcon* m_radioIcon = nullptr;
+    MusicButtons* m_musicButtons = nullptr;
+    MusicPlayer* m_player = nullptr;
 
     bool m_picturesStale = true;
     int m_ticks = 0;

@@ -15,6 +15,7 @@
 #include "menuscreen.h"
 #include "pacing.h"
 #include "programcursors.h"
+#include "radioicon.h"
 #include "resourcefolder.h"
 #include "resourcelibrary.h"
 #include "startupfiles.h"
@@ -107,11 +108,8 @@ void TForm1::buildPopupMenus() {
     m_speedAction = m_popup->addAction(QString(), m_opener, [this] { m_opener->OpenSpeed(); });
     m_helpAction = m_popup->addAction(QString(), m_opener, [this] { m_opener->OpenHelp(); });
     m_aboutAction = m_popup->addAction(QString(), m_opener, &WindowOpener::OpenAbout);
-    // The radio and the chat are services of their own that this program cannot reach.
-    m_radioAction = m_popup->addAction(QString(), m_opener, [this] {
-        m_opener->ShowUnavailable(m_context.words.Word("Radio") + u' ' +
-                                  m_context.words.Word("IsTemporarilyUnavailable"));
-    });
+    m_radioAction = m_popup->addAction(QString(), m_opener, &WindowOpener::OpenRadio);
+    // The chat is a service of its own that this program cannot reach.
     m_chatAction = m_popup->addAction(QString(), m_opener, [this] {
         m_opener->ShowUnavailable(m_context.words.Word("ChatUnavailable"));
     });
@@ -141,6 +139,10 @@ void TForm1::connectWindows() {
         FillProfileButtons();
     });
     connect(m_menu, &MenuScreen::iconClicked, m_opener, &WindowOpener::OpenMenuIcon);
+    m_menu->attachMedia(m_context.radio, m_context.musicPlayer);
+    connect(m_menu->radioIcon(), &RadioIcon::toggleRequested, m_opener,
+            &WindowOpener::ToggleRadio);
+    connect(m_menu->radioIcon(), &RadioIcon::openRequested, m_opener, &WindowOpener::OpenRadio);
     connect(m_starter, &GameStarter::gameStarting, this, &TForm1::showTableScreen);
 
     connect(m_opener, &WindowOpener::languageChanged, this, &TForm1::applyTexts);
@@ -338,6 +340,9 @@ void TForm1::updateCaption() {
 void TForm1::leaveIntro() {
     m_radioAction->setEnabled(true);
     m_chatAction->setEnabled(true);
+    // The radio that played when the program closed plays again, instead of the melody.
+    if (m_context.radio.resume())
+        m_context.options.musicOn = false;
     showMenuScreen();
 }
 

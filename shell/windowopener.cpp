@@ -12,6 +12,7 @@
 #include "tformadv.h"
 #include "tformendgame.h"
 #include "tformoptions.h"
+#include "tformradio.h"
 #include "tformspeed.h"
 #include "tformthank.h"
 #include "tformtopten.h"
@@ -85,6 +86,30 @@ void WindowOpener::OpenAbout() {
     window.exec();
 }
 
+void WindowOpener::OpenRadio() {
+    playOpening();
+    Radio& radio = m_context.radio;
+    if (!radio.RadioAvailable()) {
+        ShowMessage(&m_window, QMessageBox::Information, m_context.words,
+                    Radio::UnavailableMessage(m_context.words));
+        return;
+    }
+    TFormRadio window(radio, m_context.words, m_context.pictures.Fonts(), &m_window);
+    DressWindow(m_context, window,
+                {QStringLiteral("Radio"), QString(), m_context.words.Word("Radio")});
+    window.exec();
+}
+
+void WindowOpener::ToggleRadio() {
+    if (m_context.radio.RadioAvailable()) {
+        m_context.radio.ToggleRadio();
+        return;
+    }
+    playOpening();
+    ShowMessage(&m_window, QMessageBox::Information, m_context.words,
+                Radio::UnavailableMessage(m_context.words));
+}
+
 void WindowOpener::ShowUnavailable(const QString& message) {
     playOpening();
     ShowMessage(&m_window, QMessageBox::Information, m_context.words, message);
@@ -156,6 +181,9 @@ void WindowOpener::OpenMenuIcon(MenuScreen::Icon icon) {
         window.exec();
         return;
     }
+    case MenuScreen::Icon::Radio:
+        OpenRadio();
+        return;
     case MenuScreen::Icon::Support: {
         TFormThank window(m_context.words, m_context.pictures.Fonts(), &m_window);
         DressWindow(m_context, window, {QStringLiteral("Thank"), QStringLiteral("Thank")});

@@ -32,7 +32,11 @@ class WindowOpener : public QObject {
     void OpenHelp(const QString& section = {});
     // An icon of the menu screen: its window, the web page, or why it cannot open.
     void OpenMenuIcon(MenuScreen::Icon icon);
-    // A service of its own that this program cannot reach: the radio, the chat.
+    // The radio window, or why the radio cannot be used.
+    void OpenRadio();
+    // Switches the radio on or off, or says why it cannot be used.
+    void ToggleRadio();
+    // A service of its own that this program cannot reach: the chat.
     void ShowUnavailable(const QString& message);
     // After a finished game: its result sounds again, or every twentieth game the end-of-cycle
     // window shows.

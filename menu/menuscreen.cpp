@@ -255,10 +255,22 @@ void MenuScreen::tick(QTime now) {
         const int kind = InfoCounterKind(now);
         if (kind != m_counterKind) {
             m_counterKind = kind;
+            m_counterHint.clear();
             m_counter->draw(m_pictures, kind, std::nullopt, QStringLiteral("Account48"));
             update(m_counter->rect());
+            emit counterKindChanged(kind);
         }
     }
+}
+
+void MenuScreen::showCounter(int kind, std::optional<qint64> value, const QString& symbol,
+                             const QString& hint) {
+    m_counterHint = hint;
+    if (!m_counter)
+        return;
+    m_counter->draw(m_pictures, kind, value,
+                    symbol.isEmpty() ? QStringLiteral("Account48") : symbol);
+    update(m_counter->rect());
 }
 
 QImage MenuScreen::clockPicture() const {
@@ -372,7 +384,17 @@ void MenuScreen::mousePressEvent(QMouseEvent* event) {
 }
 
 void MenuScreen::mouseMoveEvent(QMouseEvent* event) {
-    const int icon = iconAt(event->position().toPoint());
+    const QPoint pos = event->position().toPoint();
+    const int icon = iconAt(pos);
+    if (icon < 0 && m_counter && m_counter->rect().contains(pos) && !m_counterHint.isEmpty()) {
+        if (!m_hint)
+            m_hint = new BalloonHint(BalloonFont(m_pictures.Fonts()), this);
+        if (!m_hint->isVisible())
+            m_hint->showAt(mapToGlobal(QPoint(m_counter->rect().center().x(),
+                                              m_counter->rect().top())),
+                           m_counterHint, QString());
+        return;
+    }
     if (icon == m_hoveredIcon)
         return;
     if (m_hoveredIcon >= 0)

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace varko {
 
@@ -87,8 +88,15 @@ class MenuScreen : public QWidget {
     int lightPhase() const { return m_lightPhase; }
     int animationFrame() const { return m_animationFrame; }
 
+    // The value of the counter's kind as the services gave it, with the hint it shows.
+    void showCounter(int kind, std::optional<qint64> value, const QString& symbol,
+                     const QString& hint);
+    QString counterHint() const { return m_counterHint; }
+
   signals:
     void iconClicked(MenuScreen::Icon icon);
+    // The counter turned to another kind; its value is wanted.
+    void counterKindChanged(int kind);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -125,6 +133,7 @@ class MenuScreen : public QWidget {
     std::unique_ptr<LocalClockPicture> m_clock;
     std::unique_ptr<InfoCounterPicture> m_counter;
     int m_counterKind = 1;
+    QString m_counterHint;
     int m_clockShown = -1; // minute of the day x 2, + 1 while the colon shows
     MenuCalendar* m_calendar;
     MenuButtons* m_buttons;

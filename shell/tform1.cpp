@@ -13,6 +13,7 @@
 #include "lansession.h"
 #include "menubuttons.h"
 #include "menuscreen.h"
+#include "onlinewiring.h"
 #include "pacing.h"
 #include "programcursors.h"
 #include "radioicon.h"
@@ -43,6 +44,7 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
       m_menu(new MenuScreen(context.options, context.words, context.pictures, this)),
       m_starter(new GameStarter(context, *m_controller, *m_lan, *this)),
       m_opener(new WindowOpener(context, m_controller->records(), *this)),
+      m_online(new OnlineWiring(context, *m_menu, *this)),
       m_timer1(new QTimer(this)), m_timer2(new QTimer(this)), m_timerCal(new QTimer(this)),
       m_popup(new QMenu(this)), m_popup2(new QMenu(this)),
       m_commands(new GameCommands(context, *m_controller, *m_table, this)),
@@ -186,6 +188,11 @@ void TForm1::connectWindows() {
         m_recorder->FinishRecording();
         m_recorder->RestoreTableAfterRecording();
     });
+    m_opener->setOnline(m_online->session(), [this] {
+        if (saveOptions)
+            saveOptions();
+    });
+    connect(m_controller, &GameController::finishedGameLeft, m_online, &OnlineWiring::reportGame);
     connect(m_controller, &GameController::leftTable, this, &TForm1::showMenuScreen);
     connect(m_controller, &GameController::leftTable, m_opener, &WindowOpener::ShowCycleEnd,
             Qt::QueuedConnection);

@@ -9,17 +9,22 @@
 #include <QObject>
 #include <QSize>
 
+#include <functional>
+
 class QWidget;
 
 namespace varko {
 
 struct AppContext;
 class ClubRecords;
+class OnlineSession;
 
 class WindowOpener : public QObject {
     Q_OBJECT
   public:
     WindowOpener(AppContext& context, ClubRecords& records, QWidget& window);
+    // The online windows talk to this session; `saveOptions` writes the options file.
+    void setOnline(OnlineSession& online, std::function<void()> saveOptions);
 
     // room: the area the window sizes are measured against.
     void OpenOptions(QSize room);
@@ -55,7 +60,13 @@ class WindowOpener : public QObject {
     void fontsChanged();
 
   private:
+    void OpenAccount();
+    void OpenStatistics();
+    void OpenDownload();
+
     AppContext& m_context;
+    OnlineSession* m_online = nullptr;
+    std::function<void()> m_saveOptions;
     ClubRecords& m_records;
     QWidget& m_window;
 };

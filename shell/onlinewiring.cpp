@@ -3,6 +3,7 @@
 #include "accountpictures.h"
 #include "appcontext.h"
 #include "infocounter.h"
+#include "mediaaddresses.h"
 #include "menuscreen.h"
 #include "onlinesession.h"
 #include "tformlink.h"
@@ -21,6 +22,13 @@ OnlineWiring::OnlineWiring(AppContext& context, MenuScreen& menu, QWidget& windo
     connect(m_session, &OnlineSession::accountStateChanged, this,
             [this](AccountState state) { m_menu.setAccountState(int(state)); });
     connect(&m_menu, &MenuScreen::counterKindChanged, this, &OnlineWiring::readCounter);
+    // The directory may name the radio's station list and the music player's playlist.
+    connect(m_session, &OnlineSession::directoryDocument, this, [this](const QByteArray& doc) {
+        const MediaAddresses media = MediaAddressesFor(m_session->directoryAddress(), doc);
+        m_context.radio.setStationListUrl(media.stationList);
+        if (!m_context.musicPlayer.offered())
+            m_context.musicPlayer.readPlaylist(media.playlist, media.musicFolder);
+    });
 }
 
 OnlineWiring::~OnlineWiring() = default;

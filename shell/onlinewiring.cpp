@@ -54,9 +54,11 @@ void OnlineWiring::reportGame(const GameSession& s) {
 
 void OnlineWiring::readCounter(int kind) {
     ReadInfoCounter(*m_session, m_context.words, kind, this,
-                    [this](const InfoCounterReading& reading) {
-                        m_menu.showCounter(reading.kind, reading.value, reading.symbol,
-                                           reading.hint);
+                    [this, kind](const InfoCounterReading& reading) {
+                        // A slow answer is dropped once the counter has moved on.
+                        if (m_menu.counterKind() == kind)
+                            m_menu.showCounter(reading.kind, reading.value, reading.symbol,
+                                               reading.hint);
                     });
 }
 

@@ -264,12 +264,12 @@ void MenuScreen::tick(QTime now) {
 }
 
 void MenuScreen::showCounter(int kind, std::optional<qint64> value, const QString& symbol,
-                             const QString& hint) {
+                             const QString& hint, const QImage& flag) {
     m_counterHint = hint;
     if (!m_counter)
         return;
     m_counter->draw(m_pictures, kind, value,
-                    symbol.isEmpty() ? QStringLiteral("Account48") : symbol);
+                    symbol.isEmpty() ? QStringLiteral("Account48") : symbol, flag);
     update(m_counter->rect());
 }
 

@@ -90,7 +90,7 @@ class MenuScreen : public QWidget {
 
     // The value of the counter's kind as the services gave it, with the hint it shows.
     void showCounter(int kind, std::optional<qint64> value, const QString& symbol,
-                     const QString& hint);
+                     const QString& hint, const QImage& flag = {});
     QString counterHint() const { return m_counterHint; }
 
   signals:

@@ -2,6 +2,7 @@
 
 #include "accountpictures.h"
 #include "appcontext.h"
+#include "countryflags.h"
 #include "infocounter.h"
 #include "mediaaddresses.h"
 #include "menuscreen.h"
@@ -58,7 +59,9 @@ void OnlineWiring::readCounter(int kind) {
                         // A slow answer is dropped once the counter has moved on.
                         if (m_menu.counterKind() == kind)
                             m_menu.showCounter(reading.kind, reading.value, reading.symbol,
-                                               reading.hint);
+                                               reading.hint,
+                                               reading.kind == 3 ? CountryFlag(reading.country)
+                                                                 : QImage());
                     });
 }
 

@@ -7,6 +7,7 @@
 #include "fontsettings.h"
 #include "gamecontroller.h"
 #include "mediaaddresses.h"
+#include "onlinewiring.h"
 #include "optionsfile.h"
 #include "resourcefolder.h"
 #include "serviceaddress.h"
@@ -116,6 +117,8 @@ int main(int argc, char** argv) {
     varko::CleanUpInterruptedWrites(context.programFolder, resourceFolder);
     const QString optionsPath = QDir(context.programFolder).filePath(QStringLiteral("Varko.ini"));
     context.words = varko::WordTable::builtIn();
+    const bool optionsComplete =
+        varko::ReadOptionsFile(optionsPath).state == varko::OptionsFileState::Read;
     const bool optionsWritable = varko::ReadStartupOptions(context, optionsPath, nullptr);
     varko::ReportDamagedLibraries(context, nullptr);
     // The optional libraries lie with the program's own files (or one folder up), wherever its
@@ -135,12 +138,18 @@ int main(int argc, char** argv) {
     varko::TForm1 window(context);
     if (!CheckClubFiles(context, window.controller()))
         return 1;
+    const auto saveOptions = [&] {
+        window.online().storeEndpoints(context.options);
+        return !optionsWritable || varko::WriteOptionsFile(optionsPath, context.options);
+    };
+    window.saveOptions = [&saveOptions] { saveOptions(); };
+    window.online().start(optionsComplete);
     window.StartMusic();
     window.show();
     const int result = QApplication::exec();
     context.radio.stop();
     context.radio.SaveRadioSettings();
-    if (optionsWritable && !varko::WriteOptionsFile(optionsPath, context.options))
+    if (!saveOptions())
         varko::ShowMessage(nullptr, QMessageBox::Critical, context.words,
                            context.words.Word("CantSaveOptions"));
     return result;

@@ -4,6 +4,8 @@
 #include "tabletext.h"
 
 #include <QPainter>
+
+#include <algorithm>
 #include <array>
 
 namespace varko {
@@ -43,7 +45,7 @@ QString InfoCounterPicture::DigitPrefix(int kind) {
 }
 
 void InfoCounterPicture::draw(const CardPictureStore& store, int kind, std::optional<qint64> count,
-                              const QString& symbol) {
+                              const QString& symbol, const QImage& flag) {
     repaintBackground(store);
     const PictureCache& pictures = store.Decorations();
     const QString prefix = DigitPrefix(kind);
@@ -51,6 +53,8 @@ void InfoCounterPicture::draw(const CardPictureStore& store, int kind, std::opti
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(0, 0, pictures.picture(QStringLiteral("GClockBG")));
     p.drawImage(QRect(10, 10, 16, 16), pictures.picture(symbol));
+    if (!flag.isNull())
+        p.drawImage(QRect(30, 10, 16 * flag.width() / std::max(1, flag.height()), 16), flag);
     const QImage& label = pictures.picture(prefix + QLatin1Char('M'));
     p.drawImage(area().width() - 10 - label.width(), 10, label);
 

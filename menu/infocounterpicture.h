@@ -3,6 +3,7 @@
 
 #include "placepicture.h"
 
+#include <QImage>
 #include <QString>
 #include <optional>
 
@@ -17,8 +18,9 @@ class InfoCounterPicture : public PlacePicture {
     static QString DigitPrefix(int kind);
 
     // symbol: the 16 x 16 picture of the statistic ("Windows", "Android", "Account48").
+    // flag: the country of the best player, beside the symbol (none: nothing drawn).
     void draw(const CardPictureStore& store, int kind, std::optional<qint64> count,
-              const QString& symbol);
+              const QString& symbol, const QImage& flag = {});
 };
 
 } // namespace varko

@@ -52,6 +52,10 @@ QList<TQelCardsButton*> MenuButtons::commandButtons() const {
     return {m_newPlayer, m_exit, m_optionsButton, m_topTen, m_history, m_mode};
 }
 
+int MenuButtons::lastProfileBottom() const {
+    return m_profileButtons.back()->geometry().bottom();
+}
+
 void MenuButtons::place(const TableScale& scale) {
     m_scale = scale;
     const int h = scale.len(30);

@@ -31,6 +31,9 @@ class MenuButtons : public QObject {
     QPushButton* optionsButton() const { return m_optionsButton; }
     QPushButton* modeButton() const { return m_mode; }
     QPushButton* historyButton() const { return m_history; }
+    QPushButton* exitButton() const { return m_exit; }
+    // The bottom edge of the profile list's last row.
+    int lastProfileBottom() const;
 
     void place(const TableScale& scale);
     // The classic or the picture look of the buttons, as the options say.

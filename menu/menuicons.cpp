@@ -44,7 +44,7 @@ IconHint MenuIconHint(MenuScreen::Icon icon, int accountState, const WordTable& 
     case Icon::Chat:
         return {words.Word("Chat"), words.Word("ChatUnavailable")};
     case Icon::Radio:
-        return {words.Word("QelInternetRadio"), unavailable(words, "Radio")};
+        return {words.Word("QelInternetRadio"), words.Word("Radio")};
     case Icon::Home:
         return {words.Word("ProgramTitle"), words.Word("Help")};
     case Icon::Games:

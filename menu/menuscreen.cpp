@@ -10,6 +10,9 @@
 #include "menubuttons.h"
 #include "menucalendar.h"
 #include "menuicons.h"
+#include "musicbuttons.h"
+#include "musicplayer.h"
+#include "radioicon.h"
 #include "pictureops.h"
 #include "programcursors.h"
 #include "scrolllights.h"
@@ -100,7 +103,36 @@ void MenuScreen::setScale(const TableScale& scale) {
         m_counter = std::make_unique<InfoCounterPicture>();
         m_counter->place(below(m_scrollLeft, m_animLeft), m_pictures);
     }
+    placeMedia();
     refresh();
+}
+
+void MenuScreen::attachMedia(Radio& radio, MusicPlayer& player) {
+    m_player = &player;
+    m_radioIcon = new RadioIcon(radio, m_options, m_words, m_pictures, this);
+    m_musicButtons = new MusicButtons(player, m_pictures, this);
+    connect(&player, &MusicPlayer::listed, this, &MenuScreen::placeMedia);
+    placeMedia();
+}
+
+void MenuScreen::placeMedia() {
+    if (!m_radioIcon)
+        return;
+    const int h = height();
+    // Between the left animation and the exit button, below the profile list; never over the
+    // "New Player" button.
+    const QRect newPlayer = m_buttons->newPlayerButton()->geometry();
+    const int profileBottom = m_buttons->lastProfileBottom();
+    const QSize radio = RadioIcon::kSize;
+    int left = qRound((m_animLeft.right() + 1 + m_buttons->exitButton()->x()) / 2.0 -
+                      radio.width() / 2.0);
+    const int top = qRound((h + profileBottom) / 2.0 - radio.height() / 2.0);
+    if (top < newPlayer.bottom() && top + radio.height() > newPlayer.top())
+        left = std::min(left, newPlayer.left() - radio.width());
+    m_radioIcon->move(left, top);
+    m_radioIcon->setVisible(m_scale.s >= 1.6);
+    m_musicButtons->move(10, h - 70);
+    m_musicButtons->setVisible(m_scale.s >= 1.5 && m_player->offered());
 }
 
 void MenuScreen::setNetworkClub(bool network) {
@@ -137,6 +169,8 @@ void MenuScreen::refresh() {
         return;
     }
     m_picturesStale = true;
+    if (m_radioIcon)
+        m_radioIcon->refresh();
     update();
 }
 
@@ -221,10 +255,22 @@ void MenuScreen::tick(QTime now) {
         const int kind = InfoCounterKind(now);
         if (kind != m_counterKind) {
             m_counterKind = kind;
+            m_counterHint.clear();
             m_counter->draw(m_pictures, kind, std::nullopt, QStringLiteral("Account48"));
             update(m_counter->rect());
+            emit counterKindChanged(kind);
         }
     }
+}
+
+void MenuScreen::showCounter(int kind, std::optional<qint64> value, const QString& symbol,
+                             const QString& hint, const QImage& flag) {
+    m_counterHint = hint;
+    if (!m_counter)
+        return;
+    m_counter->draw(m_pictures, kind, value,
+                    symbol.isEmpty() ? QStringLiteral("Account48") : symbol, flag);
+    update(m_counter->rect());
 }
 
 QImage MenuScreen::clockPicture() const {
@@ -338,7 +384,17 @@ void MenuScreen::mousePressEvent(QMouseEvent* event) {
 }
 
 void MenuScreen::mouseMoveEvent(QMouseEvent* event) {
-    const int icon = iconAt(event->position().toPoint());
+    const QPoint pos = event->position().toPoint();
+    const int icon = iconAt(pos);
+    if (icon < 0 && m_counter && m_counter->rect().contains(pos) && !m_counterHint.isEmpty()) {
+        if (!m_hint)
+            m_hint = new BalloonHint(BalloonFont(m_pictures.Fonts()), this);
+        if (!m_hint->isVisible())
+            m_hint->showAt(mapToGlobal(QPoint(m_counter->rect().center().x(),
+                                              m_counter->rect().top())),
+                           m_counterHint, QString());
+        return;
+    }
     if (icon == m_hoveredIcon)
         return;
     if (m_hoveredIcon >= 0)

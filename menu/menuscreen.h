@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace varko {
 
@@ -23,6 +24,10 @@ class InfoCounterPicture;
 class LocalClockPicture;
 class MenuButtons;
 class MenuCalendar;
+class MusicButtons;
+class MusicPlayer;
+class Radio;
+class RadioIcon;
 
 // The kind 1..7 of the information counter: the next one every ten seconds.
 int InfoCounterKind(QTime now);
@@ -67,6 +72,10 @@ class MenuScreen : public QWidget {
     void calendarTick();
     MenuCalendar& calendar() { return *m_calendar; }
     MenuButtons& buttons() { return *m_buttons; }
+    // The radio set and the music player's buttons, shown on windows large enough for them.
+    void attachMedia(Radio& radio, MusicPlayer& player);
+    RadioIcon* radioIcon() const { return m_radioIcon; }
+    MusicButtons* musicButtons() const { return m_musicButtons; }
 
     // Where things are, in the window's coordinates.
     QRect captionRect() const { return m_caption; }
@@ -79,8 +88,15 @@ class MenuScreen : public QWidget {
     int lightPhase() const { return m_lightPhase; }
     int animationFrame() const { return m_animationFrame; }
 
+    // The value of the counter's kind as the services gave it, with the hint it shows.
+    void showCounter(int kind, std::optional<qint64> value, const QString& symbol,
+                     const QString& hint, const QImage& flag = {});
+    QString counterHint() const { return m_counterHint; }
+
   signals:
     void iconClicked(MenuScreen::Icon icon);
+    // The counter turned to another kind; its value is wanted.
+    void counterKindChanged(int kind);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -98,6 +114,7 @@ class MenuScreen : public QWidget {
     int iconAt(QPoint pos) const;
     void showHint(int icon);
     QRect lightsArea(const QRect& scroll) const;
+    void placeMedia();
 
     Options& m_options;
     const WordTable& m_words;
@@ -116,9 +133,13 @@ class MenuScreen : public QWidget {
     std::unique_ptr<LocalClockPicture> m_clock;
     std::unique_ptr<InfoCounterPicture> m_counter;
     int m_counterKind = 1;
+    QString m_counterHint;
     int m_clockShown = -1; // minute of the day x 2, + 1 while the colon shows
     MenuCalendar* m_calendar;
     MenuButtons* m_buttons;
+    RadioIcon* m_radioIcon = nullptr;
+    MusicButtons* m_musicButtons = nullptr;
+    MusicPlayer* m_player = nullptr;
 
     bool m_picturesStale = true;
     int m_ticks = 0;

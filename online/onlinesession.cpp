@@ -50,6 +50,7 @@ void OnlineSession::readDirectoryThen(std::function<void()> next) {
             m_supportDetails = ReadSupportDetails(*document);
             if (const DirectoryMessage message = ReadDirectoryMessage(*document); message.show)
                 emit directoryMessage(message);
+            emit directoryDocument(*document);
         }
         emit directoryRead(document.has_value());
         if (next)

@@ -82,6 +82,8 @@ class OnlineSession : public QObject {
 
   signals:
     void directoryRead(bool answered);
+    // The directory's whole text, for the parts that read entries of their own from it.
+    void directoryDocument(const QByteArray& document);
     void directoryMessage(const DirectoryMessage& message);
     void accountStateChanged(AccountState state);
     void startUpDone();

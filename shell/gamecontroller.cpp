@@ -24,6 +24,8 @@ GameController::GameController(AppContext& context, TableWidget& table, QObject*
     // chat is not heard on the menu.
     connect(&m_port, &QtTablePort::leftTable, this, [this] {
         releaseSeat();
+        if (m_context.session.GameFinished)
+            emit finishedGameLeft(m_context.session);
         emit leftTable();
     });
     connect(&m_port, &QtTablePort::messageToPeer, this, [this](const QByteArray& message) {

@@ -62,6 +62,8 @@ class GameController : public QObject {
 
   signals:
     void leftTable();
+    // A finished game was left for the menu; the session still holds its result.
+    void finishedGameLeft(const varko::GameSession& session);
     // The peer left a game that was not finished (host: true when this side hosted).
     void peerInterrupted(bool wasHost);
     // A chat line to show: sent or received, on a LAN in the colour of this side's role.

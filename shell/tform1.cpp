@@ -13,8 +13,10 @@
 #include "lansession.h"
 #include "menubuttons.h"
 #include "menuscreen.h"
+#include "onlinewiring.h"
 #include "pacing.h"
 #include "programcursors.h"
+#include "radioicon.h"
 #include "resourcefolder.h"
 #include "resourcelibrary.h"
 #include "startupfiles.h"
@@ -42,6 +44,7 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
       m_menu(new MenuScreen(context.options, context.words, context.pictures, this)),
       m_starter(new GameStarter(context, *m_controller, *m_lan, *this)),
       m_opener(new WindowOpener(context, m_controller->records(), *this)),
+      m_online(new OnlineWiring(context, *m_menu, *this)),
       m_timer1(new QTimer(this)), m_timer2(new QTimer(this)), m_timerCal(new QTimer(this)),
       m_popup(new QMenu(this)), m_popup2(new QMenu(this)),
       m_commands(new GameCommands(context, *m_controller, *m_table, this)),
@@ -107,11 +110,8 @@ void TForm1::buildPopupMenus() {
     m_speedAction = m_popup->addAction(QString(), m_opener, [this] { m_opener->OpenSpeed(); });
     m_helpAction = m_popup->addAction(QString(), m_opener, [this] { m_opener->OpenHelp(); });
     m_aboutAction = m_popup->addAction(QString(), m_opener, &WindowOpener::OpenAbout);
-    // The radio and the chat are services of their own that this program cannot reach.
-    m_radioAction = m_popup->addAction(QString(), m_opener, [this] {
-        m_opener->ShowUnavailable(m_context.words.Word("Radio") + u' ' +
-                                  m_context.words.Word("IsTemporarilyUnavailable"));
-    });
+    m_radioAction = m_popup->addAction(QString(), m_opener, &WindowOpener::OpenRadio);
+    // The chat is a service of its own that this program cannot reach.
     m_chatAction = m_popup->addAction(QString(), m_opener, [this] {
         m_opener->ShowUnavailable(m_context.words.Word("ChatUnavailable"));
     });
@@ -141,6 +141,10 @@ void TForm1::connectWindows() {
         FillProfileButtons();
     });
     connect(m_menu, &MenuScreen::iconClicked, m_opener, &WindowOpener::OpenMenuIcon);
+    m_menu->attachMedia(m_context.radio, m_context.musicPlayer);
+    connect(m_menu->radioIcon(), &RadioIcon::toggleRequested, m_opener,
+            &WindowOpener::ToggleRadio);
+    connect(m_menu->radioIcon(), &RadioIcon::openRequested, m_opener, &WindowOpener::OpenRadio);
     connect(m_starter, &GameStarter::gameStarting, this, &TForm1::showTableScreen);
 
     connect(m_opener, &WindowOpener::languageChanged, this, &TForm1::applyTexts);
@@ -184,6 +188,11 @@ void TForm1::connectWindows() {
         m_recorder->FinishRecording();
         m_recorder->RestoreTableAfterRecording();
     });
+    m_opener->setOnline(m_online->session(), [this] {
+        if (saveOptions)
+            saveOptions();
+    });
+    connect(m_controller, &GameController::finishedGameLeft, m_online, &OnlineWiring::reportGame);
     connect(m_controller, &GameController::leftTable, this, &TForm1::showMenuScreen);
     connect(m_controller, &GameController::leftTable, m_opener, &WindowOpener::ShowCycleEnd,
             Qt::QueuedConnection);
@@ -338,6 +347,9 @@ void TForm1::updateCaption() {
 void TForm1::leaveIntro() {
     m_radioAction->setEnabled(true);
     m_chatAction->setEnabled(true);
+    // The radio that played when the program closed plays again, instead of the melody.
+    if (m_context.radio.resume())
+        m_context.options.musicOn = false;
     showMenuScreen();
 }
 

@@ -21,6 +21,7 @@ class GifRecorder;
 class IntroScreen;
 class LanSession;
 class MenuScreen;
+class OnlineWiring;
 class TableWidget;
 class WindowOpener;
 
@@ -56,6 +57,10 @@ class TForm1 : public QWidget {
     void QuitClick();
     // The background melody, once the club files have been found sound.
     void StartMusic();
+    // The online services: the session, its start-up and the game reports.
+    OnlineWiring& online() { return *m_online; }
+    // Writes the options file (the statistics window saves once a like is counted).
+    std::function<void()> saveOptions;
     // When set, questions are answered by this instead of a message box (for tests).
     std::function<bool(const QString&)> confirm;
 
@@ -101,6 +106,7 @@ class TForm1 : public QWidget {
     MenuScreen* m_menu;
     GameStarter* m_starter;
     WindowOpener* m_opener;
+    OnlineWiring* m_online;
     QTimer* m_timer1;
     QTimer* m_timer2;
     QTimer* m_timerCal;

@@ -12,6 +12,11 @@
 #include "tformadv.h"
 #include "tformendgame.h"
 #include "tformoptions.h"
+#include "tformradio.h"
+#include "onlineserverfield.h"
+#include "onlinesession.h"
+#include "tfacc1.h"
+#include "tfstat.h"
 #include "tformspeed.h"
 #include "tformthank.h"
 #include "tformtopten.h"
@@ -27,6 +32,11 @@ namespace varko {
 
 WindowOpener::WindowOpener(AppContext& context, ClubRecords& records, QWidget& window)
     : QObject(&window), m_context(context), m_records(records), m_window(window) {}
+
+void WindowOpener::setOnline(OnlineSession& online, std::function<void()> saveOptions) {
+    m_online = &online;
+    m_saveOptions = std::move(saveOptions);
+}
 
 void WindowOpener::playOpening() {
     m_context.sounds.PlaySoundEffect("WOpenFo", false, m_context.options.soundOn);
@@ -60,6 +70,17 @@ void WindowOpener::OpenOptions(QSize room) {
     connect(&options, &TFormOptions::soundRequested, this, [this](const QString& name) {
         m_context.sounds.PlaySoundEffect(name.toStdString(), false, m_context.options.soundOn);
     });
+    if (m_online) {
+        OnlineServerField* server = options.onlineServer();
+        server->setAddress(m_online->directoryAddress().toString());
+        server->setTester([this, server](const QString& address,
+                                         std::function<void(bool)> answered) {
+            m_online->testDirectory(QUrl(address), server, std::move(answered));
+        });
+        connect(server, &OnlineServerField::addressChanged, this, [this](const QString& address) {
+            m_online->setDirectoryAddress(QUrl(address));
+        });
+    }
     WindowLook* look =
         DressWindow(m_context, options, {QStringLiteral("Opt"), QStringLiteral("Opt")});
     playOpening();
@@ -83,6 +104,30 @@ void WindowOpener::OpenAbout() {
                       &m_window);
     DressWindow(m_context, window, {QStringLiteral("About"), QString()});
     window.exec();
+}
+
+void WindowOpener::OpenRadio() {
+    playOpening();
+    Radio& radio = m_context.radio;
+    if (!radio.RadioAvailable()) {
+        ShowMessage(&m_window, QMessageBox::Information, m_context.words,
+                    Radio::UnavailableMessage(m_context.words));
+        return;
+    }
+    TFormRadio window(radio, m_context.words, m_context.pictures.Fonts(), &m_window);
+    DressWindow(m_context, window,
+                {QStringLiteral("Radio"), QString(), m_context.words.Word("Radio")});
+    window.exec();
+}
+
+void WindowOpener::ToggleRadio() {
+    if (m_context.radio.RadioAvailable()) {
+        m_context.radio.ToggleRadio();
+        return;
+    }
+    playOpening();
+    ShowMessage(&m_window, QMessageBox::Information, m_context.words,
+                Radio::UnavailableMessage(m_context.words));
 }
 
 void WindowOpener::ShowUnavailable(const QString& message) {
@@ -156,6 +201,21 @@ void WindowOpener::OpenMenuIcon(MenuScreen::Icon icon) {
         window.exec();
         return;
     }
+    case MenuScreen::Icon::Radio:
+        OpenRadio();
+        return;
+    case MenuScreen::Icon::Account:
+        if (m_online)
+            return OpenAccount();
+        break;
+    case MenuScreen::Icon::Statistics:
+        if (m_online)
+            return OpenStatistics();
+        break;
+    case MenuScreen::Icon::Download:
+        if (m_online && !m_online->downloadLink().isEmpty())
+            return OpenDownload();
+        break;
     case MenuScreen::Icon::Support: {
         TFormThank window(m_context.words, m_context.pictures.Fonts(), &m_window);
         DressWindow(m_context, window, {QStringLiteral("Thank"), QStringLiteral("Thank")});
@@ -163,9 +223,30 @@ void WindowOpener::OpenMenuIcon(MenuScreen::Icon icon) {
         return;
     }
     default:
-        ShowMessage(&m_window, QMessageBox::Information, m_context.words,
-                    MenuIconMessage(icon, m_context.words));
+        break;
     }
+    ShowMessage(&m_window, QMessageBox::Information, m_context.words,
+                MenuIconMessage(icon, m_context.words));
+}
+
+void WindowOpener::OpenAccount() {
+    const GameSession& s = m_context.session;
+    TFAcc1 window(*m_online, m_context.words, m_context.pictures, false, s.TableActive,
+                  &m_window);
+    DressWindow(m_context, window, {QStringLiteral("Acc1"), QStringLiteral("Acc")});
+    window.exec();
+}
+
+void WindowOpener::OpenStatistics() {
+    TFStat window(*m_online, m_context.options, m_saveOptions, m_context.words,
+                  m_context.pictures.Fonts(), &m_window);
+    DressWindow(m_context, window, {QStringLiteral("Stat"), QStringLiteral("Stat")});
+    window.exec();
+}
+
+void WindowOpener::OpenDownload() {
+    // The club's download is a web address: the system's browser saves it where the user says.
+    QDesktopServices::openUrl(QUrl(m_online->downloadLink()));
 }
 
 } // namespace varko

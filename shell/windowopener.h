@@ -9,17 +9,22 @@
 #include <QObject>
 #include <QSize>
 
+#include <functional>
+
 class QWidget;
 
 namespace varko {
 
 struct AppContext;
 class ClubRecords;
+class OnlineSession;
 
 class WindowOpener : public QObject {
     Q_OBJECT
   public:
     WindowOpener(AppContext& context, ClubRecords& records, QWidget& window);
+    // The online windows talk to this session; `saveOptions` writes the options file.
+    void setOnline(OnlineSession& online, std::function<void()> saveOptions);
 
     // room: the area the window sizes are measured against.
     void OpenOptions(QSize room);
@@ -32,7 +37,11 @@ class WindowOpener : public QObject {
     void OpenHelp(const QString& section = {});
     // An icon of the menu screen: its window, the web page, or why it cannot open.
     void OpenMenuIcon(MenuScreen::Icon icon);
-    // A service of its own that this program cannot reach: the radio, the chat.
+    // The radio window, or why the radio cannot be used.
+    void OpenRadio();
+    // Switches the radio on or off, or says why it cannot be used.
+    void ToggleRadio();
+    // A service of its own that this program cannot reach: the chat.
     void ShowUnavailable(const QString& message);
     // After a finished game: its result sounds again, or every twentieth game the end-of-cycle
     // window shows.
@@ -51,7 +60,13 @@ class WindowOpener : public QObject {
     void fontsChanged();
 
   private:
+    void OpenAccount();
+    void OpenStatistics();
+    void OpenDownload();
+
     AppContext& m_context;
+    OnlineSession* m_online = nullptr;
+    std::function<void()> m_saveOptions;
     ClubRecords& m_records;
     QWidget& m_window;
 };

@@ -221,6 +221,10 @@ TEST_F(MainWindow, PlaysAWholeGameAndLeavesItForTheMenu) {
     startGame(QStringLiteral("Tester"));
     window->controller().queue().setPacing(false);
     const GameSession& s = context.session;
+    // The finished game is reported once, with the user's result, as the table is left.
+    QList<int> reported;
+    QObject::connect(&window->controller(), &GameController::finishedGameLeft,
+                     [&reported](const GameSession& left) { reported << left.Total[2]; });
     QPushButton* second = window->table().button(TableButton::Second);
     for (int i = 0; i < 8000 && window->screen() == TForm1::Screen::Table; ++i) {
         if (s.GameFinished && second->isEnabled()) {
@@ -235,6 +239,7 @@ TEST_F(MainWindow, PlaysAWholeGameAndLeavesItForTheMenu) {
     EXPECT_EQ(window->screen(), TForm1::Screen::Menu);
     EXPECT_TRUE(s.GameFinished);
     EXPECT_GE(std::max(s.Total[1], s.Total[2]), 0);
+    EXPECT_EQ(reported, QList<int>{s.Total[2]});
 }
 
 TEST_F(MainWindow, FlightsAnimateWithoutBlockingAndClicksWaitForThem) {
@@ -268,11 +273,15 @@ TEST_F(MainWindow, LeavingAGameAsksFirst) {
         asked << q;
         return answer;
     };
+    int reported = 0;
+    QObject::connect(&window->controller(), &GameController::finishedGameLeft,
+                     [&reported] { ++reported; });
     window->QuitClick();
     EXPECT_EQ(window->screen(), TForm1::Screen::Table);
     answer = true;
     window->QuitClick();
     EXPECT_EQ(window->screen(), TForm1::Screen::Menu);
+    EXPECT_EQ(reported, 0); // a game left early is no finished game
     EXPECT_EQ(asked.size(), 2);
     EXPECT_TRUE(asked[0].startsWith(QStringLiteral("You want to leave in the main menu?")));
     // From the menu the window closes without a question.

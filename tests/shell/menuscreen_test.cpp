@@ -4,6 +4,8 @@
 #include "appcontext.h"
 #include "balloonhint.h"
 #include "dresswindow.h"
+#include "infocounterpicture.h"
+#include "tablelayout.h"
 #include "menuicons.h"
 #include "menuscreen.h"
 #include "tformspeed.h"
@@ -152,4 +154,21 @@ TEST(SpeedWindow, ThePurpleIconAnimationRunsAtThePaceOfTheSpeed) {
         speed.trackBar()->setValue(value);
         EXPECT_EQ(look->iconInterval(), ms) << "speed " << value;
     }
+}
+
+TEST_F(MenuScreenTest, TheCounterShowsTheBestPlayersFlagBesideItsSymbol) {
+    InfoCounterPicture plain, flagged;
+    const QRect area(0, 0, kLocalClockWidth, kLocalClockHeight);
+    plain.place(area, context.pictures);
+    flagged.place(area, context.pictures);
+    QImage flag(16, 11, QImage::Format_ARGB32);
+    flag.fill(Qt::blue);
+    plain.draw(context.pictures, 3, 1234, QStringLiteral("Windows"));
+    flagged.draw(context.pictures, 3, 1234, QStringLiteral("Windows"), flag);
+    const QRect beside(30, 10, 16, 16);
+    EXPECT_NE(plain.image().copy(beside), flagged.image().copy(beside));
+    EXPECT_EQ(flagged.image().pixelColor(37, 17), QColor(Qt::blue));
+    // Elsewhere the two are the same picture.
+    EXPECT_EQ(plain.image().copy(0, 30, area.width(), area.height() - 30),
+              flagged.image().copy(0, 30, area.width(), area.height() - 30));
 }

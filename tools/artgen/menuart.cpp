@@ -18,6 +18,7 @@ void addMenuArt(ArtSheet& sheet) {
     sheet.add(QStringLiteral("GifMenu2Still"), crownFrame(1.0 / kMenuAnimFrames));
 
     addMenuIcons(sheet);
+    addMediaPictures(sheet);
 }
 
 } // namespace varko

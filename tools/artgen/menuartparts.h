@@ -43,6 +43,8 @@ QImage crownFrame(qreal phase);
 QImage strip(const std::function<QImage(qreal)>& frame);
 // The medallion icons of the online parts (menuiconart.cpp).
 void addMenuIcons(ArtSheet& sheet);
+// The radio set of the menu screen and the music player's buttons (mediaart.cpp).
+void addMediaPictures(ArtSheet& sheet);
 
 } // namespace menuart
 } // namespace varko

@@ -297,6 +297,10 @@ int main(int argc, char** argv) {
             ok &= calendarScreens(folder);
             continue;
         }
+        if (QByteArray(argv[a]) == "onlinemenu") {
+            ok &= onlineMenuScreen(folder);
+            continue;
+        }
         if (QByteArray(argv[a]) == "online") {
             ok &= onlineScreens(folder);
             continue;

@@ -9,6 +9,7 @@
 #include "cp1251.h"
 #include "dresswindow.h"
 #include "onlinesession.h"
+#include "onlinewiring.h"
 #include "serviceendpoints.h"
 #include "tfacc1.h"
 #include "tfacc2.h"
@@ -21,6 +22,8 @@
 #include "tfstat.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -370,6 +373,51 @@ bool onlineScreens(const QString& folder) {
         ok &= otherScreens(context, online, prefix);
         ok &= chatScreen(context, online, programFolder, prefix);
     }
+    server.terminate();
+    server.waitForFinished(10000);
+    return ok;
+}
+
+bool onlineMenuScreen(const QString& folder) {
+    // The main window started against a club server whose directory carries a message.
+    QTemporaryDir data;
+    QTcpServer probe, tablesProbe;
+    probe.listen(QHostAddress::LocalHost);
+    tablesProbe.listen(QHostAddress::LocalHost);
+    const quint16 port = probe.serverPort();
+    const quint16 tables = tablesProbe.serverPort();
+    probe.close();
+    tablesProbe.close();
+    const QString databaseUrl =
+        QStringLiteral("sqlite:") + data.filePath(QStringLiteral("varko.db"));
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(ServerBinary(), {"--listen", QStringLiteral("127.0.0.1:%1").arg(port), "--db",
+                                  databaseUrl, "--data", data.filePath(QStringLiteral("data")),
+                                  "--tournament-ports", QString::number(tables)});
+    if (!server.waitForStarted(10000))
+        return false;
+    // The message is set once the server has made its database.
+    settleDialog(1000);
+    QProcess admin;
+    admin.start(ServerBinary(), {"admin", "--db", databaseUrl, "news", "Welcome to the club!",
+                                 "The spring tournament starts on Saturday.",
+                                 QStringLiteral("http://127.0.0.1:%1/news").arg(port)});
+    admin.waitForFinished(10000);
+    SampleWindow shot(4, [port](AppContext& context) {
+        SaveServerAddressFile(context.programFolder,
+                              QUrl(QStringLiteral("http://127.0.0.1:%1/directory").arg(port)));
+    });
+    settle(*shot.window);
+    leaveIntro(*shot.window);
+    bool done = false;
+    QObject::connect(&shot.window->online().session(), &OnlineSession::startUpDone,
+                     [&done] { done = true; });
+    shot.window->online().start(true);
+    bool ok = waitFor([&] { return done; });
+    settleDialog(500);
+    ok &= saveImage(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
+                    QStringLiteral("%1/menu-online.png").arg(folder));
     server.terminate();
     server.waitForFinished(10000);
     return ok;

@@ -65,5 +65,7 @@ bool gifScreens(const QString& folder);
 // The online windows against a server of their own with a sample club, in two designs and in
 // Russian and Japanese.
 bool onlineScreens(const QString& folder);
+// The main window with the club directory's message at start-up.
+bool onlineMenuScreen(const QString& folder);
 
 } // namespace varko

@@ -204,6 +204,19 @@ bool radioScreens(const QString& folder) {
         ok &= saveDialog(window, QStringLiteral("%1/radio-%2.png").arg(folder, design.name));
         radio.stop();
     }
+    // The menu screen with the radio set switched on and the music player offered.
+    SampleWindow shot(4, [&program](AppContext& context) {
+        context.radio.setProgramFolder(program.path());
+        context.radio.CheckRadio(true);
+        context.radio.ToggleRadio();
+        context.musicPlayer.takePlaylist("Duo_Varko~Salon_waltz.mp3\nA~a.mp3\nB~b.mp3\n"
+                                         "C~c.mp3\nD~d.mp3\n",
+                                         QStringLiteral("http://127.0.0.1:1/music/"));
+    });
+    settle(*shot.window);
+    leaveIntro(*shot.window);
+    ok &= save(*shot.window, QStringLiteral("%1/menu-radio.png").arg(folder));
+    shot.context.radio.stop();
     return ok;
 }
 

@@ -143,7 +143,10 @@ int main(int argc, char** argv) {
         return !optionsWritable || varko::WriteOptionsFile(optionsPath, context.options);
     };
     window.saveOptions = [&saveOptions] { saveOptions(); };
-    window.online().start(optionsComplete);
+    const auto club = varko::ReadClubFile(window.controller().records().clubPath(false));
+    const bool reportStart =
+        club && varko::ClubDistributionLabel(*club) == varko::kReportingDistribution;
+    window.online().start(optionsComplete, reportStart, window.saveOptions);
     window.StartMusic();
     window.show();
     const int result = QApplication::exec();

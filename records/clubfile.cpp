@@ -194,8 +194,14 @@ QByteArray NewClubFile(const std::array<TopTenEntry, 10>& topTen) {
     for (int i = 0; i < 10; ++i)
         lines.line[kTopTenFirst - 1 + i] = topTenLine(ToCp1251(topTen[i].name), topTen[i].total);
     lines.line[15] = QByteArray(kMarker) + QByteArray(26, '#');
-    lines.line[16] = QByteArray(10, '#');
+    lines.line[16] = QByteArray(kReportingDistribution).leftJustified(10, '#');
     return lines.bytes();
+}
+
+QByteArray ClubDistributionLabel(const QByteArray& club) {
+    QByteArray label = ClubLines::parse(club).line[16].left(10);
+    label.replace('#', QByteArray());
+    return label.trimmed();
 }
 
 std::optional<QByteArray> ReadClubFile(const QString& path) {

@@ -67,6 +67,11 @@ QByteArray NewClubFile(const std::array<TopTenEntry, 10>& topTen);
 // The entries a fresh local club starts its top ten with.
 std::array<TopTenEntry, 10> StartingTopTen();
 
+// The distribution label: the first ten characters of line 17, which the program never changes,
+// without their '#' filler. An installed club is labelled "idd".
+QByteArray ClubDistributionLabel(const QByteArray& club);
+inline constexpr char kReportingDistribution[] = "idd";
+
 // The whole file, or nothing when it cannot be read.
 std::optional<QByteArray> ReadClubFile(const QString& path);
 // Written through a temporary file; false when the disk refused it (the old file stays).

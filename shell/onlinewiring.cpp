@@ -34,7 +34,13 @@ OnlineWiring::OnlineWiring(AppContext& context, MenuScreen& menu, QWidget& windo
 
 OnlineWiring::~OnlineWiring() = default;
 
-void OnlineWiring::start(bool optionsComplete) {
+void OnlineWiring::start(bool optionsComplete, bool reportStart,
+                         std::function<void()> saveOptions) {
+    if (reportStart)
+        connect(
+            m_session, &OnlineSession::startUpDone, this,
+            [this, saveOptions] { m_session->reportStart(m_context.options.startCounted, saveOptions); },
+            Qt::SingleShotConnection);
     m_session->takeStoredEndpoints(m_context.options);
     m_session->startUp(optionsComplete);
 }

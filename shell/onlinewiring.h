@@ -26,8 +26,11 @@ class OnlineWiring : public QObject {
 
     OnlineSession& session() { return *m_session; }
     // The options file has been read (complete or not): the stored addresses are taken, the
-    // directory is read and the remembered account signs in.
-    void start(bool optionsComplete);
+    // directory is read and the remembered account signs in. A club of the reporting
+    // distribution then reports the start to the statistics service; `saveOptions` keeps what
+    // the report changed.
+    void start(bool optionsComplete, bool reportStart = false,
+               std::function<void()> saveOptions = {});
     // Before the options file is written.
     void storeEndpoints(Options& options) const;
     // A finished game was left: its report goes to the statistics service.

@@ -157,3 +157,26 @@ TEST(ClubFileOnDisk, VerdictsForMissingDamagedAndReadOnlyFiles) {
 }
 
 } // namespace
+
+TEST(ClubDistributionLabel, ReadFromTheUnchangedColumnsOfLine17) {
+    const QByteArray installed = NewClubFile(StartingTopTen());
+    EXPECT_EQ(ClubDistributionLabel(installed), QByteArray(kReportingDistribution));
+    EXPECT_TRUE(ClubBytesValid(installed));
+    // Whatever a rewrite does, columns 1..10 of line 17 stay, so the label does too.
+    const QByteArray rewritten = RemoveProfile(installed, 1);
+    EXPECT_EQ(ClubDistributionLabel(rewritten), QByteArray(kReportingDistribution));
+
+    ClubLines lines = ClubLines::parse(installed);
+    const struct {
+        QByteArray line17;
+        QByteArray label;
+    } cases[] = {{"##########026718013426008990", ""},
+                 {"abc#######026718013426008990", "abc"},
+                 {"idd", "idd"},
+                 {"", ""}};
+    for (const auto& c : cases) {
+        lines.line[16] = c.line17;
+        EXPECT_EQ(ClubDistributionLabel(lines.bytes()), c.label) << c.line17.constData();
+    }
+    EXPECT_EQ(ClubDistributionLabel(QByteArray("\xff\r\n\r\n")), QByteArray());
+}

@@ -10,6 +10,7 @@
 #include "tformserverinfo.h"
 #include "tqelcardsbutton.h"
 #include "wordtable.h"
+#include "spinuntil.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,14 +28,6 @@
 
 namespace varko {
 namespace {
-
-template <typename Pred> bool SpinUntil(Pred done, int limitMs = 20000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < limitMs)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 // One program: its folder beside its sister, its session, checks and passport.
 struct Program {

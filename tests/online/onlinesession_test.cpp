@@ -5,6 +5,7 @@
 #include "servicecipher.h"
 #include "servicedirectory.h"
 #include "userfile.h"
+#include "spinuntil.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,14 +17,6 @@
 
 namespace varko {
 namespace {
-
-template <typename Pred> bool SpinUntil(Pred done, int limitMs = 20000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < limitMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 TEST(UserFile, ReadsOnlyWhatItWrites) {
     const RememberedUser user{"Ann", EncipherPassword("pass word")};

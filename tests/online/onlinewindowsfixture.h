@@ -8,6 +8,7 @@
 #include "tfacc1.h"
 #include "userfile.h"
 #include "wordtable.h"
+#include "spinuntil.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,14 +23,6 @@
 #include <memory>
 
 namespace varko {
-
-template <typename Pred> bool SpinUntil(Pred done, int limitMs = 20000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < limitMs)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 // A program folder whose "Online server" file names a server on loopback.
 class OnlineWindows : public ::testing::Test {

@@ -6,6 +6,7 @@
 #include "ratedgame.h"
 #include "serverkit.h"
 #include "wordtable.h"
+#include "spinuntil.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,14 +19,6 @@
 
 namespace varko {
 namespace {
-
-template <typename Pred> bool SpinUntil(Pred done, int limitMs = 20000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < limitMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 class RatedOnServer : public ::testing::Test {
   protected:

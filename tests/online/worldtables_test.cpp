@@ -10,6 +10,7 @@
 #include "tformserverwrite.h"
 #include "tqelcardsbutton.h"
 #include "wordtable.h"
+#include "spinuntil.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,14 +25,6 @@
 
 namespace varko {
 namespace {
-
-template <typename Pred> bool SpinUntil(Pred done, int limitMs = 20000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < limitMs)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 class WorldTables : public ::testing::Test {
   protected:

@@ -117,9 +117,10 @@ int main(int argc, char** argv) {
     varko::CleanUpInterruptedWrites(context.programFolder, resourceFolder);
     const QString optionsPath = QDir(context.programFolder).filePath(QStringLiteral("Varko.ini"));
     context.words = varko::WordTable::builtIn();
-    const bool optionsComplete =
-        varko::ReadOptionsFile(optionsPath).state == varko::OptionsFileState::Read;
-    const bool optionsWritable = varko::ReadStartupOptions(context, optionsPath, nullptr);
+    varko::OptionsFileState optionsState = varko::OptionsFileState::Missing;
+    const bool optionsWritable =
+        varko::ReadStartupOptions(context, optionsPath, nullptr, &optionsState);
+    const bool optionsComplete = optionsState == varko::OptionsFileState::Read;
     varko::ReportDamagedLibraries(context, nullptr);
     // The optional libraries lie with the program's own files (or one folder up), wherever its
     // data is kept and whatever folder it was started from.

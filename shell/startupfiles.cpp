@@ -40,8 +40,11 @@ void CleanUpInterruptedWrites(const QString& dataFolder, const QString& libraryF
                             libraries.join(u'|'));
 }
 
-bool ReadStartupOptions(AppContext& context, const QString& path, QWidget* parent) {
+bool ReadStartupOptions(AppContext& context, const QString& path, QWidget* parent,
+                        OptionsFileState* state) {
     const OptionsRead read = ReadOptionsFile(path);
+    if (state)
+        *state = read.state;
     context.options = read.options;
     context.words.SetLanguage(context.options.languageIndex);
     if (read.state != OptionsFileState::Unreadable)

@@ -2,6 +2,8 @@
 // The program's own files as it starts: leftovers of interrupted rewrites, the options file, and
 // the report of damaged libraries.
 
+#include "optionsfile.h"
+
 #include <QString>
 
 class QWidget;
@@ -17,7 +19,9 @@ void CleanUpInterruptedWrites(const QString& dataFolder, const QString& libraryF
 // Reads the options file into the context and sets the language. A file that exists but cannot
 // be read is renamed aside and the user is told once; the defaults are then in force. False
 // when such a file could not be moved: the program must then not write over it at exit.
-bool ReadStartupOptions(AppContext& context, const QString& path, QWidget* parent);
+// `state`, when given, receives how complete the file was.
+bool ReadStartupOptions(AppContext& context, const QString& path, QWidget* parent,
+                        OptionsFileState* state = nullptr);
 
 // Each library found damaged (and put aside) is reported in one message box over the window,
 // shown once the work that opened the library has finished; nothing once the window is gone.

@@ -1,5 +1,7 @@
 #include "pulsesink.h"
 
+#include <limits>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -55,6 +57,14 @@ void PulseSink::stop() {
 }
 
 int PulseSink::peakWhile(int ms, const std::function<void()>& action) {
+    return record(ms, action, std::numeric_limits<int>::max());
+}
+
+int PulseSink::peakWithin(int limitMs, int threshold) {
+    return record(limitMs, [] {}, threshold);
+}
+
+int PulseSink::record(int ms, const std::function<void()>& action, int stopAbove) {
     QProcess recorder;
     recorder.start("parec", {"-d", kSink + ".monitor", "--format=s16le", "--rate=22050",
                              "--channels=1", "--latency-msec=20"});
@@ -64,16 +74,23 @@ int PulseSink::peakWhile(int ms, const std::function<void()>& action) {
     if (!recorder.waitForReadyRead(5000))
         return -1;
     action();
+    int peak = 0;
+    QByteArray pending;
+    const auto listen = [&] {
+        pending += recorder.readAllStandardOutput();
+        const auto* samples = reinterpret_cast<const qint16*>(pending.constData());
+        const qsizetype whole = pending.size() / 2;
+        for (qsizetype i = 0; i < whole; ++i)
+            peak = std::max(peak, std::abs(int(samples[i])));
+        pending.remove(0, whole * 2);
+    };
     const QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired())
+    while (!deadline.hasExpired() && peak <= stopAbove) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        listen();
+    }
     recorder.terminate();
     recorder.waitForFinished(3000);
-    const QByteArray bytes = recorder.readAllStandardOutput();
-    int peak = 0;
-    const auto* samples = reinterpret_cast<const qint16*>(bytes.constData());
-    for (qsizetype i = 0; i < bytes.size() / 2; ++i) {
-        peak = std::max(peak, std::abs(int(samples[i])));
-    }
+    listen();
     return peak;
 }

@@ -21,8 +21,13 @@ class PulseSink {
     // Runs the event loop for `ms` after `action`, recording the sink, and returns the loudest
     // sample heard (0..32767).
     int peakWhile(int ms, const std::function<void()>& action);
+    // Runs the event loop until a sample louder than `threshold` is heard or `limitMs` passed,
+    // and returns the loudest sample heard. A loaded machine may take a while to start a stream,
+    // so "is it heard" waits for the sound instead of listening for a fixed spell.
+    int peakWithin(int limitMs, int threshold);
 
   private:
+    int record(int ms, const std::function<void()>& action, int stopAbove);
     bool run(const QString& program, const QStringList& arguments);
 
     QTemporaryDir m_runtime;

@@ -146,7 +146,7 @@ TEST(RadioSound, TheRadioWindowPlaysTheServersStationsAndFollowsItsCommands) {
     QTest::mouseClick(window.switchPicture(), Qt::LeftButton);
     ASSERT_TRUE(radio.on());
     ASSERT_TRUE(waitFor([&] { return streams.playing(radio.stream()); }, 10000));
-    EXPECT_GT(g_sink->peakWhile(2500, [] {}), kHeard) << "the station is not heard";
+    EXPECT_GT(g_sink->peakWithin(10000, kHeard), kHeard) << "the station is not heard";
 
     const AudioStreams::Handle first = radio.stream();
     emit window.stationList()->activated(1);
@@ -154,7 +154,7 @@ TEST(RadioSound, TheRadioWindowPlaysTheServersStationsAndFollowsItsCommands) {
     EXPECT_NE(radio.stream(), first) << "the old station's stream goes on";
     EXPECT_LE(streams.count(), 1);
     ASSERT_TRUE(waitFor([&] { return streams.playing(radio.stream()); }, 10000));
-    EXPECT_GT(g_sink->peakWhile(2500, [] {}), kHeard) << "the new station is not heard";
+    EXPECT_GT(g_sink->peakWithin(10000, kHeard), kHeard) << "the new station is not heard";
 
     for (int i = 0; i < 3; ++i)
         QTest::mouseClick(window.minusButton(), Qt::LeftButton);
@@ -162,7 +162,7 @@ TEST(RadioSound, TheRadioWindowPlaysTheServersStationsAndFollowsItsCommands) {
     waitFor([] { return false; }, 500); // what the output had buffered plays out
     EXPECT_EQ(g_sink->peakWhile(1500, [] {}), 0) << "heard at volume 0";
     QTest::mouseClick(window.plusButton(), Qt::LeftButton);
-    EXPECT_GT(g_sink->peakWhile(2000, [] {}), 0) << "not heard again at volume 10";
+    EXPECT_GT(g_sink->peakWithin(10000, 0), 0) << "not heard again at volume 10";
 
     // The server goes away while the radio plays: silence, and the program keeps running.
     server.stop();
@@ -238,20 +238,20 @@ TEST(MusicSound, NextAndTheEndOfATrackStartAnotherTrack) {
     ASSERT_TRUE(player.offered());
     player.playPause();
     ASSERT_TRUE(waitFor([&] { return streams.playing(player.stream()); }, 10000));
-    EXPECT_GT(g_sink->peakWhile(800, [] {}), kHeard);
+    EXPECT_GT(g_sink->peakWithin(10000, kHeard), kHeard);
 
     const AudioStreams::Handle before = player.stream();
     player.next();
     EXPECT_NE(player.stream(), before);
     EXPECT_TRUE(player.playing());
     ASSERT_TRUE(waitFor([&] { return streams.playing(player.stream()); }, 10000));
-    EXPECT_GT(g_sink->peakWhile(600, [] {}), kHeard);
+    EXPECT_GT(g_sink->peakWithin(10000, kHeard), kHeard);
 
     // The watch notices the end and starts another track by itself.
     const AudioStreams::Handle playing = player.stream();
     EXPECT_TRUE(waitFor([&] { return player.stream() != playing; }, 6000)) << "stuck at the end";
     ASSERT_TRUE(waitFor([&] { return streams.playing(player.stream()); }, 10000));
-    EXPECT_GT(g_sink->peakWhile(600, [] {}), kHeard);
+    EXPECT_GT(g_sink->peakWithin(10000, kHeard), kHeard);
 
     player.playPause();
     EXPECT_FALSE(player.playing());

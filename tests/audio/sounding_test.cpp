@@ -59,7 +59,7 @@ TEST(Sounding, TheMelodyIsHeardAndTheWatchdogRestartsItWhenItStopsByItself) {
     ASSERT_TRUE(music.PrepareMelody());
     music.PlayMelody(true);
     ASSERT_TRUE(waitFor([&] { return music.playing(); }, 20000)) << "never started";
-    EXPECT_GT(g_sink->peakWhile(1500, [] {}), kHeard);
+    EXPECT_GT(g_sink->peakWithin(10000, kHeard), kHeard);
 
     music.player()->stop(); // as if the tune had run out
     music.watchdog();

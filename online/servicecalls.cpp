@@ -1,5 +1,6 @@
 #include "servicecalls.h"
 
+#include "photodecode.h"
 #include "replyparsers.h"
 
 namespace varko {
@@ -112,9 +113,8 @@ void ServiceCalls::downloadAvatar(const QByteArray& nick, QObject* owner, Done<Q
     QUrl url = m_endpoints.avatarBase;
     url.setPath(url.path() + QString::fromUtf8(nick.toPercentEncoding()) + QStringLiteral(".jpg"),
                 QUrl::TolerantMode);
-    m_client.get(url, owner, [done](const ServiceReply& r) {
-        done(r.ok ? QImage::fromData(r.body, "JPEG") : QImage());
-    });
+    m_client.get(url, owner,
+                 [done](const ServiceReply& r) { done(r.ok ? DecodePhoto(r.body) : QImage()); });
 }
 
 void ServiceCalls::readGameRecords(qint64 gid, QObject* owner,

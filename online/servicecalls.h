@@ -55,7 +55,8 @@ class ServiceCalls {
                      QObject* owner, Done<bool> done);
     void uploadPhoto(const QByteArray& nick, const QByteArray& pw, const QByteArray& jpeg,
                      QObject* owner, Done<bool> done);
-    // A null image when there is no photo or it is not a JPEG.
+    // The photo at 200 x 250; a null image when there is none or it is not a whole JPEG within
+    // the limits of DecodePhoto.
     void downloadAvatar(const QByteArray& nick, QObject* owner, Done<QImage> done);
     void readGameRecords(qint64 gid, QObject* owner,
                          Done<ServiceRead<std::array<TQelRecord, 10>>> done);

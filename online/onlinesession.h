@@ -27,6 +27,10 @@ struct OnlineAccount {
     TInfo14 president;
     QImage ownPhoto;       // slot 1
     QImage presidentPhoto; // slot 2
+    // Slots 11..14: the seats of the tournament table the lobby shows (two-seat tables use two).
+    std::array<QImage, 4> seatPhotos;
+    // The tournament top ten's order, kept for the run.
+    TourRanking tourTopOrder = TourRanking::Score;
     bool userFileExists = false;
 };
 

@@ -10,6 +10,7 @@
 #include "options.h"
 #include "ratedgame.h"
 #include "tformserverinfo.h"
+#include "tourtoptenpanel.h"
 #include "tqelcardsbutton.h"
 #include "wordtable.h"
 
@@ -59,6 +60,7 @@ TFormServerRead::TFormServerRead(OnlineSession& online, Options& passport, const
       m_offered(simple ? QList<int>{3, 4, 2} : QList<int>{1, 2, 3, 4, 5, 6, 7}),
       m_title(new QLabel(this)), m_rows(new QTableWidget(10, 6, this)), m_count(new QLabel(this)),
       m_own(new QLabel(this)), m_noConnect(new QLabel(words.Word("NoConnect"), this)),
+      m_tournament(new TourTopTenPanel(online, words, pictures, std::nullopt, this)),
       m_refresh(new TQelCardsButton(words.Word("Refresh"), this)),
       m_passportButton(new TQelCardsButton(words.Word("Passport"), this)),
       m_close(new TQelCardsButton(words.Word("Close"), this)), m_refreshPause(new QTimer(this)) {
@@ -107,6 +109,12 @@ TFormServerRead::TFormServerRead(OnlineSession& online, Options& passport, const
     m_rows->horizontalHeader()->setStretchLastSection(true);
     m_rows->setMinimumSize(480, 10 * QFontMetrics(text).height() + 40);
     right->addWidget(m_rows, 1);
+    m_tournament->hide();
+    right->addWidget(m_tournament, 1);
+    connect(m_tournament, &TourTopTenPanel::loaded, this, [this](bool ok) {
+        if (m_table == 5)
+            finished(ok);
+    });
     for (QLabel* label : {m_count, m_own}) {
         label->setFont(text);
         right->addWidget(label);
@@ -193,9 +201,12 @@ void TFormServerRead::load() {
         emit tableShown(table, true);
         return;
     }
+    m_rows->setVisible(table != 5);
+    m_tournament->setVisible(table == 5);
     if (table == 5) {
-        // The tournament's top ten is not served yet.
-        finished(false);
+        ++m_loads;
+        m_waiting = true;
+        m_tournament->load();
         return;
     }
     ++m_loads;
@@ -276,13 +287,19 @@ void TFormServerRead::load() {
 
 void TFormServerRead::finished(bool ok) {
     m_waiting = false;
-    m_noConnect->setVisible(!ok);
-    if (m_table != 5)
-        m_refreshPause->start();
+    // The tournament table says "No Connect" in its own place, below its selector.
+    m_noConnect->setVisible(!ok && m_table != 5);
+    m_refreshPause->start();
     emit tableShown(m_table, ok);
 }
 
+bool TFormServerRead::waiting() const {
+    return m_waiting || (m_table == 5 && m_tournament->waiting());
+}
+
 QStringList TFormServerRead::rowTexts() const {
+    if (m_table == 5)
+        return m_tournament->rowTexts();
     QStringList rows;
     for (int r = 0; r < m_rows->rowCount(); ++r) {
         QStringList cells;
@@ -307,7 +324,7 @@ QString TFormServerRead::countText() const {
 }
 
 bool TFormServerRead::noConnect() const {
-    return m_noConnect->isVisibleTo(this);
+    return m_noConnect->isVisibleTo(this) || (m_table == 5 && m_tournament->noConnect());
 }
 
 } // namespace varko

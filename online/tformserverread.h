@@ -15,6 +15,7 @@ namespace varko {
 
 class CardPictureStore;
 class OnlineSession;
+class TourTopTenPanel;
 class TQelCardsButton;
 class WordTable;
 struct Options;
@@ -50,8 +51,10 @@ class TFormServerRead : public QDialog {
     QStringList ownTexts() const;
     QString countText() const;
     bool noConnect() const;
-    bool waiting() const { return m_waiting; }
+    bool waiting() const;
     TQelCardsButton* refreshButton() const { return m_refresh; }
+    // The tournament table (5).
+    TourTopTenPanel* tournament() const { return m_tournament; }
     // How many times a table was asked of the server.
     int loads() const { return m_loads; }
 
@@ -76,6 +79,7 @@ class TFormServerRead : public QDialog {
     QLabel* m_count;
     QLabel* m_own;
     QLabel* m_noConnect;
+    TourTopTenPanel* m_tournament;
     TQelCardsButton *m_refresh, *m_passportButton, *m_close;
     QTimer* m_refreshPause;
     QList<LocalTopRow> m_local[2];

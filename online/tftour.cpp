@@ -1,10 +1,14 @@
 #include "tftour.h"
 
+#include "cardpicturestore.h"
 #include "cp1251.h"
 #include "fontroles.h"
 #include "onlinesession.h"
+#include "tformtourtop10.h"
+#include "tourseatphotos.h"
 #include "tqelcardsbutton.h"
 #include "windowgraphics.h"
+#include "windowlook.h"
 #include "wordtable.h"
 
 #include <QCloseEvent>
@@ -49,18 +53,20 @@ QPixmap StatePicture(const WindowGraphics& graphics, bool on) {
 
 } // namespace
 
-TFTour::TFTour(OnlineSession& online, const WordTable& words, const FontRoles& fonts,
+TFTour::TFTour(OnlineSession& online, const WordTable& words, const CardPictureStore& pictures,
                const WindowGraphics& graphics, QWidget* parent)
-    : QDialog(parent), m_online(online), m_words(words), m_fonts(fonts), m_graphics(graphics),
-      m_welcome(new QLabel(this)), m_state(new QLabel(this)),
-      m_panel(new QTableWidget(kPanelRowCount, 2, this)),
+    : QDialog(parent), m_online(online), m_words(words), m_pictures(pictures),
+      m_fonts(pictures.Fonts()), m_graphics(graphics), m_welcome(new QLabel(this)),
+      m_state(new QLabel(this)), m_panel(new QTableWidget(kPanelRowCount, 2, this)),
+      m_photos(new TourSeatPhotos(online, words, pictures, this)),
       m_refresh(new TQelCardsButton(words.Word("Refresh"), this)),
       m_close(new TQelCardsButton(words.Word("Close"), this)),
       m_top(new TQelCardsButton(words.Word("Top10"), this)), m_timer(new QTimer(this)) {
     setObjectName(QStringLiteral("TFTour"));
     setWindowTitle(words.Word("WorldOnlineTournament"));
-    const QFont text = fonts.font(FontRole::Serif, fonts.FontSize(15, FontRole::Serif));
-    const QFont buttons = fonts.font(FontRole::Decor, fonts.FontSize(16, FontRole::Decor), true);
+    const QFont text = m_fonts.font(FontRole::Serif, m_fonts.FontSize(15, FontRole::Serif));
+    const QFont buttons =
+        m_fonts.font(FontRole::Decor, m_fonts.FontSize(16, FontRole::Decor), true);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 8, 12, 12);
@@ -96,6 +102,7 @@ TFTour::TFTour(OnlineSession& online, const WordTable& words, const FontRoles& f
     m_panel->setFixedSize(m_panel->columnWidth(0) + m_panel->columnWidth(1) + 4,
                           m_panel->rowHeight(0) * kPanelRowCount + 4);
     resultsLayout->addWidget(m_panel);
+    resultsLayout->addWidget(m_photos, 0, Qt::AlignHCenter);
     resultsLayout->addStretch();
     middle->addWidget(results, 0, Qt::AlignTop);
 
@@ -123,6 +130,10 @@ TFTour::TFTour(OnlineSession& online, const WordTable& words, const FontRoles& f
             button->setToolTip(m_words.Word("Rules") + QStringLiteral("\n") + rules);
             connect(button, &QPushButton::clicked, this,
                     [this, table, seat] { seatClicked(table, seat); });
+            connect(button, &TQelCardsButton::mouseEntered, this, [this, table] {
+                m_pointedTable = table;
+                showSeatPhotos();
+            });
             grid->addWidget(button, table - 1, seat);
             m_seats[std::size_t(table - 1)][std::size_t(seat - 1)] = button;
         }
@@ -141,7 +152,7 @@ TFTour::TFTour(OnlineSession& online, const WordTable& words, const FontRoles& f
     }
     layout->addLayout(bottom);
     connect(m_refresh, &QPushButton::clicked, this, &TFTour::refresh);
-    connect(m_top, &QPushButton::clicked, this, &TFTour::topTenWanted);
+    connect(m_top, &QPushButton::clicked, this, &TFTour::openTopTen);
     connect(m_close, &QPushButton::clicked, this, &QDialog::close);
 
     m_timer->setInterval(kRefreshMs);
@@ -304,6 +315,7 @@ void TFTour::applyLobby() {
     const bool locked = m_lobby.holdsSeat() && on;
     for (TQelCardsButton* button : {m_refresh, m_close, m_top})
         button->setEnabled(!locked);
+    showSeatPhotos();
     emit refreshed();
 }
 
@@ -372,6 +384,28 @@ void TFTour::giveUpSeat() {
                               m_online.account().CurrentUser.Pw, this, [](int) {});
     m_lobby.ownTable = m_lobby.ownSeat = 0;
     emit seatLeft();
+}
+
+void TFTour::showSeatPhotos() {
+    // The own table while a seat is held, otherwise the table last pointed at if anybody sits
+    // there.
+    int table = m_lobby.holdsSeat() ? m_lobby.ownTable : m_pointedTable;
+    if (table < 1 || table > kTourTables || !m_lobby.serverOn)
+        table = 0;
+    const TQelTable& row = m_tables[std::size_t(qMax(table, 1) - 1)];
+    if (table != 0 && row.seatFree(1) && row.seatFree(2))
+        table = 0;
+    m_photos->showTable(table, row);
+}
+
+void TFTour::openTopTen() {
+    auto* window = new TFormTourTop10(m_online, m_words, m_pictures, m_client, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    // The top ten wears the lobby's dress.
+    if (const auto* look = findChild<WindowLook*>(QString(), Qt::FindDirectChildrenOnly))
+        new WindowLook(*window, {QStringLiteral("Tour"), QStringLiteral("Tour")}, look->settings(),
+                       m_graphics, m_fonts);
+    window->open();
 }
 
 } // namespace varko

@@ -16,8 +16,10 @@ class QTimer;
 
 namespace varko {
 
+class CardPictureStore;
 struct FontRoles;
 class OnlineSession;
+class TourSeatPhotos;
 class TQelCardsButton;
 class WindowGraphics;
 class WordTable;
@@ -27,7 +29,7 @@ class TFTour : public QDialog {
   public:
     static constexpr int kRefreshMs = 10000;
 
-    TFTour(OnlineSession& online, const WordTable& words, const FontRoles& fonts,
+    TFTour(OnlineSession& online, const WordTable& words, const CardPictureStore& pictures,
            const WindowGraphics& graphics, QWidget* parent = nullptr);
 
     // The local player's address as the public-address lookup found it; empty when unknown.
@@ -50,6 +52,8 @@ class TFTour : public QDialog {
     TQelCardsButton* refreshButton() const { return m_refresh; }
     TQelCardsButton* closeButton() const { return m_close; }
     TQelCardsButton* topButton() const { return m_top; }
+    // The photos of the seats of the own table, or of the table last pointed at.
+    TourSeatPhotos* seatPhotos() const { return m_photos; }
 
     // Reads the player's figures, the tables and the server state again.
     void refresh();
@@ -59,7 +63,6 @@ class TFTour : public QDialog {
     void seatTaken(int table, int seat, const QByteArray& host, quint16 port);
     // The seat was given up (by the player or because the server went off).
     void seatLeft();
-    void topTenWanted();
     void soundRequested(const QString& name);
     void refreshed();
 
@@ -73,12 +76,15 @@ class TFTour : public QDialog {
     void takeSeat(int table, int seat);
     void leaveSeat(int table, int seat);
     void giveUpSeat();
+    void openTopTen();
+    void showSeatPhotos();
     void applyLobby();
     void showPanel(qint64 place, bool placeRead);
     void setBusy(int delta);
 
     OnlineSession& m_online;
     const WordTable& m_words;
+    const CardPictureStore& m_pictures;
     const FontRoles& m_fonts;
     const WindowGraphics& m_graphics;
     TQelClient m_client;
@@ -90,10 +96,12 @@ class TFTour : public QDialog {
     QByteArray m_serverAddress;
     qint64 m_basePort = 0;
     int m_waiting = 0;
+    int m_pointedTable = 0;
 
     QLabel* m_welcome;
     QLabel* m_state;
     QTableWidget* m_panel;
+    TourSeatPhotos* m_photos;
     std::array<std::array<TQelCardsButton*, 2>, kTourTables> m_seats{};
     TQelCardsButton* m_refresh;
     TQelCardsButton* m_close;

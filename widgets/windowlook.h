@@ -48,6 +48,8 @@ class WindowLook : public QObject {
     // The design actually shown: a purple or concise window whose pictures are missing is shown
     // gray aristocratic instead.
     WindowDesign design() const { return m_design; }
+    // The settings the window was dressed with, for the windows it opens.
+    const WindowLookSettings& settings() const { return m_settings; }
     int bandHeight() const { return m_band; }
     // The purple design's icon animation: milliseconds a frame (0 without the animation).
     int iconInterval() const;

@@ -22,7 +22,7 @@ class TourWindow : public OnlineWindows {
         signIn("Ann", "Ann-secret");
     }
     std::unique_ptr<TFTour> open() {
-        auto window = std::make_unique<TFTour>(*m_online, m_words, m_pictures.Fonts(), m_graphics);
+        auto window = std::make_unique<TFTour>(*m_online, m_words, m_pictures, m_graphics);
         window->showMessage = [this](const QString& text) { m_messages.append(text); };
         QSignalSpy refreshed(window.get(), &TFTour::refreshed);
         window->show();

@@ -4,13 +4,13 @@
 #include "onlinesession.h"
 #include "options.h"
 #include "serverkit.h"
+#include "spinuntil.h"
 #include "tformlink.h"
 #include "tformserverinfo.h"
 #include "tformserverread.h"
 #include "tformserverwrite.h"
 #include "tqelcardsbutton.h"
 #include "wordtable.h"
-#include "spinuntil.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -129,14 +129,14 @@ TEST_F(WorldTables, EveryTableShowsTheServersRows) {
         {1, {"1.|||Ann|Oslo|150,500", "2.|||Bob|Oslo|12,250"}},
         {2, {"1.|||Bob|Oslo, 1-011|2500", "2.|||Ann|Oslo, 1-011|2100"}},
         {4, {"1.|||Droid|Nice, 1-011|1500"}},
-        {5, {}},
+        {5, {}}, // nobody has played in the tournament yet
         {6, {"1.|||Mr.X||3000"}},
     };
     window->setLocalTable(6, {{"Mr.X", 3000}});
     for (const auto& c : cases) {
         choose(*window, c.table);
         EXPECT_EQ(window->rowTexts(), c.rows) << c.table;
-        EXPECT_EQ(window->noConnect(), c.table == 5) << c.table;
+        EXPECT_FALSE(window->noConnect()) << c.table;
     }
 
     // The refresh waits 10 s after a load: pressing it at once loads nothing.

@@ -60,7 +60,8 @@ QString ServerBinary() {
         .filePath(QStringLiteral("../server/varko-server"));
 }
 
-// A photo as a member would upload: a portrait-shaped picture with the member's initial.
+} // namespace
+
 QByteArray SamplePhoto(QColor colour, QChar initial) {
     QImage image(QSize(200, 250), QImage::Format_RGB32);
     QPainter p(&image);
@@ -87,6 +88,8 @@ QByteArray SamplePhoto(QColor colour, QChar initial) {
     image.save(&buffer, "JPEG", 85);
     return bytes;
 }
+
+namespace {
 
 struct Member {
     const char* nick;

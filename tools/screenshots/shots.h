@@ -4,6 +4,7 @@
 #include "appcontext.h"
 #include "tform1.h"
 
+#include <QColor>
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
@@ -67,5 +68,10 @@ bool gifScreens(const QString& folder);
 bool onlineScreens(const QString& folder);
 // The main window with the club directory's message at start-up.
 bool onlineMenuScreen(const QString& folder);
+// A photo as a member would upload: a portrait-shaped picture with the member's initial.
+QByteArray SamplePhoto(QColor colour, QChar initial);
+// The tournament lobby with the photos of a table's players, and the tournament top ten, in two
+// designs, against a server whose tables have seen a few games.
+bool tourTopScreens(const QString& folder);
 
 } // namespace varko

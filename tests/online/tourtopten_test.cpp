@@ -75,6 +75,9 @@ class TourTopTen : public OnlineWindows {
             sit(i + 1, 2, pairs[i].second);
             for (int seat : {1, 2}) {
                 players.push_back(std::make_unique<ScriptedTournamentClient>(seat, 7 * i + seat));
+                // Seat 1 never begins, so no game can end before he leaves it.
+                if (seat == 1)
+                    players.back()->goSilentAfter(0);
                 players.back()->connectTo(QStringLiteral("127.0.0.1"), quint16(m_basePort + i));
             }
         }

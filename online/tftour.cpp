@@ -64,9 +64,9 @@ TFTour::TFTour(OnlineSession& online, const WordTable& words, const CardPictureS
       m_top(new TQelCardsButton(words.Word("Top10"), this)), m_timer(new QTimer(this)) {
     setObjectName(QStringLiteral("TFTour"));
     setWindowTitle(words.Word("WorldOnlineTournament"));
-    const QFont text = m_fonts.font(FontRole::Serif, m_fonts.FontSize(15, FontRole::Serif));
-    const QFont buttons =
-        m_fonts.font(FontRole::Decor, m_fonts.FontSize(16, FontRole::Decor), true);
+    const FontRoles& fonts = m_fonts;
+    const QFont text = fonts.font(FontRole::Serif, fonts.FontSize(15, FontRole::Serif));
+    const QFont buttons = fonts.font(FontRole::Decor, fonts.FontSize(16, FontRole::Decor), true);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 8, 12, 12);

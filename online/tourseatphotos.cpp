@@ -44,7 +44,7 @@ TourSeatPhotos::TourSeatPhotos(OnlineSession& online, const WordTable& words,
 }
 
 QString TourSeatPhotos::nickShown(int seat) const {
-    return m_nick[seat - 1]->text();
+    return m_nicks[seat - 1];
 }
 
 void TourSeatPhotos::showTable(int table, const TQelTable& row) {
@@ -87,8 +87,12 @@ void TourSeatPhotos::showSeats() {
         m_online.account().seatPhotos[std::size_t(seat - 1)] = real ? shown : QImage();
         m_real[seat - 1] = real;
         m_photo[seat - 1]->setPixmap(shown.isNull() ? QPixmap() : QPixmap::fromImage(shown));
-        m_nick[seat - 1]->setText(m_row.seatFree(seat) ? m_words.Word("Free")
-                                                       : FromCp1251(player.Nick));
+        // A long nick is cut short under the photo and shown whole in the hint.
+        QLabel* label = m_nick[seat - 1];
+        m_nicks[seat - 1] = m_row.seatFree(seat) ? m_words.Word("Free") : FromCp1251(player.Nick);
+        label->setText(label->fontMetrics().elidedText(m_nicks[seat - 1], Qt::ElideRight,
+                                                       label->contentsRect().width()));
+        label->setToolTip(m_nicks[seat - 1]);
     }
     if (m_pending.isEmpty())
         emit photosShown();

@@ -48,6 +48,7 @@ class TourSeatPhotos : public QWidget {
     QLabel* m_heading;
     QLabel* m_photo[2];
     QLabel* m_nick[2];
+    QString m_nicks[2];
     bool m_real[2] = {false, false};
     // Photos read so far (a null image: the player has none) and those still being read.
     QHash<QByteArray, QImage> m_cache;

@@ -26,6 +26,10 @@
 #include "tformserverwrite.h"
 #include "tformspeed.h"
 #include "tformthank.h"
+#include "tformtourtop10.h"
+#include "tftour.h"
+#include "tourseatphotos.h"
+#include "tourtoptenpanel.h"
 #include "tformtopten.h"
 #include "tformwait.h"
 #include "tfstat.h"
@@ -359,6 +363,50 @@ TEST_F(EveryLanguage, WorldTablesPassportAndChat) {
         [&](QWidget& w) {
             auto& window = static_cast<TFormChat&>(w);
             waitFor([&] { return !window.waiting(); });
+        });
+}
+
+TEST_F(EveryLanguage, TournamentLobbyAndTopTen) {
+    ASSERT_TRUE(SaveServerAddressFile(folder.path(), QUrl("http://127.0.0.1:1/directory")));
+    OnlineSession online(folder.path());
+    online.account().CurrentUser.Nick = "Bartholomew1";
+    const auto waitFor = [](const std::function<bool()>& done) {
+        for (int i = 0; i < 200 && !done(); ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    // The longest nick waits at a table; its photo cannot be read.
+    TQelTable table;
+    table.Seat[0].Nick = "Bartholomew1";
+    checkInEveryLanguage(
+        [&] {
+            return std::make_unique<TFTour>(online, context.words, context.pictures,
+                                            context.graphics);
+        },
+        [&](QWidget& w) {
+            auto& lobby = static_cast<TFTour&>(w);
+            waitFor([&] { return !lobby.waiting(); });
+            lobby.seatPhotos()->showTable(10, table);
+            waitFor([&] { return !lobby.seatPhotos()->waiting(); });
+        });
+    TQelClient player;
+    player.Nick = "Bartholomew1";
+    checkInEveryLanguage(
+        [&] {
+            return std::make_unique<TFormTourTop10>(online, context.words, context.pictures,
+                                                    player);
+        },
+        [&](QWidget& w) {
+            auto& top = static_cast<TFormTourTop10&>(w);
+            waitFor([&] { return !top.panel()->waiting(); });
+        });
+    checkInEveryLanguage(
+        [&] {
+            return std::make_unique<TFormServerRead>(online, context.options, context.words,
+                                                     context.pictures, 5, false);
+        },
+        [&](QWidget& w) {
+            auto& world = static_cast<TFormServerRead&>(w);
+            waitFor([&] { return !world.waiting(); });
         });
 }
 

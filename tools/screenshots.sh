@@ -4,7 +4,8 @@
 # the general count, the menu's picture design, four windows in each of the four designs, the
 # radio window in each design, the options window, menu and table in Russian, German and
 # Japanese, the menu's holiday calendar, a recorded deal's GIF, the online windows against a
-# server of their own, and a game and the cards on a screen of twice the density, into docs/.
+# server of their own, the tournament lobby and top ten after games at the server's tables, and a
+# game and the cards on a screen of twice the density, into docs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh test >/dev/null

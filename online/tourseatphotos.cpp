@@ -25,6 +25,7 @@ TourSeatPhotos::TourSeatPhotos(OnlineSession& online, const WordTable& words,
     m_heading->setObjectName(QStringLiteral("SeatPhotosTable"));
     m_heading->setFont(fonts.font(FontRole::Serif, fonts.FontSize(15, FontRole::Serif), true));
     m_heading->setAlignment(Qt::AlignCenter);
+    m_heading->setTextFormat(Qt::PlainText);
     grid->addWidget(m_heading, 0, 0, 1, 2);
     for (int seat = 0; seat < 2; ++seat) {
         m_photo[seat] = new QLabel(this);
@@ -36,6 +37,8 @@ TourSeatPhotos::TourSeatPhotos(OnlineSession& online, const WordTable& words,
         m_nick[seat]->setObjectName(QStringLiteral("SeatNick%1").arg(seat + 1));
         m_nick[seat]->setFont(text);
         m_nick[seat]->setAlignment(Qt::AlignCenter);
+        // Nicks come from the server: never read as markup.
+        m_nick[seat]->setTextFormat(Qt::PlainText);
         m_nick[seat]->setFixedWidth(kShownSize.width() + 8);
         grid->addWidget(m_photo[seat], 1, seat, Qt::AlignCenter);
         grid->addWidget(m_nick[seat], 2, seat, Qt::AlignCenter);

@@ -298,21 +298,7 @@ bool TFormServerRead::waiting() const {
 }
 
 QStringList TFormServerRead::rowTexts() const {
-    if (m_table == 5)
-        return m_tournament->rowTexts();
-    QStringList rows;
-    for (int r = 0; r < m_rows->rowCount(); ++r) {
-        QStringList cells;
-        bool any = false;
-        for (int c = 0; c < m_rows->columnCount(); ++c) {
-            const QTableWidgetItem* item = m_rows->item(r, c);
-            cells << (item ? item->text() : QString());
-            any = any || item;
-        }
-        if (any)
-            rows << cells.join(u'|');
-    }
-    return rows;
+    return m_table == 5 ? m_tournament->rowTexts() : TourTopTenPanel::RowTexts(*m_rows);
 }
 
 QStringList TFormServerRead::ownTexts() const {

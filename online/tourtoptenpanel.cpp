@@ -188,13 +188,13 @@ bool TourTopTenPanel::noConnect() const {
     return m_noConnect->isVisibleTo(this);
 }
 
-QStringList TourTopTenPanel::rowTexts() const {
+QStringList TourTopTenPanel::RowTexts(const QTableWidget& table) {
     QStringList rows;
-    for (int r = 0; r < m_rows->rowCount(); ++r) {
+    for (int r = 0; r < table.rowCount(); ++r) {
         QStringList cells;
         bool any = false;
-        for (int c = 0; c < m_rows->columnCount(); ++c) {
-            const QTableWidgetItem* item = m_rows->item(r, c);
+        for (int c = 0; c < table.columnCount(); ++c) {
+            const QTableWidgetItem* item = table.item(r, c);
             cells << (item ? item->text() : QString());
             any = any || item;
         }

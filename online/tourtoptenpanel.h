@@ -44,7 +44,9 @@ class TourTopTenPanel : public QWidget {
     bool waiting() const { return m_waiting > 0; }
     bool noConnect() const;
     // The rows as shown: the cells' texts joined by '|'.
-    QStringList rowTexts() const;
+    QStringList rowTexts() const { return RowTexts(*m_rows); }
+    // The filled rows of a top-ten table, each as its cells' texts joined by '|'.
+    static QStringList RowTexts(const QTableWidget& rows);
     qint64 place() const { return m_place; }
     // The place's caption and number as drawn; both empty for a medal or an unknown place.
     QString placeCaption() const;

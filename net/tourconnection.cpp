@@ -59,8 +59,11 @@ bool TourConnection::connected() const {
 }
 
 void TourConnection::send(const QByteArray& message) {
-    if (connected())
-        m_socket->write(TournamentFrame(message, m_seat));
+    if (!connected())
+        return;
+    const QByteArray frame = TournamentFrame(message, m_seat);
+    m_socket->write(frame);
+    emit frameSent(frame);
 }
 
 void TourConnection::sendChat(const QByteArray& text) {

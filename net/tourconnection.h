@@ -38,6 +38,8 @@ class TourConnection : public RemoteSeat {
     void opponentTimedOut();
     // The connection could not be made or broke with an error.
     void failed();
+    // A frame went out.
+    void frameSent(const QByteArray& frame);
 
   private:
     void onReadyRead();

@@ -33,10 +33,17 @@ TourPlay::TourPlay(AppContext& context, GameController& controller, GameStarter&
         if (m_state == State::Connecting)
             m_state = State::Connected;
     });
-    connect(&m_cs, &TourConnection::failed, this, &TourPlay::connectionLost);
-    connect(&m_cs, &TourConnection::peerDisconnected, this, &TourPlay::connectionLost);
-    connect(&m_cs, &TourConnection::opponentLeft, this, [this] { opponentGone(false); });
-    connect(&m_cs, &TourConnection::opponentTimedOut, this, [this] { opponentGone(true); });
+    // What the server sent before the end is applied first: the last moves and "xend" may have
+    // finished the game already.
+    const auto afterMoves = [this](std::function<void()> end) {
+        return [this, end] { m_controller.queue().whenIdle(end); };
+    };
+    connect(&m_cs, &TourConnection::failed, this, afterMoves([this] { connectionLost(); }));
+    connect(&m_cs, &TourConnection::peerDisconnected, this,
+            afterMoves([this] { connectionLost(); }));
+    connect(&m_cs, &TourConnection::opponentLeft, this, afterMoves([this] { opponentGone(false); }));
+    connect(&m_cs, &TourConnection::opponentTimedOut, this,
+            afterMoves([this] { opponentGone(true); }));
 
     connect(&controller, &GameController::tournamentGameStarting, this, &TourPlay::gameStarting);
     connect(&controller.port(), &QtTablePort::moveClockStarted, this, &TourPlay::clockStarted);
@@ -210,8 +217,11 @@ void TourPlay::endEarly(const char* sound, const QStringList& lines) {
         m_context.sounds.PlaySoundEffect(sound, false, m_context.options.soundOn);
     m_cs.close();
     m_controller.endTournamentGameEarly();
-    if (showNotice)
-        showNotice(lines);
+    // The notice waits for the user outside the game's presentation.
+    QTimer::singleShot(0, this, [this, lines] {
+        if (showNotice)
+            showNotice(lines);
+    });
 }
 
 void TourPlay::finishedGameLeft(const GameSession& session) {

@@ -238,7 +238,7 @@ void TourPlay::finishedGameLeft(const GameSession& session) {
     m_online.calls().readTourRating(
         m_online.account().CurrentUser.Nick, this,
         [this, entry, folder, before](const ServiceRead<TourFigures>& r) mutable {
-            if (!r.ok || r.value.score < 0 || m_context.programFolder.isEmpty())
+            if (!r.ok || m_context.programFolder.isEmpty())
                 return;
             entry.result = int(r.value.score - before);
             entry.rating = double(r.value.rating);

@@ -155,8 +155,7 @@ TEST_F(TourGame, AWholeGameThroughTheServerEndsWithTheSameTotalsAndTheServersRes
     EXPECT_EQ(a.TargetPoints, 501);
     EXPECT_EQ(ann().context.options.targetPoints, 501);
     // The server's deal closed both tournament windows; seat 1 begins, and its clock runs.
-    EXPECT_EQ(ann().tour->lobby(), nullptr);
-    EXPECT_EQ(bob().tour->lobby(), nullptr);
+    EXPECT_TRUE(SpinUntil([&] { return !ann().tour->lobby() && !bob().tour->lobby(); }));
     EXPECT_TRUE(a.Buttons[0].enabled);
     EXPECT_FALSE(b.Buttons[0].enabled);
     ASSERT_TRUE(SpinUntil([&] { return ann().table->shownMoveTimer(kSeatUser) == 26; }));
@@ -225,6 +224,7 @@ TEST_F(TourGame, AWholeGameThroughTheServerEndsWithTheSameTotalsAndTheServersRes
 
 TEST_F(TourGame, TheOpponentLeavingMidGameIsAWin) {
     seatBoth();
+    ASSERT_TRUE(SpinUntil([&] { return ann().session().Name[kSeatOpponent] == "Bob"; }));
     bob().controller->quitToMenu();
     ASSERT_TRUE(SpinUntil([&] { return !ann().notices.isEmpty(); }));
     EXPECT_EQ(ann().notices, (QStringList{"Player Bob interrupted the game!", "You won!"}));

@@ -8,6 +8,7 @@
 #include "historyfolder.h"
 #include "lansession.h"
 #include "onlinesession.h"
+#include "scoring.h"
 #include "scripteddriver.h"
 #include "serverkit.h"
 #include "spinuntil.h"
@@ -16,6 +17,7 @@
 #include "tourplay.h"
 #include "tqelcardsbutton.h"
 #include "userfile.h"
+#include "windowopener.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,6 +37,7 @@ struct Program {
     std::unique_ptr<GameController> controller;
     GameStarter* starter = nullptr;
     TourPlay* tour = nullptr;
+    WindowOpener* opener = nullptr;
     std::unique_ptr<ScriptedDriver> user;
     QStringList notices;
     QList<QByteArray> sent;
@@ -49,6 +52,9 @@ struct Program {
         controller->queue().setPacing(false);
         starter = new GameStarter(context, *controller, lan, window);
         tour = new TourPlay(context, *controller, *starter, *online, *table, window);
+        opener = new WindowOpener(context, controller->records(), window);
+        opener->setOnline(*online, {});
+        QObject::connect(opener, &WindowOpener::tournamentWanted, tour, &TourPlay::OpenTournament);
         tour->showNotice = [this](const QStringList& lines) { notices += lines; };
         tour->showLobbyMessage = [this](const QString& text) { notices += text; };
         QObject::connect(&tour->connection(), &TourConnection::frameSent,
@@ -108,9 +114,9 @@ class TourGame : public ::testing::Test {
         ASSERT_TRUE(SpinUntil([&] { return signedIn; }));
     }
 
-    // Opens the program's tournament window and sits down at the table.
+    // Opens the program's tournament window from the menu's icon and sits down at the table.
     static void sit(Program& p, int table, int seat) {
-        p.tour->OpenTournament();
+        p.opener->OpenMenuIcon(MenuScreen::Icon::Tournament);
         TFTour* lobby = p.tour->lobby();
         ASSERT_NE(lobby, nullptr);
         ASSERT_TRUE(SpinUntil([&] {
@@ -191,6 +197,8 @@ TEST_F(TourGame, AWholeGameThroughTheServerEndsWithTheSameTotalsAndTheServersRes
     EXPECT_NE(a.Total[kSeatUser], 0);
     EXPECT_EQ(ann().sentCount("xend"), 1);
     EXPECT_EQ(bob().sentCount("xend"), 0);
+    const std::string result = ResultMessage(a.Total[kSeatUser], a.Total[kSeatOpponent]);
+    EXPECT_TRUE(ann().sent.contains(TournamentFrame(QByteArray::fromStdString(result), 1)));
     EXPECT_TRUE(ann().notices.isEmpty()) << ann().notices.join('|').toStdString();
     EXPECT_TRUE(bob().notices.isEmpty()) << bob().notices.join('|').toStdString();
 

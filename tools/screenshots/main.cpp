@@ -1,6 +1,7 @@
 // Takes the README's screenshots: the menu screen and a game in progress at the window sizes
 // given on the command line, and the named sets ("lan", "count", "boards", "designs", "radio",
-// "languages", "online", or "dense" alone), written as PNG files into the folder given first.
+// "languages", "online", "tournament", or "dense" alone), written as PNG files into the folder
+// given first.
 
 #include "appcontext.h"
 #include "balloonhint.h"
@@ -299,6 +300,10 @@ int main(int argc, char** argv) {
         }
         if (QByteArray(argv[a]) == "onlinemenu") {
             ok &= onlineMenuScreen(folder);
+            continue;
+        }
+        if (QByteArray(argv[a]) == "tournament") {
+            ok &= tournamentScreens(folder);
             continue;
         }
         if (QByteArray(argv[a]) == "online") {

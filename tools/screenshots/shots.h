@@ -67,5 +67,7 @@ bool gifScreens(const QString& folder);
 bool onlineScreens(const QString& folder);
 // The main window with the club directory's message at start-up.
 bool onlineMenuScreen(const QString& folder);
+// The tournament window with occupied tables, and a tournament game as each player sees it.
+bool tournamentScreens(const QString& folder);
 
 } // namespace varko

@@ -138,7 +138,8 @@ bool ApplyTournamentDeal(Engine& e, std::string_view message, int tournamentSeat
     const bool newGame = !(s.TableActive && s.Tournament);
     if (!newGame && (s.Turn != TurnState::DealOver || s.AwaitExit))
         return false;
-    if (message.size() != kTournamentDealMessageSize || (tournamentSeat != 1 && tournamentSeat != 2))
+    if (message.size() != kTournamentDealMessageSize ||
+        (tournamentSeat != 1 && tournamentSeat != 2))
         return false;
     const auto deal = DecodeDealMessage(message);
     if (!deal)

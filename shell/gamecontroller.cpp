@@ -71,7 +71,9 @@ void GameController::JoinTournament(TourConnection& cs, const QString& ownName) 
     takeSeat(&cs);
     m_tour = &cs;
     m_tourName = ownName;
-    // A chat line shows in the colour of the seat that wrote it.
+    // A chat line shows in the colour of the seat that wrote it (connected once, whichever game
+    // the connection serves).
+    disconnect(&cs, &TourConnection::chatReceived, this, nullptr);
     connect(&cs, &TourConnection::chatReceived, this, [this](int seat, const QByteArray& text) {
         m_context.sounds.PlaySoundEffect("WToMenK", false, m_context.options.soundOn);
         emit chatLine(seat, FromCp1251(text));
@@ -96,9 +98,8 @@ void GameController::applyTournamentMessage(const LanMessage& message) {
         setUpGame(m_tourName, GameSlot::TournamentGame);
         m_computer.forecast = false;
     }
-    const QString opponent = newGame ? QString() : QString::fromStdString(s.Name[kSeatOpponent]);
-    if (!ApplyTournamentDeal(m_engine, bytes, m_tour->seat(), m_tourName.toStdString(),
-                             opponent.toStdString()))
+    // The opponent is named once the lobby says who sits there.
+    if (!ApplyTournamentDeal(m_engine, bytes, m_tour->seat(), m_tourName.toStdString(), {}))
         return;
     // A tournament is played by these rules, and the options keep them from now on.
     m_context.options.changeTrumpSeven = true;

@@ -194,7 +194,8 @@ void TForm1::connectWindows() {
             saveOptions();
     });
     connect(m_controller, &GameController::finishedGameLeft, m_online, &OnlineWiring::reportGame);
-    m_tour = new TourPlay(m_context, *m_controller, *m_starter, m_online->session(), *m_table, *this);
+    m_tour =
+        new TourPlay(m_context, *m_controller, *m_starter, m_online->session(), *m_table, *this);
     connect(m_opener, &WindowOpener::tournamentWanted, m_tour, &TourPlay::OpenTournament);
     connect(m_controller, &GameController::leftTable, this, &TForm1::showMenuScreen);
     connect(m_controller, &GameController::leftTable, m_opener, &WindowOpener::ShowCycleEnd,

@@ -41,7 +41,8 @@ TourPlay::TourPlay(AppContext& context, GameController& controller, GameStarter&
     connect(&m_cs, &TourConnection::failed, this, afterMoves([this] { connectionLost(); }));
     connect(&m_cs, &TourConnection::peerDisconnected, this,
             afterMoves([this] { connectionLost(); }));
-    connect(&m_cs, &TourConnection::opponentLeft, this, afterMoves([this] { opponentGone(false); }));
+    connect(&m_cs, &TourConnection::opponentLeft, this,
+            afterMoves([this] { opponentGone(false); }));
     connect(&m_cs, &TourConnection::opponentTimedOut, this,
             afterMoves([this] { opponentGone(true); }));
 
@@ -130,7 +131,8 @@ void TourPlay::gameStarting() {
                                         if (r.ok && !r.value.Nick.isEmpty() && r.value.Nick != "X")
                                             m_controller.setOpponentName(FromCp1251(r.value.Nick));
                                     });
-    const TQelClient& known = m_lobby->tables()[std::size_t(m_ownTable - 1)].Seat[std::size_t(other - 1)];
+    const TQelClient& known =
+        m_lobby->tables()[std::size_t(m_ownTable - 1)].Seat[std::size_t(other - 1)];
     if (known.Nick != "X")
         m_controller.setOpponentName(FromCp1251(known.Nick));
     m_lobby->gameStarted();

@@ -4,9 +4,9 @@
 // and ends the game when the opponent leaves or runs out of time, the local time runs out or the
 // server goes away.
 
+#include "tftour.h"
 #include "tourclock.h"
 #include "tourconnection.h"
-#include "tftour.h"
 
 #include <QObject>
 #include <QPointer>

@@ -64,8 +64,7 @@ TEST(TourConnection, BindsItsSeatAndHandsOnWholeMessagesOnly) {
     server->write(deal.mid(100) + TournamentFrame("hh30", 1) + TournamentFrame("shello", 1) +
                   TournamentFrame("a", 1));
     ASSERT_TRUE(waitFor([&] { return heard.events.size() == 4; }));
-    EXPECT_EQ(heard.events,
-              (QStringList{"deal b777 193", "move hh30 4", "chat 1 hello", "left"}));
+    EXPECT_EQ(heard.events, (QStringList{"deal b777 193", "move hh30 4", "chat 1 hello", "left"}));
 
     // A frame that stops arriving is dropped and does not swallow the next one.
     heard.events.clear();

@@ -105,12 +105,12 @@ class TourGame : public ::testing::Test {
         ASSERT_TRUE(SpinUntil([&] { return created >= 0; }));
         ASSERT_EQ(created, 0);
         bool signedIn = false;
-        p.online->calls().readAccount(user.Nick, user.Pw, nullptr,
-                                      [&](const ServiceRead<TQelUser>& read) {
-                                          ASSERT_TRUE(read.ok);
-                                          p.online->takeSignedIn(read.value, AccountState::SignedIn);
-                                          signedIn = true;
-                                      });
+        p.online->calls().readAccount(
+            user.Nick, user.Pw, nullptr, [&](const ServiceRead<TQelUser>& read) {
+                ASSERT_TRUE(read.ok);
+                p.online->takeSignedIn(read.value, AccountState::SignedIn);
+                signedIn = true;
+            });
         ASSERT_TRUE(SpinUntil([&] { return signedIn; }));
     }
 
@@ -119,9 +119,8 @@ class TourGame : public ::testing::Test {
         p.opener->OpenMenuIcon(MenuScreen::Icon::Tournament);
         TFTour* lobby = p.tour->lobby();
         ASSERT_NE(lobby, nullptr);
-        ASSERT_TRUE(SpinUntil([&] {
-            return !lobby->waiting() && lobby->seatButton(table, seat)->isEnabled();
-        }));
+        ASSERT_TRUE(SpinUntil(
+            [&] { return !lobby->waiting() && lobby->seatButton(table, seat)->isEnabled(); }));
         lobby->seatButton(table, seat)->click();
         ASSERT_TRUE(SpinUntil([&] { return p.tour->state() >= TourPlay::State::Connected; }));
     }
@@ -204,9 +203,8 @@ TEST_F(TourGame, AWholeGameThroughTheServerEndsWithTheSameTotalsAndTheServersRes
 
     // "Exit to menu" opened the tournament window again, and the history holds the change of
     // the tournament score, which is the server's own result of the game.
-    ASSERT_TRUE(SpinUntil([&] {
-        return ann().historyResult != -100000 && bob().historyResult != -100000;
-    }));
+    ASSERT_TRUE(SpinUntil(
+        [&] { return ann().historyResult != -100000 && bob().historyResult != -100000; }));
     EXPECT_EQ(ann().historyResult, a.Total[kSeatUser]);
     EXPECT_EQ(bob().historyResult, b.Total[kSeatUser]);
     EXPECT_NE(ann().tour->lobby(), nullptr);
@@ -265,6 +263,14 @@ TEST_F(TourGame, TheLocalClockRunningOutSendsTOutOnceAndTheOpponentWins) {
 
 TEST_F(TourGame, TheServerStoppingMidGameEndsTheGameOnBothSides) {
     seatBoth();
+    // A chat line crosses the table and shows in the colour of the seat that wrote it.
+    std::vector<std::pair<int, QString>> atBob;
+    QObject::connect(bob().controller.get(), &GameController::chatLine,
+                     [&](int colour, const QString& text) { atBob.emplace_back(colour, text); });
+    ann().controller->sendChat(QStringLiteral("Привет, Bob!"));
+    ASSERT_TRUE(SpinUntil([&] { return !atBob.empty(); }));
+    EXPECT_EQ(atBob, (std::vector<std::pair<int, QString>>{{1, QStringLiteral("Привет, Bob!")}}));
+
     m_server->kill();
     ASSERT_TRUE(SpinUntil([&] { return !ann().notices.isEmpty() && !bob().notices.isEmpty(); }));
     for (Program* p : {&ann(), &bob()}) {

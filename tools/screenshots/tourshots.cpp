@@ -66,9 +66,8 @@ void occupy(OnlineSession& online, int table, int seat, const TQelUser& member, 
     signIn(online, member);
     TQelClient client{member.Nick, score, 12, 0, "1-016", member.City, member.Sex, "10.0.0.7"};
     bool done = false;
-    online.calls().takeSeat(table, seat, '1', client, member.Pw, nullptr, [&done](int) {
-        done = true;
-    });
+    online.calls().takeSeat(table, seat, '1', client, member.Pw, nullptr,
+                            [&done](int) { done = true; });
     waitUntil([&] { return done; });
 }
 
@@ -139,9 +138,8 @@ bool tournamentScreens(const QString& folder) {
     ok &= annLobby != nullptr;
     if (annLobby) {
         annLobby->seatButton(1, 1)->click();
-        ok &= waitUntil([&] {
-            return ann.window->tourPlay().state() >= TourPlay::State::Connected;
-        });
+        ok &=
+            waitUntil([&] { return ann.window->tourPlay().state() >= TourPlay::State::Connected; });
     }
     ok &= signIn(bobOnline, Member("Bob", "Rome", 'M'));
     TFTour* bobLobby = openLobby(*bob.window);

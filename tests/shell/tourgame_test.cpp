@@ -228,6 +228,19 @@ TEST_F(TourGame, AWholeGameThroughTheServerEndsWithTheSameTotalsAndTheServersRes
     EXPECT_TRUE(nicks.contains("Ann") && nicks.contains("Bob")) << nicks.join(',').toStdString();
 }
 
+TEST_F(TourGame, LoggingOffBeforeAGameLeavesTheTable) {
+    sit(ann(), 7, 1);
+    TFTour* lobby = ann().tour->lobby();
+    ASSERT_TRUE(SpinUntil([&] { return !lobby->waiting(); }));
+    lobby->seatButton(7, 1)->click();
+    ASSERT_TRUE(SpinUntil([&] { return ann().tour->state() == TourPlay::State::None; }));
+    EXPECT_EQ(ann().sentCount("disA"), 1);
+    EXPECT_FALSE(ann().tour->connection().connected());
+    // The seat is free again for anybody.
+    sit(bob(), 7, 1);
+    EXPECT_TRUE(ann().notices.isEmpty());
+}
+
 TEST_F(TourGame, TheOpponentLeavingMidGameIsAWin) {
     seatBoth();
     ASSERT_TRUE(SpinUntil([&] { return ann().session().Name[kSeatOpponent] == "Bob"; }));

@@ -148,7 +148,8 @@ bool mirrored(const GameSession& a, const GameSession& b) {
     for (Seat seat : {1, 2})
         if (!(a.Hands[seat] == b.Hands[3 - seat]) || a.Total[seat] != b.Total[3 - seat])
             return false;
-    return a.Deck == b.Deck && a.TrickNo == b.TrickNo && a.TalonPos == b.TalonPos;
+    return a.Deck == b.Deck && a.TrickNo == b.TrickNo && a.TalonPos == b.TalonPos &&
+           a.TrickSlot == b.TrickSlot && a.DealStarted == b.DealStarted;
 }
 
 TEST_F(TourGame, AWholeGameThroughTheServerEndsWithTheSameTotalsAndTheServersResult) {
@@ -171,6 +172,13 @@ TEST_F(TourGame, AWholeGameThroughTheServerEndsWithTheSameTotalsAndTheServersRes
     ann().user = std::make_unique<ScriptedDriver>(ann().controller->engine(), 21);
     bob().user = std::make_unique<ScriptedDriver>(bob().controller->engine(), 22);
     ann().user->seat1Player = bob().user->seat1Player = [] {};
+    // The player whose clock runs, as each program last started it (seat 1 or 2 of its table):
+    // Ann's since the deal.
+    int annClock = kSeatUser, bobClock = kSeatOpponent, clockDisagreements = 0;
+    QObject::connect(&ann().controller->port(), &QtTablePort::moveClockStarted,
+                     [&](int seat) { annClock = seat; });
+    QObject::connect(&bob().controller->port(), &QtTablePort::moveClockStarted,
+                     [&](int seat) { bobClock = seat; });
     int agreements = 0;
     const bool ended = SpinUntil(
         [&] {
@@ -178,8 +186,11 @@ TEST_F(TourGame, AWholeGameThroughTheServerEndsWithTheSameTotalsAndTheServersRes
             if (ann().controller->queue().busy() || bob().controller->queue().busy())
                 return false;
             if (a.TableActive && b.TableActive && !a.GameFinished && a.DealNo == b.DealNo &&
-                mirrored(a, b))
+                mirrored(a, b)) {
                 ++agreements;
+                // Both programs run the same player's clock.
+                clockDisagreements += annClock != 3 - bobClock;
+            }
             if (a.TableActive)
                 ann().user->step();
             QApplication::processEvents(QEventLoop::AllEvents, 2);
@@ -190,6 +201,11 @@ TEST_F(TourGame, AWholeGameThroughTheServerEndsWithTheSameTotalsAndTheServersRes
         120000);
     ASSERT_TRUE(ended);
     EXPECT_GT(agreements, 30);
+    EXPECT_EQ(clockDisagreements, 0);
+    // Seat 1 alone begins, collects and asks for the next deal.
+    EXPECT_EQ(ann().sentCount("bnext"), a.DealNo - 1);
+    EXPECT_GT(ann().sentCount("xslt"), 0);
+    EXPECT_EQ(bob().sentCount("bnext") + bob().sentCount("xslt"), 0);
     EXPECT_TRUE(a.GameFinished && b.GameFinished);
     EXPECT_EQ(a.Total[kSeatUser], b.Total[kSeatOpponent]);
     EXPECT_EQ(a.Total[kSeatUser], -b.Total[kSeatUser]);

@@ -4,6 +4,7 @@
 #include "presentation.h"
 #include "scoring.h"
 #include "sounds.h"
+#include "tourclock.h"
 #include "wordkeys.h"
 
 namespace varko {
@@ -146,6 +147,8 @@ void CollectTrick(Engine& e) {
 
     if (s.TrickNo == 17)
         EndOfDeal(e);
+    // After the last trick the clock of the side that must press the next button runs.
+    SwitchMoveClock(e, ClockEvent::Collect);
 }
 
 bool ExchangeAllowed(const GameSession& s, Seat seat) {

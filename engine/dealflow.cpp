@@ -6,6 +6,7 @@
 #include "scoring.h"
 #include "sounds.h"
 #include "startdeal.h"
+#include "tourclock.h"
 #include "wordkeys.h"
 
 #include <string>
@@ -43,11 +44,9 @@ void beginPlay(Engine& e) {
     setButton(e, TableButton::Second, words::ReplaceTheSeven, false);
     OfferLayout(e, true);
     OfferExchange(e);
-    if (mode == GameMode::LanHost || mode == GameMode::Tournament) {
+    if (mode == GameMode::LanHost || mode == GameMode::Tournament)
         e.table.send(s.Turn == TurnState::Seat1ToPlay ? "h000" : "h-00");
-        if (mode == GameMode::Tournament)
-            e.table.startMoveClock(s.Turn == TurnState::Seat1ToPlay ? kSeatOpponent : kSeatUser);
-    }
+    SwitchMoveClock(e, ClockEvent::Begin);
 }
 
 void endLayout(Engine& e) {
@@ -139,6 +138,11 @@ void OnSecondButton(Engine& e) {
         LeaveFinishedGame(e);
         return;
     }
+    if (s.AwaitExit && s.Tournament && s.Turn == TurnState::GameOver &&
+        s.Buttons[1].caption == words::ExitToMenu) {
+        LeaveEndedTournamentGame(e);
+        return;
+    }
     if (s.Buttons[1].caption == words::ReplaceTheSeven && ExchangeAllowed(s, kSeatUser)) {
         sendMove(e, "h700");
         ExchangeTrumpSeven(e, kSeatUser);
@@ -163,8 +167,7 @@ void OnHandClick(Engine& e, MouseButton button, int position) {
         enableButton(e, TableButton::Second, false);
         setButton(e, TableButton::First, words::Ok, false);
         sendMove(e, positionMessage("hh", position));
-        if (s.Tournament)
-            e.table.startMoveClock(kSeatOpponent);
+        SwitchMoveClock(e, ClockEvent::LocalCard, s.NextSlot == 2);
         PlayCard(e, kSeatUser, position);
     } else if (s.Turn == TurnState::LayingOut) {
         if (!layoutAccepts(s, position)) {

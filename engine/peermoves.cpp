@@ -6,6 +6,7 @@
 #include "presentation.h"
 #include "scoring.h"
 #include "startdeal.h"
+#include "tourclock.h"
 #include "wordkeys.h"
 
 namespace varko {
@@ -72,6 +73,7 @@ bool ApplyPeerGameMessage(Engine& e, std::string_view m) {
         if (!followsTable(s) || s.DealStarted != 1)
             return false;
         peerBeginsDeal(e, kind == "h0");
+        SwitchMoveClock(e, ClockEvent::Begin);
         return true;
     }
     if (kind == "hh") {
@@ -79,7 +81,9 @@ bool ApplyPeerGameMessage(Engine& e, std::string_view m) {
         if (!peerToMove(s) || position < 1 || position > s.HandCount[kPeer] ||
             FollowRuleBroken(s, kPeer, position) != 0)
             return false;
+        const bool completes = s.NextSlot == 2;
         PlayCard(e, kPeer, position);
+        SwitchMoveClock(e, ClockEvent::ReceivedCard, completes);
         return true;
     }
     if (kind == "hs") {
@@ -126,6 +130,34 @@ std::optional<DealMessage> ApplyPeerDeal(Engine& e, std::string_view message) {
     ApplyDealMessage(s, *deal, true);
     StartDeal(e, DealKind::NextDeal);
     return deal;
+}
+
+bool ApplyTournamentDeal(Engine& e, std::string_view message, int tournamentSeat,
+                         const std::string& ownName, const std::string& opponentName) {
+    GameSession& s = e.session;
+    const bool newGame = !(s.TableActive && s.Tournament);
+    if (!newGame && (s.Turn != TurnState::DealOver || s.AwaitExit))
+        return false;
+    if (message.size() != kTournamentDealMessageSize ||
+        (tournamentSeat != 1 && tournamentSeat != 2))
+        return false;
+    const auto deal = DecodeDealMessage(message);
+    if (!deal)
+        return false;
+    if (newGame) {
+        s.Slot = GameSlot::TournamentGame;
+        s.LanGame = false;
+        s.Tournament = true;
+        s.TournamentSeat = tournamentSeat;
+        s.Name[kSeatUser] = ownName;
+        s.Name[kSeatOpponent] = opponentName;
+        s.ChangeTrumpSeven = true;
+        s.OvertrumpRequired = true;
+        s.TargetPoints = 501;
+    }
+    ApplyDealMessage(s, *deal, s.TournamentSeat == 1);
+    StartDeal(e, newGame ? DealKind::NewGame : DealKind::NextDeal);
+    return true;
 }
 
 } // namespace varko

@@ -8,13 +8,6 @@
 
 namespace varko {
 
-namespace {
-// The seat on this table that presses the controlling buttons in a tournament.
-Seat tournamentController(const GameSession& s) {
-    return s.TournamentSeat == 1 ? kSeatUser : kSeatOpponent;
-}
-} // namespace
-
 void EndOfDeal(Engine& e) {
     GameSession& s = e.session;
     s.NextFirstLeader = s.Leader;
@@ -36,8 +29,6 @@ void EndOfDeal(Engine& e) {
     if (s.Total[1] < s.TargetPoints && s.Total[2] < s.TargetPoints) {
         setButton(e, TableButton::First, words::NextRound, ControlsTable(s));
         setButton(e, TableButton::Second, words::ExitToMenu, false);
-        if (mode == GameMode::Tournament)
-            e.table.startMoveClock(tournamentController(s));
     } else {
         const bool networked = mode != GameMode::LocalVsComputer;
         if (networked) {
@@ -47,8 +38,6 @@ void EndOfDeal(Engine& e) {
         const bool canSum = mode != GameMode::Tournament || s.TournamentSeat == 1;
         setButton(e, TableButton::First, words::ToSumUpOfGame, canSum);
         setButton(e, TableButton::Second, words::ExitToMenu, false);
-        if (mode == GameMode::Tournament)
-            e.table.startMoveClock(tournamentController(s));
         s.Turn = TurnState::GameOver;
         if (networked)
             return;
@@ -108,6 +97,27 @@ void LeaveFinishedGame(Engine& e) {
         s.Tournament = false;
         e.table.openTournamentWindow();
     }
+}
+
+void EndTournamentGameEarly(Engine& e) {
+    GameSession& s = e.session;
+    if (!s.TableActive || !s.Tournament || s.GameFinished)
+        return;
+    s.AwaitExit = true;
+    s.Turn = TurnState::GameOver;
+    e.table.stopMoveClocks();
+    e.table.disableChatLine();
+    enableButton(e, TableButton::First, false);
+    setButton(e, TableButton::Second, words::ExitToMenu, true);
+}
+
+void LeaveEndedTournamentGame(Engine& e) {
+    GameSession& s = e.session;
+    e.table.restoreCaption();
+    s.TableActive = false;
+    s.Tournament = false;
+    e.table.returnToMenu();
+    e.table.openTournamentWindow();
 }
 
 std::string ResultMessage(int ownResult, int opponentResult) {

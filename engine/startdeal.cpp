@@ -4,6 +4,7 @@
 #include "dealmessage.h"
 #include "presentation.h"
 #include "sounds.h"
+#include "tourclock.h"
 #include "wordkeys.h"
 
 #include <utility>
@@ -166,6 +167,7 @@ void StartDeal(Engine& e, DealKind kind) {
         e.events->dealStarted(s);
     e.table.playSound(sounds::Shuffle, true);
     e.table.setMainTick(false);
+    SwitchMoveClock(e, ClockEvent::Deal);
     if (e.settings.saveGifs)
         e.table.startRecording();
 }

@@ -41,6 +41,9 @@ class TournamentFrameReader {
 class TournamentReceiver {
   public:
     std::vector<TournamentMessage> feed(const QByteArray& bytes);
+    bool holdsPartialMessage() const { return !m_pending.isEmpty(); }
+    // Forgets a frame or deal that stopped arriving, so that it cannot swallow what follows.
+    void dropPartial() { m_pending.clear(); }
 
   private:
     QByteArray m_pending;

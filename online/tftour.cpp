@@ -61,7 +61,8 @@ TFTour::TFTour(OnlineSession& online, const WordTable& words, const CardPictureS
       m_photos(new TourSeatPhotos(online, words, pictures, this)),
       m_refresh(new TQelCardsButton(words.Word("Refresh"), this)),
       m_close(new TQelCardsButton(words.Word("Close"), this)),
-      m_top(new TQelCardsButton(words.Word("Top10"), this)), m_timer(new QTimer(this)) {
+      m_top(new TQelCardsButton(words.Word("Top10"), this)), m_timer(new QTimer(this)),
+      m_watch(new QTimer(this)) {
     setObjectName(QStringLiteral("TFTour"));
     setWindowTitle(words.Word("WorldOnlineTournament"));
     const FontRoles& fonts = m_fonts;
@@ -157,6 +158,11 @@ TFTour::TFTour(OnlineSession& online, const WordTable& words, const CardPictureS
 
     m_timer->setInterval(kRefreshMs);
     connect(m_timer, &QTimer::timeout, this, &TFTour::refresh);
+    m_watch->setInterval(kWatchMs);
+    connect(m_watch, &QTimer::timeout, this, [this] {
+        if (takeConnectionFailure && takeConnectionFailure())
+            connectionFailed();
+    });
 
     const TQelUser& user = online.account().CurrentUser;
     m_client.Nick = user.Nick;
@@ -204,6 +210,7 @@ void TFTour::showEvent(QShowEvent* event) {
         refresh();
         m_timer->start();
     });
+    m_watch->start();
 }
 
 void TFTour::closeEvent(QCloseEvent* event) {
@@ -212,6 +219,7 @@ void TFTour::closeEvent(QCloseEvent* event) {
         return;
     }
     m_timer->stop();
+    m_watch->stop();
     QDialog::closeEvent(event);
 }
 
@@ -219,8 +227,32 @@ void TFTour::reject() {
     // Escape closes like "Close", and is refused the same way while a seat is held.
     if (!m_lobby.holdsSeat()) {
         m_timer->stop();
+        m_watch->stop();
         QDialog::reject();
     }
+}
+
+void TFTour::gameStarted() {
+    m_lobby.ownTable = m_lobby.ownSeat = 0;
+    m_timer->stop();
+    m_watch->stop();
+    done(QDialog::Accepted);
+}
+
+void TFTour::connectionFailed() {
+    if (showMessage)
+        showMessage(m_words.Word("ServerConnectionError"));
+    if (m_lobby.holdsSeat()) {
+        const QByteArray& pw = m_online.account().CurrentUser.Pw;
+        m_online.calls().takeSeat(m_lobby.ownTable, m_lobby.ownSeat, '0', EmptyTourClient(), pw,
+                                  this, [](int) {});
+        if (m_lobby.ownSeat == 1)
+            m_online.calls().takeSeat(m_lobby.ownTable, 2, '0', EmptyTourClient(), pw, this,
+                                      [](int) {});
+        m_lobby.ownTable = m_lobby.ownSeat = 0;
+        emit seatLeft();
+    }
+    refresh();
 }
 
 void TFTour::setBusy(int delta) {

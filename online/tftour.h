@@ -28,6 +28,7 @@ class TFTour : public QDialog {
     Q_OBJECT
   public:
     static constexpr int kRefreshMs = 10000;
+    static constexpr int kWatchMs = 1000;
 
     TFTour(OnlineSession& online, const WordTable& words, const CardPictureStore& pictures,
            const WindowGraphics& graphics, QWidget* parent = nullptr);
@@ -36,12 +37,17 @@ class TFTour : public QDialog {
     void setPublicAddress(const QByteArray& address) { m_client.IP = address; }
     // Shows a message; replaceable by tests.
     std::function<void(const QString& text)> showMessage;
+    // Asked every second: true once when the table's connection failed since the last question.
+    std::function<bool()> takeConnectionFailure;
 
     // The point size of the welcome line for a text of `length` characters.
     static int WelcomeFontSize(qsizetype length);
 
     const TQelClient& client() const { return m_client; }
     const LobbyState& lobby() const { return m_lobby; }
+    const TourTables& tables() const { return m_tables; }
+    // The server dealt at the own table: the seat is no longer the lobby's, and the window closes.
+    void gameStarted();
     bool waiting() const { return m_waiting > 0; }
     TQelCardsButton* seatButton(int table, int seat) const {
         return m_seats[std::size_t(table - 1)][std::size_t(seat - 1)];
@@ -78,6 +84,9 @@ class TFTour : public QDialog {
     void giveUpSeat();
     void openTopTen();
     void showSeatPhotos();
+    // The connection failed: the seat (and the table's second seat when ours is the first) is
+    // given up on the server.
+    void connectionFailed();
     void applyLobby();
     void showPanel(qint64 place, bool placeRead);
     void setBusy(int delta);
@@ -107,6 +116,7 @@ class TFTour : public QDialog {
     TQelCardsButton* m_close;
     TQelCardsButton* m_top;
     QTimer* m_timer;
+    QTimer* m_watch;
 };
 
 } // namespace varko

@@ -19,6 +19,8 @@ QString ClubRecords::clubPath(bool lanClub) const {
 PlayerRecord ClubRecords::loadPlayer(GameSlot slot, bool lanClub) {
     m_lanClub = lanClub;
     m_ratingMicro = 0;
+    if (slot == GameSlot::TournamentGame)
+        return m_tournament;
     PlayerRecord record;
     record.name = m_identity.name.trimmed().toStdString();
     const int n = static_cast<int>(slot);

@@ -39,12 +39,16 @@ class ClubRecords : public RecordsPort {
     // The rating the running game's profile started from (0 for a new player).
     std::int64_t startRatingMicro() const { return m_ratingMicro; }
 
+    // The tournament figures (games, score, rating) a tournament game starts from.
+    void setTournamentRecord(const PlayerRecord& record) { m_tournament = record; }
+
     PlayerRecord loadPlayer(GameSlot slot, bool lanClub) override;
     void storeResult(const GameSession& finished) override;
 
   private:
     QString m_folder;
     PlayerIdentity m_identity;
+    PlayerRecord m_tournament;
     std::int64_t m_ratingMicro = 0;
     bool m_lanClub = false;
     bool m_readOnly = false;

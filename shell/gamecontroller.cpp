@@ -4,11 +4,13 @@
 #include "appcontext.h"
 #include "cp1251.h"
 #include "dealflow.h"
+#include "dealmessage.h"
 #include "lansession.h"
 #include "optionsrules.h"
 #include "peermoves.h"
 #include "scoring.h"
 #include "tablewidget.h"
+#include "tourconnection.h"
 
 #include <chrono>
 
@@ -51,6 +53,7 @@ void GameController::takeSeat(RemoteSeat* seat) {
     if (m_seat)
         m_seat->disconnect(this);
     m_seat = seat;
+    m_tour = nullptr;
     if (!seat)
         return;
     connect(seat, &RemoteSeat::messageReceived, this, [this](const LanMessage& message) {
@@ -62,6 +65,60 @@ void GameController::takeSeat(RemoteSeat* seat) {
         m_queue.whenIdle([this, message] { applyReceived(message); });
     });
     connect(seat, &RemoteSeat::peerDisconnected, this, &GameController::onPeerDisconnected);
+}
+
+void GameController::JoinTournament(TourConnection& cs, const QString& ownName) {
+    takeSeat(&cs);
+    m_tour = &cs;
+    m_tourName = ownName;
+    // A chat line shows in the colour of the seat that wrote it (connected once, whichever game
+    // the connection serves).
+    disconnect(&cs, &TourConnection::chatReceived, this, nullptr);
+    connect(&cs, &TourConnection::chatReceived, this, [this](int seat, const QByteArray& text) {
+        m_context.sounds.PlaySoundEffect("WToMenK", false, m_context.options.soundOn);
+        emit chatLine(seat, FromCp1251(text));
+    });
+}
+
+void GameController::applyTournamentMessage(const LanMessage& message) {
+    GameSession& s = m_context.session;
+    if (message.kind == LanMessage::Kind::Game) {
+        if (s.TableActive && s.Tournament)
+            ApplyPeerGameMessage(m_engine, message.bytes.toStdString());
+        return;
+    }
+    if (message.kind != LanMessage::Kind::Deal || !m_tour)
+        return;
+    const std::string bytes = message.bytes.toStdString();
+    const bool newGame = !(s.TableActive && s.Tournament);
+    if (newGame) {
+        if (!DecodeDealMessage(bytes))
+            return;
+        emit tournamentGameStarting();
+        setUpGame(m_tourName, GameSlot::TournamentGame);
+        m_computer.forecast = false;
+    }
+    // The opponent is named once the lobby says who sits there.
+    if (!ApplyTournamentDeal(m_engine, bytes, m_tour->seat(), m_tourName.toStdString(), {}))
+        return;
+    // A tournament is played by these rules, and the options keep them from now on.
+    m_context.options.changeTrumpSeven = true;
+    m_context.options.overtrumpRequired = true;
+    m_context.options.targetPoints = 501;
+}
+
+void GameController::setOpponentName(const QString& name) {
+    m_queue.whenIdle([this, name] {
+        GameSession& s = m_context.session;
+        if (!s.TableActive || !s.Tournament)
+            return;
+        s.Name[kSeatOpponent] = name.toStdString();
+        m_port.showSay(kSeatOpponent, SayText{{}, s.Name[kSeatOpponent], SayText::Colour::Yellow});
+    });
+}
+
+void GameController::endTournamentGameEarly() {
+    m_queue.whenIdle([this] { EndTournamentGameEarly(m_engine); });
 }
 
 void GameController::releaseSeat() {
@@ -105,6 +162,10 @@ GameSetup GameController::setUpGame(const QString& ownName, GameSlot slot) {
 }
 
 void GameController::applyReceived(const LanMessage& message) {
+    if (m_tour) {
+        applyTournamentMessage(message);
+        return;
+    }
     GameSession& s = m_context.session;
     if (!s.TableActive || !s.LanGame)
         return;
@@ -201,7 +262,8 @@ void GameController::sendChat(const QString& text) {
     if (text.isEmpty() || !m_seat || !m_seat->connected())
         return;
     m_seat->sendChat(ToCp1251(text));
-    emit chatLine(m_context.session.LanRole, text);
+    const GameSession& s = m_context.session;
+    emit chatLine(s.Tournament ? s.TournamentSeat : s.LanRole, text);
 }
 
 void GameController::toggleForecast() {
@@ -242,6 +304,7 @@ void GameController::quitToMenu() {
     if (s.TableActive && !s.GameFinished && !s.Tournament)
         m_records.leaveGameEarly(s.Slot, s.LanGame);
     s.TableActive = false;
+    s.Tournament = false;
     emit leftTable();
 }
 

@@ -22,6 +22,7 @@ namespace varko {
 struct AppContext;
 class LanSession;
 class RemoteSeat;
+class TourConnection;
 class TableWidget;
 
 class GameController : public QObject {
@@ -42,6 +43,13 @@ class GameController : public QObject {
     // A game of network play on a connection whose peer has joined; the connection is seat 1
     // until the game is left. slot: the profile of the network club that plays, or a new player.
     void StartLanGame(LanSession& lan, const QString& ownName, GameSlot slot = GameSlot::NewPlayer);
+    // A tournament table's connection is seat 1 from now on; the game starts with the server's
+    // first deal, seated by the connection's seat and played under the account's nick.
+    void JoinTournament(TourConnection& cs, const QString& ownName);
+    // The opponent's nick once the lobby names it.
+    void setOpponentName(const QString& name);
+    // A tournament game ends without its sum-up; only "Exit to menu" is left.
+    void endTournamentGameEarly();
     // The main tick: seat 1's move in a local game, once everything before it has been shown.
     void tick();
     // The user's inputs; each takes effect after what is being shown has been shown.
@@ -68,6 +76,8 @@ class GameController : public QObject {
     void peerInterrupted(bool wasHost);
     // A chat line to show: sent or received, on a LAN in the colour of this side's role.
     void chatLine(int colourIndex, const QString& text);
+    // The server's first deal of a tournament game arrived: the table is to show.
+    void tournamentGameStarting();
     // After changePlayerName: false when the club could not be written and nothing changed.
     void nameChanged(bool changed, const QString& name);
 
@@ -75,6 +85,7 @@ class GameController : public QObject {
     // A new game of the user named ownName, by the rules of the options.
     GameSetup setUpGame(const QString& ownName, GameSlot slot);
     void applyReceived(const LanMessage& message);
+    void applyTournamentMessage(const LanMessage& message);
     void onPeerDisconnected();
     // Seat 1 is played over this connection from now on; none: by the computer.
     void takeSeat(RemoteSeat* seat);
@@ -91,6 +102,8 @@ class GameController : public QObject {
     Engine m_engine;
     ComputerPlayerOptions m_computer;
     bool m_tickPending = false;
+    TourConnection* m_tour = nullptr;
+    QString m_tourName;
 };
 
 } // namespace varko

@@ -56,6 +56,12 @@ void GameStarter::StartProfileGame(int slot) {
         m_controller.StartProfileGame(slot, name);
 }
 
+void GameStarter::StartTournamentGame(TourConnection& cs, const QString& nick) {
+    connect(&m_controller, &GameController::tournamentGameStarting, this,
+            &GameStarter::gameStarting, Qt::UniqueConnection);
+    m_controller.JoinTournament(cs, nick);
+}
+
 void GameStarter::offerConnection(TFormPassword& welcome, bool network) {
     if (network) {
         welcome.setRemembered(m_context.options.serverAddress, m_context.options.serverPort);

@@ -13,6 +13,7 @@ struct AppContext;
 class GameController;
 class LanSession;
 class TFormPassword;
+class TourConnection;
 
 class GameStarter : public QObject {
     Q_OBJECT
@@ -23,6 +24,9 @@ class GameStarter : public QObject {
     void StartNewPlayerGame();
     // Profile 1..5 of the club of the current mode; an empty profile starts nothing.
     void StartProfileGame(int slot);
+    // A seat at a tournament table was taken: the account's game there starts when the server
+    // deals on that connection.
+    void StartTournamentGame(TourConnection& cs, const QString& nick);
 
   signals:
     // The Welcome window was accepted: the table is to show before the first deal.

@@ -21,6 +21,7 @@
 #include "resourcelibrary.h"
 #include "startupfiles.h"
 #include "tablewidget.h"
+#include "tourplay.h"
 #include "windowopener.h"
 #include "wordmessagebox.h"
 
@@ -193,6 +194,9 @@ void TForm1::connectWindows() {
             saveOptions();
     });
     connect(m_controller, &GameController::finishedGameLeft, m_online, &OnlineWiring::reportGame);
+    m_tour =
+        new TourPlay(m_context, *m_controller, *m_starter, m_online->session(), *m_table, *this);
+    connect(m_opener, &WindowOpener::tournamentWanted, m_tour, &TourPlay::OpenTournament);
     connect(m_controller, &GameController::leftTable, this, &TForm1::showMenuScreen);
     connect(m_controller, &GameController::leftTable, m_opener, &WindowOpener::ShowCycleEnd,
             Qt::QueuedConnection);

@@ -23,6 +23,7 @@ class LanSession;
 class MenuScreen;
 class OnlineWiring;
 class TableWidget;
+class TourPlay;
 class WindowOpener;
 
 class TForm1 : public QWidget {
@@ -59,6 +60,7 @@ class TForm1 : public QWidget {
     void StartMusic();
     // The online services: the session, its start-up and the game reports.
     OnlineWiring& online() { return *m_online; }
+    TourPlay& tourPlay() { return *m_tour; }
     // Writes the options file (the statistics window saves once a like is counted).
     std::function<void()> saveOptions;
     // When set, questions are answered by this instead of a message box (for tests).
@@ -107,6 +109,7 @@ class TForm1 : public QWidget {
     GameStarter* m_starter;
     WindowOpener* m_opener;
     OnlineWiring* m_online;
+    TourPlay* m_tour = nullptr;
     QTimer* m_timer1;
     QTimer* m_timer2;
     QTimer* m_timerCal;

@@ -212,6 +212,12 @@ void WindowOpener::OpenMenuIcon(MenuScreen::Icon icon) {
         if (m_online)
             return OpenStatistics();
         break;
+    case MenuScreen::Icon::Tournament:
+        if (m_online && m_online->account().state != AccountState::SignedOut) {
+            emit tournamentWanted();
+            return;
+        }
+        break;
     case MenuScreen::Icon::Download:
         if (m_online && !m_online->downloadLink().isEmpty())
             return OpenDownload();

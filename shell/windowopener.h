@@ -58,6 +58,8 @@ class WindowOpener : public QObject {
     void networkPlayChanged();
     void picturesChanged();
     void fontsChanged();
+    // The tournament icon was clicked while an account is signed in.
+    void tournamentWanted();
 
   private:
     void OpenAccount();

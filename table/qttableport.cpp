@@ -77,8 +77,14 @@ void QtTablePort::setMainTick(bool running) {
     m_queue.pushInstant([this, running] { m_mainTick = running; });
 }
 
-void QtTablePort::startMoveClock(Seat) {}
-void QtTablePort::stopMoveClocks() {}
+void QtTablePort::startMoveClock(Seat seat) {
+    m_queue.pushInstant([this, seat] { emit moveClockStarted(seat); });
+}
+
+void QtTablePort::stopMoveClocks() {
+    m_queue.pushInstant([this] { emit moveClocksStopped(); });
+}
+
 void QtTablePort::startRecording() {
     m_queue.pushInstant([this] { emit recordingStarted(); });
 }
@@ -98,7 +104,9 @@ void QtTablePort::showForecast(int seat1Total, int seat2Total) {
     m_queue.pushInstant([this, caption] { m_table.showCaption(caption); });
 }
 
-void QtTablePort::openTournamentWindow() {}
+void QtTablePort::openTournamentWindow() {
+    m_queue.pushInstant([this] { emit tournamentWindowWanted(); });
+}
 
 void QtTablePort::returnToMenu() {
     m_queue.pushInstant([this] { emit leftTable(); });

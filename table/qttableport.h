@@ -35,14 +35,13 @@ class QtTablePort : public QObject, public TablePort {
     void disableChatLine() override;
     void showWaitingForDeal() override;
     void setMainTick(bool running) override;
-    // The move clocks of tournament play; nothing shows them yet.
+    // The move clocks of tournament play: whoever runs the clock hears it by signals.
     void startMoveClock(Seat seat) override;
     void stopMoveClocks() override;
     void startRecording() override;
     void finishRecording() override;
     void restoreCaption() override;
     void showForecast(int seat1Total, int seat2Total) override;
-    // The tournament window comes with tournament play; until then nothing opens.
     void openTournamentWindow() override;
     void returnToMenu() override;
     void speakCard(CardCode card) override;
@@ -56,6 +55,10 @@ class QtTablePort : public QObject, public TablePort {
     // The deal's recording starts once its table is drawn, and ends after its last picture.
     void recordingStarted();
     void recordingFinished();
+    // Tournament play: a seat's clock restarts at full time, both stop, the lobby opens again.
+    void moveClockStarted(varko::Seat seat);
+    void moveClocksStopped();
+    void tournamentWindowWanted();
 
   private:
     PresentationQueue& m_queue;

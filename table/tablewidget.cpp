@@ -97,6 +97,11 @@ void TableWidget::placePictures() {
     m_talon.place(m_layout.talon, m_pictures);
     m_centre.place(m_layout.centre, m_pictures);
     m_dealCounter.place(m_layout.dealCounter, m_pictures);
+    for (Seat seat : {kSeatOpponent, kSeatUser}) {
+        m_timers[seat].place(m_layout.moveTimer[seat], m_pictures);
+        if (m_timersShown)
+            m_timers[seat].draw(m_pictures, m_timerSeconds[seat]);
+    }
 }
 
 void TableWidget::HideTable() {
@@ -108,6 +113,7 @@ void TableWidget::HideTable() {
     m_counts = {};
     m_waitingText.clear();
     m_chat->hide();
+    m_timersShown = false;
     setOverDealCounter(false);
     placePictures();
 }
@@ -122,6 +128,9 @@ void TableWidget::prepareTable(const TableSetup& setup) {
     if (setup.recordingBackground)
         m_pictures.LoadRecordingBackground();
     m_waitingText.clear();
+    // Tournament games show both move timers, reset; other games none.
+    m_timersShown = setup.tournamentClocks;
+    m_timerSeconds = {-1, -1, -1};
     placePictures();
     for (HandPicture& hand : m_handPictures)
         hand.clearMarks();
@@ -180,6 +189,14 @@ void TableWidget::showScoreBoard(Seat seat, const ScoreBoardView& view) {
 void TableWidget::showDealCounter(int dealNo) {
     m_dealCounter.draw(m_pictures, dealNo);
     update(m_layout.dealCounter);
+}
+
+void TableWidget::showMoveTimer(Seat seat, int seconds) {
+    m_timerSeconds[seat] = seconds;
+    if (!m_timersShown)
+        return;
+    m_timers[seat].draw(m_pictures, seconds);
+    update(m_timers[seat].rect());
 }
 
 void TableWidget::showWaitingText(const QString& text) {
@@ -340,6 +357,10 @@ void TableWidget::paintEvent(QPaintEvent* event) {
     if (m_chat->isShown())
         m_chat->box().blit(p);
     m_dealCounter.blit(p);
+    if (m_timersShown) {
+        m_timers[kSeatOpponent].blit(p);
+        m_timers[kSeatUser].blit(p);
+    }
     if (!m_waitingText.isEmpty()) {
         p.setPen(Qt::white);
         p.setFont(m_pictures.Fonts().font(

@@ -9,6 +9,7 @@
 #include "flightpath.h"
 #include "flightpoints.h"
 #include "handpicture.h"
+#include "movetimerpicture.h"
 #include "nameplate.h"
 #include "scoreboardpicture.h"
 #include "tableannouncer.h"
@@ -71,6 +72,10 @@ class TableWidget : public QWidget {
     void showSay(Seat seat, const QString& text, char colour);
     void showScoreBoard(Seat seat, const ScoreBoardView& board);
     void showDealCounter(int dealNo);
+    // A seat's move timer in a tournament game; -1 clears it.
+    void showMoveTimer(Seat seat, int seconds);
+    // For tests: the seconds the seat's timer shows, -1 when none.
+    int shownMoveTimer(Seat seat) const { return m_timersShown ? m_timerSeconds[seat] : -1; }
     void showWaitingText(const QString& text);
     void showCaption(const QString& caption);
     // The chat line of network play: shown (its box emptied on the first deal), or disabled.
@@ -138,6 +143,9 @@ class TableWidget : public QWidget {
     std::array<NamePlate, 3> m_plates;
     std::array<ScoreBoardPicture, 3> m_boards;
     DealCounterPicture m_dealCounter;
+    std::array<MoveTimerPicture, 3> m_timers;
+    std::array<int, 3> m_timerSeconds{-1, -1, -1};
+    bool m_timersShown = false;
     QString m_waitingText;
     bool m_overDealCounter = false;
     MenuCommands m_menu;

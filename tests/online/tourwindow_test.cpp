@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QSignalSpy>
 
+#include <utility>
+
 namespace varko {
 namespace {
 
@@ -118,6 +120,29 @@ TEST_F(TourWindow, ServerOffGivesTheSeatUp) {
     EXPECT_EQ(window->welcomeText(), "No Connect");
     EXPECT_EQ(window->panelValue(2), "No Connect");
     EXPECT_TRUE(window->closeButton()->isEnabled());
+}
+
+// The table's connection failed: the window's watch says so and gives seat 1 and the table's
+// second seat up on the server.
+TEST_F(TourWindow, AFailedConnectionGivesTheSeatUp) {
+    auto window = open();
+    bool failed = false;
+    window->takeConnectionFailure = [&failed] { return std::exchange(failed, false); };
+    QSignalSpy taken(window.get(), &TFTour::seatTaken);
+    window->seatButton(4, 1)->click();
+    ASSERT_TRUE(SpinUntil([&] { return !taken.isEmpty() && !window->waiting(); }));
+    int joined = -1;
+    TQelClient bob{"Bob", 0, 0, 0, "1-035", "Rome", 'M', "127.0.0.1"};
+    m_online->calls().takeSeat(4, 2, '1', bob, "Bob-secret", nullptr, [&](int r) { joined = r; });
+    ASSERT_TRUE(SpinUntil([&] { return joined == 0; }));
+
+    QSignalSpy left(window.get(), &TFTour::seatLeft);
+    failed = true;
+    ASSERT_TRUE(SpinUntil([&] { return !left.isEmpty() && !window->waiting(); }, 3000));
+    EXPECT_EQ(m_messages, QStringList{"Server connection error!"});
+    EXPECT_FALSE(window->lobby().holdsSeat());
+    refresh(*window);
+    EXPECT_EQ(Captions(*window, 4), (QStringList{"Take the place of", "Free"}));
 }
 
 TEST_F(TourWindow, EveryDesignAndLanguageFitsTheButtons) {

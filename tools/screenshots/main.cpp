@@ -1,7 +1,7 @@
 // Takes the README's screenshots: the menu screen and a game in progress at the window sizes
 // given on the command line, and the named sets ("lan", "count", "boards", "designs", "radio",
-// "languages", "online", "tourtop", or "dense" alone), written as PNG files into the folder
-// given first.
+// "languages", "online", "tourtop", "tournament", or "dense" alone), written as PNG files into
+// the folder given first.
 
 #include "appcontext.h"
 #include "balloonhint.h"
@@ -304,6 +304,10 @@ int main(int argc, char** argv) {
         }
         if (QByteArray(argv[a]) == "tourtop") {
             ok &= tourTopScreens(folder);
+            continue;
+        }
+        if (QByteArray(argv[a]) == "tournament") {
+            ok &= tournamentScreens(folder);
             continue;
         }
         if (QByteArray(argv[a]) == "online") {

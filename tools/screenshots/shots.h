@@ -73,5 +73,7 @@ QByteArray SamplePhoto(QColor colour, QChar initial);
 // The tournament lobby with the photos of a table's players, and the tournament top ten, in two
 // designs, against a server whose tables have seen a few games.
 bool tourTopScreens(const QString& folder);
+// The tournament window with occupied tables, and a tournament game as each player sees it.
+bool tournamentScreens(const QString& folder);
 
 } // namespace varko

@@ -1,6 +1,6 @@
 #pragma once
 // The move clock of a tournament game: which side's clock runs after each moment of the game, and
-// the one-second tick of the running clock. Plain C++.
+// the one-second tick of the running clock.
 
 #include <optional>
 
@@ -25,6 +25,12 @@ struct ClockMoment {
 
 // The side whose clock restarts at full time; nothing when the running clock goes on.
 std::optional<ClockSide> RestartedClock(const ClockMoment& moment);
+
+struct Engine;
+// In a tournament game, asks the table to restart the clock the moment calls for; the side to
+// move is read from the session as the moment left it. completedTrick: the card (LocalCard, read
+// before it is played; ReceivedCard, after) completes a trick.
+void SwitchMoveClock(Engine& e, ClockEvent event, bool completedTrick = false);
 
 enum class ClockSound { None, TickA, TickB };
 

@@ -1,5 +1,7 @@
 #include "tourclock.h"
 
+#include "engine.h"
+
 namespace varko {
 
 std::optional<ClockSide> RestartedClock(const ClockMoment& m) {
@@ -21,6 +23,20 @@ std::optional<ClockSide> RestartedClock(const ClockMoment& m) {
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+void SwitchMoveClock(Engine& e, ClockEvent event, bool completedTrick) {
+    const GameSession& s = e.session;
+    if (!s.Tournament)
+        return;
+    ClockSide toMove = ControlsTable(s) ? ClockSide::Local : ClockSide::Opponent;
+    if (s.Turn == TurnState::Seat1ToPlay)
+        toMove = ClockSide::Opponent;
+    else if (s.Turn == TurnState::Seat2ToPlay || s.Turn == TurnState::LayingOut)
+        toMove = ClockSide::Local;
+    const auto side = RestartedClock({event, s.TournamentSeat, toMove, completedTrick});
+    if (side)
+        e.table.startMoveClock(*side == ClockSide::Local ? kSeatUser : kSeatOpponent);
 }
 
 MoveClock::Tick MoveClock::tick() {

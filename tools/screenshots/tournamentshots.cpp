@@ -1,0 +1,171 @@
+// Screenshots of the online tournament against a varko-server of its own: the tournament window
+// with occupied tables, and a tournament game between two windows of this process as each player
+// sees it, with the move clocks.
+
+#include "shots.h"
+
+#include "gamecontroller.h"
+#include "onlinesession.h"
+#include "onlinewiring.h"
+#include "tablewidget.h"
+#include "tftour.h"
+#include "tourplay.h"
+#include "tqelcardsbutton.h"
+#include "userfile.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTcpServer>
+
+#include <cstdio>
+
+namespace varko {
+
+namespace {
+
+template <typename Pred> bool waitUntil(Pred done, int limitMs = 15000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < limitMs)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+QString ServerBinary() {
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QStringLiteral("../server/varko-server"));
+}
+
+TQelUser Member(const QByteArray& nick, const QByteArray& city, char sex) {
+    TQelUser user;
+    user.Nick = nick;
+    user.Pw = "secret1";
+    user.City = city;
+    user.Sex = sex;
+    user.EMail = nick.toLower() + "@mail.org";
+    return user;
+}
+
+bool signIn(OnlineSession& online, const TQelUser& member) {
+    int created = -1;
+    online.calls().createAccount(member, nullptr, [&created](int r) { created = r; });
+    bool signedIn = false;
+    online.calls().readAccount(member.Nick, member.Pw, nullptr,
+                               [&](const ServiceRead<TQelUser>& read) {
+                                   if (read.ok)
+                                       online.takeSignedIn(read.value, AccountState::SignedIn);
+                                   signedIn = read.ok;
+                               });
+    return waitUntil([&] { return signedIn; }) && created == 0;
+}
+
+// Sits a member of the club who plays from elsewhere: the lobby shows the seat as taken.
+void occupy(OnlineSession& online, int table, int seat, const TQelUser& member, qint64 score) {
+    signIn(online, member);
+    TQelClient client{member.Nick, score, 12, 0, "1-016", member.City, member.Sex, "10.0.0.7"};
+    bool done = false;
+    online.calls().takeSeat(table, seat, '1', client, member.Pw, nullptr,
+                            [&done](int) { done = true; });
+    waitUntil([&] { return done; });
+}
+
+TFTour* openLobby(TForm1& window) {
+    window.tourPlay().OpenTournament();
+    TFTour* lobby = window.tourPlay().lobby();
+    if (lobby) {
+        lobby->move(window.pos());
+        waitUntil([lobby] { return !lobby->waiting() && lobby->welcomeText() != QString(); });
+        settle(window, 300);
+    }
+    return lobby;
+}
+
+} // namespace
+
+bool tournamentScreens(const QString& folder) {
+    QTemporaryDir data;
+    QTcpServer probe, tablesProbe;
+    probe.listen(QHostAddress::LocalHost);
+    tablesProbe.listen(QHostAddress::LocalHost);
+    const quint16 port = probe.serverPort();
+    const quint16 tables = tablesProbe.serverPort();
+    probe.close();
+    tablesProbe.close();
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(ServerBinary(), {"--listen", QStringLiteral("127.0.0.1:%1").arg(port), "--db",
+                                  QStringLiteral("sqlite:") + data.filePath("varko.db"), "--data",
+                                  data.filePath(QStringLiteral("data")), "--tournament-ports",
+                                  QString::number(tables)});
+    if (!server.waitForStarted(10000))
+        return false;
+    const auto useServer = [port](AppContext& context) {
+        SaveServerAddressFile(context.programFolder,
+                              QUrl(QStringLiteral("http://127.0.0.1:%1/directory").arg(port)));
+    };
+    SampleWindow ann(1, useServer), bob(1, useServer);
+    bob.window->move(800, 0);
+    bool ok = true;
+    for (SampleWindow* w : {&ann, &bob}) {
+        settle(*w->window);
+        leaveIntro(*w->window);
+        bool started = false;
+        QObject::connect(&w->window->online().session(), &OnlineSession::startUpDone,
+                         [&started] { started = true; });
+        w->window->online().start(true);
+        ok &= waitUntil([&] { return started; });
+    }
+    OnlineSession& annOnline = ann.window->online().session();
+    OnlineSession& bobOnline = bob.window->online().session();
+    ok &= signIn(annOnline, Member("Ann", "Oslo", 'W'));
+    {
+        // Others of the club who sit at other tables.
+        QDir().mkpath(data.filePath(QStringLiteral("others")));
+        SaveServerAddressFile(data.filePath(QStringLiteral("others")),
+                              QUrl(QStringLiteral("http://127.0.0.1:%1/directory").arg(port)));
+        OnlineSession others(data.filePath(QStringLiteral("others")));
+        bool started = false;
+        QObject::connect(&others, &OnlineSession::startUpDone, [&started] { started = true; });
+        others.startUp(true);
+        waitUntil([&] { return started; });
+        occupy(others, 3, 1, Member("Clara", "Berlin", 'W'), 0);
+        occupy(others, 3, 2, Member("Diego", "Madrid", 'M'), 0);
+        occupy(others, 6, 1, Member("Emma", "Boston", 'W'), 0);
+    }
+    TFTour* annLobby = openLobby(*ann.window);
+    ok &= annLobby != nullptr;
+    if (annLobby) {
+        annLobby->seatButton(1, 1)->click();
+        ok &=
+            waitUntil([&] { return ann.window->tourPlay().state() >= TourPlay::State::Connected; });
+    }
+    ok &= signIn(bobOnline, Member("Bob", "Rome", 'M'));
+    TFTour* bobLobby = openLobby(*bob.window);
+    ok &= bobLobby != nullptr;
+    if (bobLobby) {
+        ok &= saveWidget(*bobLobby, folder + QStringLiteral("/tournament-lobby.png"));
+        bobLobby->seatButton(1, 2)->click();
+    }
+    const GameSession& a = ann.context.session;
+    const GameSession& b = bob.context.session;
+    ok &= waitUntil([&] { return a.TableActive && a.Tournament && b.TableActive && b.Tournament; });
+    for (int i = 0; i < 200 && ok; ++i) {
+        if (a.TrickNo == 4 && a.NextSlot == 2)
+            break;
+        step(*ann.window, a);
+        settle(*ann.window, 0);
+        step(*bob.window, b);
+        settle(*bob.window, 0);
+    }
+    // A few seconds of the move clock have passed.
+    settle(*ann.window, 2500);
+    ok &= save(*ann.window, folder + QStringLiteral("/tournament-game-seat1.png"));
+    ok &= save(*bob.window, folder + QStringLiteral("/tournament-game-seat2.png"));
+    server.terminate();
+    server.waitForFinished(10000);
+    return ok;
+}
+
+} // namespace varko

@@ -1,17 +1,27 @@
 #pragma once
-// Moves SQLite's checkpoints (copying the write-ahead log into the database file, with a sync of
-// the disk) off the serving thread: a thread of its own checkpoints twice a second on its own
-// connection, which does not block readers or writers, so no request waits for the disk.
+// Keeps SQLite's checkpoints (copying the write-ahead log into the database file, with a sync of
+// the disk) off the serving thread, which never checkpoints itself: a thread of its own, on its
+// own connection, copies the log often so that each copy is small. A passive copy never blocks
+// readers or writers, but under writes without a pause it never finds the whole log copied, and
+// only then does the next write start the log over; so once the log passes `restartFrames` the
+// thread copies the rest while holding back writers for that moment, and the log starts over
+// instead of growing. When no writes came for a round it shrinks the file to nothing.
 
 #include <QString>
 
+#include <chrono>
 #include <thread>
 
 namespace varko {
 
+struct CheckpointPlan {
+    std::chrono::milliseconds period{100};
+    int restartFrames = 8192; // 32 MB of 4 KB pages
+};
+
 class SqliteCheckpointer {
   public:
-    explicit SqliteCheckpointer(const QString& path);
+    explicit SqliteCheckpointer(const QString& path, CheckpointPlan plan = {});
     ~SqliteCheckpointer(); // stops the thread
 
   private:

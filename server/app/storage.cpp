@@ -82,10 +82,10 @@ bool Storage::prepareSession(QString* error) {
     } else {
         // The log keeps the file consistent when the process is killed mid-write; NORMAL syncs
         // at checkpoints only, which loses nothing on a process crash.
-        // Checkpoints run on a thread of their own (SqliteCheckpointer); the serving connection
-        // checkpoints only as a backstop when the log has grown large.
+        // Checkpoints run on a thread of their own (SqliteCheckpointer), never on this
+        // connection, whose thread answers the requests.
         for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
-                                   "PRAGMA foreign_keys=ON", "PRAGMA wal_autocheckpoint=20000"}) {
+                                   "PRAGMA foreign_keys=ON", "PRAGMA wal_autocheckpoint=0"}) {
             if (!exec(pragma, error))
                 return false;
         }
@@ -202,6 +202,13 @@ QSqlQuery& Storage::query(const QString& sql) {
     }
     it.value()->finish();
     return *it.value();
+}
+
+void Storage::releaseStatements() {
+    for (const std::shared_ptr<QSqlQuery>& q : std::as_const(m_prepared)) {
+        if (q->isActive())
+            q->finish();
+    }
 }
 
 bool Storage::begin(bool durable) {

@@ -82,10 +82,11 @@ bool Storage::prepareSession(QString* error) {
     } else {
         // The log keeps the file consistent when the process is killed mid-write; NORMAL syncs
         // at checkpoints only, which loses nothing on a process crash.
-        // Checkpoints run on a thread of their own (SqliteCheckpointer), never on this
-        // connection, whose thread answers the requests.
+        // Checkpoints run on a thread of their own (SqliteCheckpointer), which starts the log
+        // over at 8,192 frames; this connection, whose thread answers the requests, checkpoints
+        // only if that thread could not, so the log never grows without end.
         for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
-                                   "PRAGMA foreign_keys=ON", "PRAGMA wal_autocheckpoint=0"}) {
+                                   "PRAGMA foreign_keys=ON", "PRAGMA wal_autocheckpoint=65536"}) {
             if (!exec(pragma, error))
                 return false;
         }

@@ -8,7 +8,6 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <mutex>
 
 namespace varko {
 
@@ -58,16 +57,25 @@ void Run(const QString& path, const QString& name, CheckpointPlan plan, std::sto
         LogState state = Checkpoint(db, "PASSIVE");
         if (!state.ok)
             continue;
-        if (state.frames >= plan.restartFrames)
+        if (state.frames >= plan.restartFrames) {
+            const std::lock_guard gate(SqliteWriteGate());
             state = Checkpoint(db, "RESTART");
-        else if (state.frames > 0 && state.frames == state.copied && state.frames == lastFrames)
+        } else if (state.frames > 0 && state.frames == state.copied &&
+                   state.frames == lastFrames) {
+            const std::lock_guard gate(SqliteWriteGate());
             state = Checkpoint(db, "TRUNCATE"); // idle: give the file back
+        }
         lastFrames = state.frames;
     }
     db.close();
 }
 
 } // namespace
+
+std::mutex& SqliteWriteGate() {
+    static std::mutex gate;
+    return gate;
+}
 
 SqliteCheckpointer::SqliteCheckpointer(const QString& path, CheckpointPlan plan)
     : m_thread([path, plan](std::stop_token stop) {

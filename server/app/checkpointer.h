@@ -10,14 +10,19 @@
 #include <QString>
 
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 namespace varko {
 
 struct CheckpointPlan {
     std::chrono::milliseconds period{100};
-    int restartFrames = 8192; // 32 MB of 4 KB pages
+    int restartFrames = 16384; // 64 MB of 4 KB pages
 };
+
+// Held while the log is started over. A writer of this process takes it before SQLite's write
+// lock, so it waits exactly as long as that takes instead of in SQLite's growing sleeps.
+std::mutex& SqliteWriteGate();
 
 class SqliteCheckpointer {
   public:

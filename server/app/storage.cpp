@@ -83,7 +83,7 @@ bool Storage::prepareSession(QString* error) {
         // The log keeps the file consistent when the process is killed mid-write; NORMAL syncs
         // at checkpoints only, which loses nothing on a process crash.
         // Checkpoints run on a thread of their own (SqliteCheckpointer), which starts the log
-        // over at 8,192 frames; this connection, whose thread answers the requests, checkpoints
+        // over at 16,384 frames; this connection, whose thread answers the requests, checkpoints
         // only if that thread could not, so the log never grows without end.
         for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
                                    "PRAGMA foreign_keys=ON", "PRAGMA wal_autocheckpoint=65536"}) {
@@ -213,8 +213,10 @@ void Storage::releaseStatements() {
 }
 
 bool Storage::begin(bool durable) {
-    if (!m_target.postgres)
+    if (!m_target.postgres) {
+        const std::lock_guard gate(SqliteWriteGate());
         return exec("BEGIN IMMEDIATE");
+    }
     if (!exec("BEGIN"))
         return false;
     if (durable && !exec("SET LOCAL synchronous_commit = on")) {

@@ -1,7 +1,7 @@
 #pragma once
 // Keeps SQLite's checkpoints (copying the write-ahead log into the database file, with a sync of
-// the disk) off the serving thread, which never checkpoints itself: a thread of its own, on its
-// own connection, copies the log often so that each copy is small. A passive copy never blocks
+// the disk) off the serving thread, which checkpoints only as a backstop: a thread of its own, on
+// its own connection, copies the log often so that each copy is small. A passive copy never blocks
 // readers or writers, but under writes without a pause it never finds the whole log copied, and
 // only then does the next write start the log over; so once the log passes `restartFrames` the
 // thread copies the rest while holding back writers for that moment, and the log starts over

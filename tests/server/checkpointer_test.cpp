@@ -1,5 +1,5 @@
-// SQLite's log kept small by the checkpoint thread while the serving connection, which never
-// checkpoints itself, writes without a pause; and given back once the writes stop.
+// SQLite's log kept small by the checkpoint thread while the serving connection, which leaves
+// checkpoints to it, writes without a pause; and given back once the writes stop.
 
 #include "checkpointer.h"
 #include "storage.h"
@@ -55,7 +55,7 @@ class Checkpoints : public ::testing::Test {
 };
 
 TEST_F(Checkpoints, LogStartsOverUnderSteadyWritesAndShrinksWhenIdle) {
-    // The storage's own checkpoint thread stays at its production setting (a log of 32 MB); this
+    // The storage's own checkpoint thread stays at its production setting (a log of 64 MB); this
     // one, with a small bound, is the one that must keep the log short.
     SqliteCheckpointer checkpointer(m_path, {std::chrono::milliseconds(20), 256});
     qint64 largest = 0;

@@ -15,7 +15,6 @@ namespace {
 
 struct LogState {
     bool ok = false;
-    bool busy = false; // the checkpoint could not finish: a writer or a reader was in the way
     int frames = 0;    // frames in the log
     int copied = 0;    // of those, copied into the database file
 };
@@ -28,7 +27,6 @@ LogState Checkpoint(QSqlDatabase& db, const char* mode) {
         return state;
     }
     state.ok = true;
-    state.busy = q.value(0).toInt() != 0;
     state.frames = q.value(1).toInt();
     state.copied = q.value(2).toInt();
     return state;

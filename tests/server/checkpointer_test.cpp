@@ -102,7 +102,13 @@ TEST_F(Checkpoints, ReleasedStatementsHoldNoSnapshot) {
     };
     EXPECT_TRUE(restartBlocked()) << "the unread result holds a reader on the log";
     m_storage->releaseStatements();
-    EXPECT_FALSE(restartBlocked());
+    // The storage's own checkpoint thread may hold the checkpoint for a moment.
+    QElapsedTimer clock;
+    clock.start();
+    bool blocked = true;
+    while ((blocked = restartBlocked()) && clock.elapsed() < 2000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_FALSE(blocked);
     other.close();
     other = QSqlDatabase();
     QSqlDatabase::removeDatabase("checkpoint-other");

@@ -37,9 +37,14 @@ QList<SchemaPart> SchemaParts(bool postgres) {
             SchemaPart{"tour", {SqlTournamentStore::SchemaStatements(postgres)}}};
 }
 
-// Threads that answer the database requests on PostgreSQL, each with its own connection. More
-// than the machine's cores, because each spends most of its time waiting for the database.
-constexpr int kPostgresWorkers = 3;
+// Threads that answer the database requests on PostgreSQL, each with its own connection;
+// VARKO_DB_WORKERS sets another number (1 to 32), e.g. for a database on another machine, where
+// each thread spends most of its time waiting for the network.
+int PostgresWorkers() {
+    bool ok = false;
+    const int workers = qEnvironmentVariableIntValue("VARKO_DB_WORKERS", &ok);
+    return ok && workers >= 1 && workers <= 32 ? workers : 3;
+}
 
 std::unique_ptr<Storage> OpenStorage(const QString& url, QString* error) {
     const auto target = ParseDatabaseUrl(url, error);
@@ -125,7 +130,7 @@ int main(int argc, char* argv[]) {
         workers = std::make_unique<WorkerPool>(*ParseDatabaseUrl(options.database, &error),
                                                SchemaParts(true), options.dataDir,
                                                options.publicUrl, signIns);
-        if (!workers->start(kPostgresWorkers, &error))
+        if (!workers->start(PostgresWorkers(), &error))
             return Fail(error);
         front.setOffload([&workers](const HttpRequest& request, WorkerPool::Done done) {
             return workers->take(request, std::move(done));

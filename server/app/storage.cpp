@@ -82,10 +82,11 @@ bool Storage::prepareSession(QString* error) {
     } else {
         // The log keeps the file consistent when the process is killed mid-write; NORMAL syncs
         // at checkpoints only, which loses nothing on a process crash.
-        // Checkpoints run on a thread of their own (SqliteCheckpointer); the serving connection
-        // checkpoints only as a backstop when the log has grown large.
+        // Checkpoints run on a thread of their own (SqliteCheckpointer), which starts the log
+        // over at 16,384 frames; this connection, whose thread answers the requests, checkpoints
+        // only if that thread could not, so the log never grows without end.
         for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
-                                   "PRAGMA foreign_keys=ON", "PRAGMA wal_autocheckpoint=20000"}) {
+                                   "PRAGMA foreign_keys=ON", "PRAGMA wal_autocheckpoint=65536"}) {
             if (!exec(pragma, error))
                 return false;
         }
@@ -204,9 +205,18 @@ QSqlQuery& Storage::query(const QString& sql) {
     return *it.value();
 }
 
+void Storage::releaseStatements() {
+    for (const std::shared_ptr<QSqlQuery>& q : std::as_const(m_prepared)) {
+        if (q->isActive())
+            q->finish();
+    }
+}
+
 bool Storage::begin(bool durable) {
-    if (!m_target.postgres)
+    if (!m_target.postgres) {
+        const std::lock_guard gate(SqliteWriteGate());
         return exec("BEGIN IMMEDIATE");
+    }
     if (!exec("BEGIN"))
         return false;
     if (durable && !exec("SET LOCAL synchronous_commit = on")) {

@@ -54,6 +54,9 @@ class Storage {
 
     // A prepared statement, prepared once per connection; bind its values and exec it.
     QSqlQuery& query(const QString& sql);
+    // Resets the statements whose results were not read to the end, so that the connection
+    // holds no read snapshot between requests (an old snapshot holds back SQLite's checkpoints).
+    void releaseStatements();
 
     // A write transaction. SQLite takes the write lock at once, so two writers never deadlock
     // upgrading a read lock. A durable one is on disk when commit() returns; others (chat lines,

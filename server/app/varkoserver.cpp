@@ -68,6 +68,12 @@ QByteArray VarkoServer::directory() {
 
 HttpReply VarkoServer::handle(const HttpRequest& request) {
     m_context.storage.recoverIfLost();
+    HttpReply reply = answer(request);
+    m_context.storage.releaseStatements();
+    return reply;
+}
+
+HttpReply VarkoServer::answer(const HttpRequest& request) {
     if (request.method == "POST")
         return post(request);
     if (request.method != "GET")

@@ -39,6 +39,7 @@ class VarkoServer : public QObject {
     QByteArray directory();
 
   private:
+    HttpReply answer(const HttpRequest& request);
     HttpReply post(const HttpRequest& request);
 
     ServiceContext m_context;

@@ -182,7 +182,9 @@ TEST(SqliteFile, ConsistentAfterKillMidWrite) {
         }
         QElapsedTimer waited;
         waited.start();
-        while (acknowledged < 100 * (round + 1) && waited.elapsed() < 30000)
+        // Long enough for the checkpoint thread to copy the log a few times mid-write.
+        while ((acknowledged < 100 * (round + 1) || waited.elapsed() < 400) &&
+               waited.elapsed() < 30000)
             std::this_thread::yield();
         server.kill();
         stop = true;

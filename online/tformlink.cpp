@@ -68,9 +68,12 @@ TFormLink::TFormLink(const WordTable& words, const FontRoles& fonts, const QImag
 }
 
 TFormLink* TFormLink::Show(QWidget* parent, const WordTable& words, const FontRoles& fonts,
-                           const QImage& icon, const QStringList& lines, bool thirdIsLink) {
+                           const QImage& icon, const QStringList& lines, bool thirdIsLink,
+                           const std::function<void(QDialog&)>& dress) {
     auto* window = new TFormLink(words, fonts, icon, lines, thirdIsLink, parent);
     window->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    if (dress)
+        dress(*window);
     window->open();
     return window;
 }

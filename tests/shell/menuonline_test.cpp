@@ -9,6 +9,12 @@
 #include "serverkit.h"
 #include "serviceendpoints.h"
 #include "tform1.h"
+#include "tformlink.h"
+#include "tqelcardsbutton.h"
+#include "windowgraphics.h"
+#include "windowlook.h"
+
+#include <QLabel>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -49,6 +55,9 @@ class MenuAgainstServer : public ::testing::Test {
         m_context.programFolder = m_folder;
         m_context.words = WordTable::builtIn();
         m_context.options.windowSize = 4;
+    }
+
+    void start() {
         m_window = std::make_unique<TForm1>(m_context);
         m_window->mainTick()->stop();
         m_window->show();
@@ -74,6 +83,7 @@ class MenuAgainstServer : public ::testing::Test {
 };
 
 TEST_F(MenuAgainstServer, TheCounterShowsTheValueOfEveryKindFromTheFirstOn) {
+    start();
     // The first tick shows kind 1, the kind a counter that never ticked stood at.
     ASSERT_EQ(m_menu->counterKind(), 0);
     const struct {
@@ -106,6 +116,37 @@ TEST_F(MenuAgainstServer, TheCounterShowsTheValueOfEveryKindFromTheFirstOn) {
     m_menu->refresh();
     m_menu->tick(QTime(0, 0, 34));
     EXPECT_EQ(m_menu->counterPicture(), shown);
+}
+
+// The directory's start-up message comes dressed like every other window.
+TEST_F(MenuAgainstServer, TheStartUpMessageWearsTheWindowDesign) {
+    ASSERT_TRUE(test::Admin(m_db.url, {"news", "Welcome to the club!", "Spring tournament",
+                                       "http://127.0.0.1/news"}));
+    m_context.graphics = WindowGraphics(QStringLiteral(VARKO_APP_DIR));
+    ASSERT_TRUE(m_context.graphics.available());
+    const struct {
+        bool purple;
+        int gray;
+        int band;
+    } designs[] = {{true, 2, 100}, {false, 2, 64}, {false, 3, 100}};
+    for (const auto& d : designs) {
+        SCOPED_TRACE(d.purple ? "purple" : QString::number(d.gray).toStdString());
+        m_context.options.purpleWindows = d.purple;
+        m_context.options.windowDesign = d.gray;
+        start();
+        TFormLink* link = nullptr;
+        ASSERT_TRUE(WaitFor([&] { return (link = m_window->findChild<TFormLink*>()); }));
+        EXPECT_EQ(link->lines(), (QStringList{"Welcome to the club!", "Spring tournament",
+                                              "http://127.0.0.1/news"}));
+        EXPECT_EQ(WindowLook::BandHeightOf(*link), d.band);
+        EXPECT_EQ(WindowLook::IsPurple(*link), d.purple);
+        // The texts and the button lie below the band, inside the window.
+        const QWidget* first = link->findChild<QLabel*>("Line1");
+        EXPECT_GE(first->y(), d.band);
+        EXPECT_LE(link->okButton()->geometry().bottom(), link->height());
+        link->okButton()->click();
+        m_window.reset();
+    }
 }
 
 } // namespace

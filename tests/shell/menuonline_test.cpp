@@ -1,5 +1,5 @@
 // The menu screen of the real main window against the real varko-server on loopback: the
-// information counter's values and the download icon.
+// information counter's values, the directory's start-up message and the download icon.
 
 #include "appcontext.h"
 #include "infocounterpicture.h"
@@ -16,7 +16,15 @@
 
 #include <QLabel>
 
+#include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -147,6 +155,144 @@ TEST_F(MenuAgainstServer, TheStartUpMessageWearsTheWindowDesign) {
         link->okButton()->click();
         m_window.reset();
     }
+}
+
+// Answers the modal windows as they open: the save dialog with a file name (or cancelled when
+// the name is empty), an overwrite question with yes, a message by noting its text.
+class ModalAnswers : public QObject {
+  public:
+    QString saveAs;
+    QString proposed;
+    QStringList messages;
+
+    ModalAnswers() {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                proposed = dialog->selectedFiles().value(0);
+                if (saveAs.isEmpty()) {
+                    dialog->reject();
+                    return;
+                }
+                // Typed into the name field, as a player would.
+                if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    name->setText(saveAs);
+                static_cast<QDialog*>(dialog)->accept(); // through QDialog: accept() is protected
+
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+                    yes->click();
+                    return;
+                }
+                messages << box->text();
+                box->accept();
+            }
+        });
+        m_timer.start();
+    }
+
+  private:
+    QTimer m_timer;
+};
+
+// The club's download: saved where the player says, checked before it replaces anything,
+// announced by sound and message.
+TEST_F(MenuAgainstServer, TheDownloadIconSavesTheClubsFileWhereThePlayerSays) {
+    const QString downloads = m_dir.path() + "/data/downloads";
+    ASSERT_TRUE(QDir().mkpath(downloads));
+    QFile library(QStringLiteral(VARKO_APP_DIR "/QelCalendar01.dll"));
+    ASSERT_TRUE(library.open(QIODevice::ReadOnly));
+    const QByteArray whole = library.readAll();
+    const auto put = [&](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    put(downloads + "/QelCalendar01.dll", whole);
+    put(downloads + "/QelHalf01.dll", whole.left(whole.size() / 2)); // cut off on the way
+    const QString saved = m_dir.path() + "/saved";
+    ASSERT_TRUE(QDir().mkpath(saved));
+    std::vector<std::string> played;
+    m_context.sounds.onPlay = [&played](std::string_view name) { played.emplace_back(name); };
+
+    const struct {
+        const char* offered;
+        QString saveAs; // empty: the dialog is cancelled
+        QByteArray expected; // what the chosen file holds afterwards; empty: absent
+        const char* sound;
+        QString message;
+    } cases[] = {
+        {"QelCalendar01.dll", "", "", nullptr, ""},
+        {"QelCalendar01.dll", saved + "/calendar.dll", whole, "WToMenK",
+         "The file has been saved:\n" + QDir::toNativeSeparators(saved + "/calendar.dll")},
+        {"QelHalf01.dll", saved + "/half.dll", "", "WWrongs",
+         "The file could not be downloaded!"},
+        {"Missing.dll", saved + "/missing.dll", "", "WWrongs",
+         "The file could not be downloaded!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offered + (" as " + c.saveAs).toStdString());
+        const QString url =
+            QString("http://127.0.0.1:%1/downloads/progr/cards/%2").arg(m_server->port()).arg(c.offered);
+        ASSERT_TRUE(test::Admin(m_db.url, {"download-link", url}));
+        start();
+        played.clear();
+        ModalAnswers answers;
+        answers.saveAs = c.saveAs;
+        emit m_menu->iconClicked(MenuScreen::Icon::Download);
+        if (c.sound) {
+            ASSERT_TRUE(WaitFor([&] { return !answers.messages.isEmpty(); }));
+        }
+        EXPECT_EQ(answers.proposed, QDir(m_folder).filePath(c.offered));
+        EXPECT_EQ(answers.messages, c.sound ? QStringList{c.message} : QStringList())
+            << answers.messages.join("|").toStdString();
+        std::vector<std::string> sounds{"WOpenFo"};
+        if (c.sound)
+            sounds.emplace_back(c.sound);
+        EXPECT_EQ(played, sounds);
+        QFile result(c.saveAs);
+        if (c.expected.isEmpty()) {
+            EXPECT_FALSE(!c.saveAs.isEmpty() && result.exists());
+        } else {
+            ASSERT_TRUE(result.open(QIODevice::ReadOnly));
+            EXPECT_EQ(result.readAll(), c.expected);
+        }
+        // Nothing but a sound download lands there, and no temporary file is left behind.
+        EXPECT_EQ(QDir(saved).entryList(QDir::Files),
+                  QDir(saved).exists("calendar.dll") ? QStringList{"calendar.dll"} : QStringList());
+        m_window.reset();
+    }
+}
+
+// A server that takes the download's connection and never sends a byte holds up nothing.
+TEST_F(MenuAgainstServer, TheMenuRunsOnWhileTheDownloadWaits) {
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    QList<QTcpSocket*> held;
+    QObject::connect(&silent, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* s = silent.nextPendingConnection())
+            held.append(s);
+    });
+    ASSERT_TRUE(test::Admin(
+        m_db.url,
+        {"download-link", QString("http://127.0.0.1:%1/QelCalendar01.dll").arg(silent.serverPort())}));
+    start();
+    ModalAnswers answers;
+    answers.saveAs = m_dir.path() + "/calendar.dll";
+    emit m_menu->iconClicked(MenuScreen::Icon::Download);
+    ASSERT_TRUE(WaitFor([&] { return !held.isEmpty(); }));
+    int ticks = 0;
+    QObject::connect(m_window->mainTick(), &QTimer::timeout, [&ticks] { ++ticks; });
+    m_window->mainTick()->start();
+    QTest::qWait(300);
+    EXPECT_GT(ticks, 5);
+    const int view = m_context.options.playerListView;
+    QTest::mouseClick(m_window->modeButton(), Qt::LeftButton);
+    EXPECT_NE(m_context.options.playerListView, view);
+    EXPECT_TRUE(answers.messages.isEmpty());
+    m_window.reset();
+    EXPECT_FALSE(QFile::exists(answers.saveAs));
 }
 
 } // namespace

@@ -35,6 +35,7 @@ class TFormLink : public QDialog {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     QLabel* m_icon;

@@ -152,6 +152,9 @@ TEST_F(MenuAgainstServer, TheStartUpMessageWearsTheWindowDesign) {
         const QWidget* first = link->findChild<QLabel*>("Line1");
         EXPECT_GE(first->y(), d.band);
         EXPECT_LE(link->okButton()->geometry().bottom(), link->height());
+        // The link stays readable on the dark purple.
+        const QColor ink = link->findChild<QLabel*>("Line3")->palette().color(QPalette::WindowText);
+        EXPECT_EQ(ink.lightness() > 128, d.purple) << ink.name().toStdString();
         link->okButton()->click();
         m_window.reset();
     }

@@ -81,8 +81,9 @@ void TFormLink::showEvent(QShowEvent* event) {
     // needs a light blue to be read.
     if (m_thirdIsLink) {
         QPalette palette = m_lines[2]->palette();
-        palette.setColor(QPalette::WindowText,
-                         WindowLook::IsPurple(*this) ? QColor(0x9c, 0xd0, 0xff) : QColor(0, 0, 200));
+        palette.setColor(QPalette::WindowText, WindowLook::IsPurple(*this)
+                                                   ? QColor(0x9c, 0xd0, 0xff)
+                                                   : QColor(0, 0, 200));
         m_lines[2]->setPalette(palette);
     }
     QDialog::showEvent(event);

@@ -261,8 +261,7 @@ void WindowOpener::OpenDownload() {
     const QUrl url(m_online->downloadLink());
     const QString name = url.fileName().isEmpty() ? QStringLiteral("download") : url.fileName();
     const QString target = QFileDialog::getSaveFileName(
-        &m_window, m_context.words.Word("Download"),
-        QDir(m_context.programFolder).filePath(name));
+        &m_window, m_context.words.Word("Download"), QDir(m_context.programFolder).filePath(name));
     if (target.isEmpty())
         return;
     m_downloadTarget = target;

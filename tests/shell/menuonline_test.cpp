@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -25,7 +26,6 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -113,8 +113,8 @@ TEST_F(MenuAgainstServer, TheCounterShowsTheValueOfEveryKindFromTheFirstOn) {
         // The number the fresh club has, beside the program's own symbol of the statistic.
         InfoCounterPicture expected;
         expected.place(QRect(QPoint(), m_menu->counterPicture().size()), m_context.pictures);
-        expected.draw(m_context.pictures, c.kind, c.kind == 4 ? std::nullopt : std::optional<qint64>(0),
-                      c.symbol);
+        expected.draw(m_context.pictures, c.kind,
+                      c.kind == 4 ? std::nullopt : std::optional<qint64>(0), c.symbol);
         // The plate's rounded corners show the cloth behind them, which lies elsewhere here.
         const QRect plate = expected.image().rect().adjusted(6, 6, -6, -6);
         EXPECT_EQ(m_menu->counterPicture().copy(plate), expected.image().copy(plate));
@@ -128,8 +128,8 @@ TEST_F(MenuAgainstServer, TheCounterShowsTheValueOfEveryKindFromTheFirstOn) {
 
 // The directory's start-up message comes dressed like every other window.
 TEST_F(MenuAgainstServer, TheStartUpMessageWearsTheWindowDesign) {
-    ASSERT_TRUE(test::Admin(m_db.url, {"news", "Welcome to the club!", "Spring tournament",
-                                       "http://127.0.0.1/news"}));
+    ASSERT_TRUE(test::Admin(
+        m_db.url, {"news", "Welcome to the club!", "Spring tournament", "http://127.0.0.1/news"}));
     m_context.graphics = WindowGraphics(QStringLiteral(VARKO_APP_DIR));
     ASSERT_TRUE(m_context.graphics.available());
     const struct {
@@ -221,7 +221,7 @@ TEST_F(MenuAgainstServer, TheDownloadIconSavesTheClubsFileWhereThePlayerSays) {
 
     const struct {
         const char* offered;
-        QString saveAs; // empty: the dialog is cancelled
+        QString saveAs;      // empty: the dialog is cancelled
         QByteArray expected; // what the chosen file holds afterwards; empty: absent
         const char* sound;
         QString message;
@@ -229,15 +229,14 @@ TEST_F(MenuAgainstServer, TheDownloadIconSavesTheClubsFileWhereThePlayerSays) {
         {"QelCalendar01.dll", "", "", nullptr, ""},
         {"QelCalendar01.dll", saved + "/calendar.dll", whole, "WToMenK",
          "The file has been saved:\n" + QDir::toNativeSeparators(saved + "/calendar.dll")},
-        {"QelHalf01.dll", saved + "/half.dll", "", "WWrongs",
-         "The file could not be downloaded!"},
-        {"Missing.dll", saved + "/missing.dll", "", "WWrongs",
-         "The file could not be downloaded!"},
+        {"QelHalf01.dll", saved + "/half.dll", "", "WWrongs", "The file could not be downloaded!"},
+        {"Missing.dll", saved + "/missing.dll", "", "WWrongs", "The file could not be downloaded!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.offered + (" as " + c.saveAs).toStdString());
-        const QString url =
-            QString("http://127.0.0.1:%1/downloads/progr/cards/%2").arg(m_server->port()).arg(c.offered);
+        const QString url = QString("http://127.0.0.1:%1/downloads/progr/cards/%2")
+                                .arg(m_server->port())
+                                .arg(c.offered);
         ASSERT_TRUE(test::Admin(m_db.url, {"download-link", url}));
         start();
         played.clear();
@@ -278,8 +277,8 @@ TEST_F(MenuAgainstServer, TheMenuRunsOnWhileTheDownloadWaits) {
             held.append(s);
     });
     ASSERT_TRUE(test::Admin(
-        m_db.url,
-        {"download-link", QString("http://127.0.0.1:%1/QelCalendar01.dll").arg(silent.serverPort())}));
+        m_db.url, {"download-link",
+                   QString("http://127.0.0.1:%1/QelCalendar01.dll").arg(silent.serverPort())}));
     start();
     ModalAnswers answers;
     answers.saveAs = m_dir.path() + "/calendar.dll";

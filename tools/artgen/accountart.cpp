@@ -159,8 +159,8 @@ QImage qelsCoin() {
     p.setPen(QPen(QColor(0xff, 0xee, 0xb0), 2));
     p.drawEllipse(QRectF(18, 18, 88, 88));
     QFont font = pixelFont(QStringLiteral("DejaVu Serif"), 72, true);
-    drawOutlinedText(p, QRectF(18, 14, 88, 92), QStringLiteral("Q"), font,
-                     QColor(0xfa, 0xe0, 0x90), QColor(0x6a, 0x42, 0x08), 3);
+    drawOutlinedText(p, QRectF(18, 14, 88, 92), QStringLiteral("Q"), font, QColor(0xfa, 0xe0, 0x90),
+                     QColor(0x6a, 0x42, 0x08), 3);
     p.end();
     return image;
 }

@@ -26,8 +26,8 @@ class LibraryDownload : public QObject {
     // own name when empty), so that a library saved under another name is still checked whole.
     bool start(const QUrl& url, const QString& target, const QString& kind = {});
     bool running() const { return m_reply != nullptr || m_failing; }
-    // Why the last download failed: the target could not be written, or the file did not
-    // arrive whole and sound.
+    // After a failed download: true when the file came whole and sound but the target could not
+    // be written, false when the file itself did not arrive so.
     bool targetFailed() const { return m_targetFailed; }
 
   signals:

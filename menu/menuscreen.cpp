@@ -195,9 +195,15 @@ void MenuScreen::preparePictures() {
     for (int i = 0; i < kIconCount; ++i)
         m_iconPictures[std::size_t(i)] =
             scaledOwn(QLatin1String(kIconPictures[i]), m_icons[std::size_t(i)].size());
-    if (m_counter)
-        m_counter->draw(m_pictures, m_counterKind, std::nullopt,
-                        QStringLiteral("Account48"));
+    drawCounter();
+}
+
+void MenuScreen::drawCounter() {
+    if (!m_counter || m_counterKind == 0)
+        return;
+    m_counter->draw(m_pictures, m_counterKind, m_counterValue.value, m_counterValue.symbol,
+                    m_counterValue.flag);
+    update(m_counter->rect());
 }
 
 void MenuScreen::placeAnimations() {
@@ -256,8 +262,8 @@ void MenuScreen::tick(QTime now) {
         if (kind != m_counterKind) {
             m_counterKind = kind;
             m_counterHint.clear();
-            m_counter->draw(m_pictures, kind, std::nullopt, QStringLiteral("Account48"));
-            update(m_counter->rect());
+            m_counterValue = {};
+            drawCounter();
             emit counterKindChanged(kind);
         }
     }
@@ -266,11 +272,16 @@ void MenuScreen::tick(QTime now) {
 void MenuScreen::showCounter(int kind, std::optional<qint64> value, const QString& symbol,
                              const QString& hint, const QImage& flag) {
     m_counterHint = hint;
-    if (!m_counter)
-        return;
-    m_counter->draw(m_pictures, kind, value,
-                    symbol.isEmpty() ? QStringLiteral("Account48") : symbol, flag);
-    update(m_counter->rect());
+    m_counterValue = {value, symbol.isEmpty() ? QStringLiteral("Account48") : symbol, flag};
+    // Drawn in the digits of the kind the counter turned to: the club members standing in for
+    // the Qels while nobody is signed in keep the Qels' digits.
+    if (m_counterKind == 0)
+        m_counterKind = kind;
+    drawCounter();
+}
+
+QImage MenuScreen::counterPicture() const {
+    return m_counter ? m_counter->image() : QImage();
 }
 
 QImage MenuScreen::clockPicture() const {

@@ -83,6 +83,8 @@ class MenuScreen : public QWidget {
     bool showsClocks() const { return m_clock != nullptr; }
     // The clock and the information counter as drawn (null without them).
     QImage clockPicture() const;
+    QImage counterPicture() const;
+    // 0 until the first tick has chosen a kind.
     int counterKind() const { return m_counterKind; }
     // The lights of the scrolls that are lit now.
     int lightPhase() const { return m_lightPhase; }
@@ -108,6 +110,7 @@ class MenuScreen : public QWidget {
     void paintLights(QPainter& p, const QRect& scroll, bool mirrored) const;
     // The pictures at the current size, language, colour and switches, when refresh() asked.
     void preparePictures();
+    void drawCounter();
     QImage scaledOwn(const QString& name, QSize size) const;
     QImage recoloured(const QString& name, QSize size) const;
     void placeAnimations();
@@ -132,8 +135,15 @@ class MenuScreen : public QWidget {
 
     std::unique_ptr<LocalClockPicture> m_clock;
     std::unique_ptr<InfoCounterPicture> m_counter;
-    int m_counterKind = 1;
+    // 0 so that the first tick asks for the value of whatever kind it shows first.
+    int m_counterKind = 0;
     QString m_counterHint;
+    // The kind's value as last shown, drawn again when the pictures are taken anew.
+    struct CounterValue {
+        std::optional<qint64> value;
+        QString symbol = QStringLiteral("Account48");
+        QImage flag;
+    } m_counterValue;
     int m_clockShown = -1; // minute of the day x 2, + 1 while the colon shows
     MenuCalendar* m_calendar;
     MenuButtons* m_buttons;

@@ -2,6 +2,7 @@
 
 #include "fontroles.h"
 #include "tqelcardsbutton.h"
+#include "windowlook.h"
 #include "wordtable.h"
 
 #include <QDesktopServices>
@@ -44,9 +45,6 @@ TFormLink::TFormLink(const WordTable& words, const FontRoles& fonts, const QImag
             lineFont.setUnderline(true);
             label->setCursor(Qt::PointingHandCursor);
             label->installEventFilter(this);
-            QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, QColor(0, 0, 200));
-            label->setPalette(palette);
         }
         label->setFont(lineFont);
         label->setVisible(!label->text().isEmpty());
@@ -68,11 +66,27 @@ TFormLink::TFormLink(const WordTable& words, const FontRoles& fonts, const QImag
 }
 
 TFormLink* TFormLink::Show(QWidget* parent, const WordTable& words, const FontRoles& fonts,
-                           const QImage& icon, const QStringList& lines, bool thirdIsLink) {
+                           const QImage& icon, const QStringList& lines, bool thirdIsLink,
+                           const std::function<void(QDialog&)>& dress) {
     auto* window = new TFormLink(words, fonts, icon, lines, thirdIsLink, parent);
     window->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    if (dress)
+        dress(*window);
     window->open();
     return window;
+}
+
+void TFormLink::showEvent(QShowEvent* event) {
+    // The dress is chosen by whoever opens the window; on the dark purple design the link
+    // needs a light blue to be read.
+    if (m_thirdIsLink) {
+        QPalette palette = m_lines[2]->palette();
+        palette.setColor(QPalette::WindowText, WindowLook::IsPurple(*this)
+                                                   ? QColor(0x9c, 0xd0, 0xff)
+                                                   : QColor(0, 0, 200));
+        m_lines[2]->setPalette(palette);
+    }
+    QDialog::showEvent(event);
 }
 
 QStringList TFormLink::lines() const {

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QImage>
 
+#include <functional>
+
 class QLabel;
 
 namespace varko {
@@ -20,9 +22,11 @@ class TFormLink : public QDialog {
     TFormLink(const WordTable& words, const FontRoles& fonts, const QImage& icon,
               const QStringList& lines, bool thirdIsLink, QWidget* parent = nullptr);
 
-    // Opens a message over `parent` (window-modal) and returns at once.
+    // Opens a message over `parent` (window-modal) and returns at once; `dress`, when given,
+    // dresses the window before it shows.
     static TFormLink* Show(QWidget* parent, const WordTable& words, const FontRoles& fonts,
-                           const QImage& icon, const QStringList& lines, bool thirdIsLink = false);
+                           const QImage& icon, const QStringList& lines, bool thirdIsLink = false,
+                           const std::function<void(QDialog&)>& dress = {});
 
     QStringList lines() const;
     TQelCardsButton* okButton() const { return m_ok; }
@@ -31,6 +35,7 @@ class TFormLink : public QDialog {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     QLabel* m_icon;

@@ -29,15 +29,17 @@ LibraryDownload::~LibraryDownload() {
     // An unfinished QSaveFile removes its temporary file and leaves the target alone.
 }
 
-bool LibraryDownload::start(const QUrl& url, const QString& target) {
+bool LibraryDownload::start(const QUrl& url, const QString& target, const QString& kind) {
     if (running())
         return false;
-    m_name = QFileInfo(target).fileName();
+    m_name = kind.isEmpty() ? QFileInfo(target).fileName() : kind;
     m_bytes.clear();
     m_writeFailed = false;
+    m_targetFailed = false;
     m_file = std::make_unique<QSaveFile>(target);
     if (!m_file->open(QIODevice::WriteOnly)) {
         m_file.reset();
+        m_targetFailed = true;
         fail();
         return true;
     }
@@ -65,8 +67,10 @@ void LibraryDownload::onFinished() {
     reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     // Only a complete, successful answer that looks like the file replaces anything on disk.
-    const bool ok = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300 &&
-                    !m_writeFailed && LooksLikeLibrary(m_name, m_bytes) && m_file->commit();
+    const bool arrived = reply->error() == QNetworkReply::NoError && status >= 200 &&
+                         status < 300 && LooksLikeLibrary(m_name, m_bytes);
+    const bool ok = arrived && !m_writeFailed && m_file->commit();
+    m_targetFailed = arrived && !ok;
     if (!ok)
         m_file->cancelWriting();
     m_file.reset();

@@ -22,9 +22,13 @@ class LibraryDownload : public QObject {
     ~LibraryDownload() override;
 
     // False when one is running already; otherwise finished() follows, also when the target
-    // cannot be written.
-    bool start(const QUrl& url, const QString& target);
+    // cannot be written. The bytes must have the form of a file called `kind` (the target's
+    // own name when empty), so that a library saved under another name is still checked whole.
+    bool start(const QUrl& url, const QString& target, const QString& kind = {});
     bool running() const { return m_reply != nullptr || m_failing; }
+    // After a failed download: true when the file came whole and sound but the target could not
+    // be written, false when the file itself did not arrive so.
+    bool targetFailed() const { return m_targetFailed; }
 
   signals:
     void finished(bool ok);
@@ -41,6 +45,7 @@ class LibraryDownload : public QObject {
     QByteArray m_bytes;
     bool m_writeFailed = false;
     bool m_failing = false;
+    bool m_targetFailed = false;
 };
 
 } // namespace varko

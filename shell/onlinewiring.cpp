@@ -3,6 +3,7 @@
 #include "accountpictures.h"
 #include "appcontext.h"
 #include "countryflags.h"
+#include "dresswindow.h"
 #include "infocounter.h"
 #include "mediaaddresses.h"
 #include "menuscreen.h"
@@ -14,12 +15,13 @@ namespace varko {
 OnlineWiring::OnlineWiring(AppContext& context, MenuScreen& menu, QWidget& window)
     : QObject(&window), m_context(context), m_menu(menu), m_window(window),
       m_session(new OnlineSession(context.programFolder, this)) {
-    connect(m_session, &OnlineSession::directoryMessage, this,
-            [this](const DirectoryMessage& m) {
-                TFormLink::Show(&m_window, m_context.words, m_context.pictures.Fonts(),
-                                AccountIcon(m_context.pictures.Decorations()),
-                                {m.line1, m.line2, m.link}, true);
-            });
+    connect(m_session, &OnlineSession::directoryMessage, this, [this](const DirectoryMessage& m) {
+        TFormLink::Show(&m_window, m_context.words, m_context.pictures.Fonts(),
+                        AccountIcon(m_context.pictures.Decorations()), {m.line1, m.line2, m.link},
+                        true, [this](QDialog& link) {
+                            DressWindow(m_context, link, {QStringLiteral("Link"), {}});
+                        });
+    });
     connect(m_session, &OnlineSession::accountStateChanged, this,
             [this](AccountState state) { m_menu.setAccountState(int(state)); });
     connect(&m_menu, &MenuScreen::counterKindChanged, this, &OnlineWiring::readCounter);

@@ -5,6 +5,7 @@
 #include "clubrecords.h"
 #include "dresswindow.h"
 #include "languages.h"
+#include "librarydownload.h"
 #include "menuicons.h"
 #include "resourcefolder.h"
 #include "tfhistory.h"
@@ -26,12 +27,22 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QUrl>
 
 namespace varko {
 
 WindowOpener::WindowOpener(AppContext& context, ClubRecords& records, QWidget& window)
-    : QObject(&window), m_context(context), m_records(records), m_window(window) {}
+    : QObject(&window), m_context(context), m_records(records), m_window(window),
+      m_download(new LibraryDownload(this)) {
+    connect(m_download, &LibraryDownload::finished, this, &WindowOpener::downloadFinished);
+}
+
+WindowOpener::~WindowOpener() {
+    if (m_download->running())
+        QGuiApplication::restoreOverrideCursor();
+}
 
 void WindowOpener::setOnline(OnlineSession& online, std::function<void()> saveOptions) {
     m_online = &online;
@@ -251,8 +262,33 @@ void WindowOpener::OpenStatistics() {
 }
 
 void WindowOpener::OpenDownload() {
-    // The club's download is a web address: the system's browser saves it where the user says.
-    QDesktopServices::openUrl(QUrl(m_online->downloadLink()));
+    if (m_download->running())
+        return; // the file asked for is still on its way
+    const QUrl url(m_online->downloadLink());
+    const QString name = url.fileName().isEmpty() ? QStringLiteral("download") : url.fileName();
+    const QString target = QFileDialog::getSaveFileName(
+        &m_window, m_context.words.Word("Download"), QDir(m_context.programFolder).filePath(name));
+    if (target.isEmpty())
+        return;
+    m_downloadTarget = target;
+    // The window stays in use while the file comes; the cursor says that something runs.
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    m_download->start(url, target, name);
+}
+
+void WindowOpener::downloadFinished(bool ok) {
+    QGuiApplication::restoreOverrideCursor();
+    m_context.sounds.PlaySoundEffect(ok ? "WToMenK" : "WWrongs", false, m_context.options.soundOn);
+    const QString where = QStringLiteral("\n") + QDir::toNativeSeparators(m_downloadTarget);
+    if (ok)
+        ShowMessage(&m_window, QMessageBox::Information, m_context.words,
+                    m_context.words.Word("DownloadSaved") + where);
+    else if (m_download->targetFailed())
+        ShowMessage(&m_window, QMessageBox::Warning, m_context.words,
+                    m_context.words.Word("DownloadNotSaved") + where);
+    else
+        ShowMessage(&m_window, QMessageBox::Warning, m_context.words,
+                    m_context.words.Word("DownloadFailed"));
 }
 
 } // namespace varko

@@ -17,12 +17,14 @@ namespace varko {
 
 struct AppContext;
 class ClubRecords;
+class LibraryDownload;
 class OnlineSession;
 
 class WindowOpener : public QObject {
     Q_OBJECT
   public:
     WindowOpener(AppContext& context, ClubRecords& records, QWidget& window);
+    ~WindowOpener() override;
     // The online windows talk to this session; `saveOptions` writes the options file.
     void setOnline(OnlineSession& online, std::function<void()> saveOptions);
 
@@ -64,13 +66,17 @@ class WindowOpener : public QObject {
   private:
     void OpenAccount();
     void OpenStatistics();
+    // The club's download: saved where the player says, checked, then announced.
     void OpenDownload();
+    void downloadFinished(bool ok);
 
     AppContext& m_context;
     OnlineSession* m_online = nullptr;
     std::function<void()> m_saveOptions;
     ClubRecords& m_records;
     QWidget& m_window;
+    LibraryDownload* m_download;
+    QString m_downloadTarget;
 };
 
 } // namespace varko

@@ -89,7 +89,9 @@ std::vector<Expected> expectedPictures() {
         {"IntroB", 1520, 1000},     {"PngMenu1", 200, 150},   {"PngMenu2", 200, 150},
         {"AppIcon", 256, 256},      {"GCap300", 300, 64},     {"GSvitok", 315, 400},
         {"Account48", 48, 48},      {"LampR24", 24, 24},      {"LampY24", 24, 24},
-        {"LampG24", 24, 24}};
+        {"LampG24", 24, 24},        {"StarR0", 32, 32},       {"StarY0", 32, 32},
+        {"StarG0", 32, 32},         {"GAcNoM", 200, 250},     {"GAcNoF", 200, 250},
+        {"Windows", 16, 16},        {"Android", 16, 16},      {"GQels128", 128, 128}};
     all.insert(all.end(), std::begin(fixed), std::end(fixed));
     // Animations hold their frames side by side.
     all.push_back({"GGenCount", 20 * 100, 90});

@@ -41,6 +41,15 @@ QStringList MessageOf(const TFormLink* link) {
     return link ? link->lines() : QStringList();
 }
 
+// The label shows exactly the program's own picture of that name, not a drawn stand-in.
+void ExpectOwnPicture(const QLabel* label, const char* name) {
+    const QImage own(QStringLiteral(":/res/") + name);
+    ASSERT_FALSE(own.isNull()) << name;
+    EXPECT_EQ(label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+              own.convertToFormat(QImage::Format_ARGB32))
+        << name;
+}
+
 TEST(TFormLink, WidthFollowsTheWidestLine) {
     const struct {
         int widest, width;
@@ -62,6 +71,8 @@ TEST(TFormLink, WidthFollowsTheWidestLine) {
 TEST_F(OnlineWindows, CreateSignOutSignInAndRememberTheAccount) {
     auto window = openAccount();
     EXPECT_EQ(child<QLabel>(*window, "Members")->text(), "Club members: 0");
+    ExpectOwnPicture(child<QLabel>(*window, "Star"), "StarR0");
+    ExpectOwnPicture(child<QLabel>(*window, "OwnPhoto"), "GAcNoM");
     EXPECT_FALSE(child<QAbstractButton>(*window, "Create")->isEnabled());
     type(*window, "Nick", "Ann bel"); // the space is dropped as it is typed
     type(*window, "Password", "secret1");
@@ -72,6 +83,7 @@ TEST_F(OnlineWindows, CreateSignOutSignInAndRememberTheAccount) {
     EXPECT_EQ(MessageOf(window->message()),
               QStringList{"Your account has been successfully created!"});
     EXPECT_EQ(m_online->account().state, AccountState::SignedIn);
+    ExpectOwnPicture(child<QLabel>(*window, "Star"), "StarY0");
     EXPECT_EQ(child<QAbstractButton>(*window, "Login")->text(), "Sign out");
     EXPECT_EQ(child<QLabel>(*window, "Members")->text(), "Club members: 1");
     EXPECT_EQ(m_online->account().CurrentUser.City, "Oslo");

@@ -2,6 +2,7 @@
 // a library is missing, and downloads from a server on the loopback interface.
 
 #include "cardpicturestore.h"
+#include "librarydownload.h"
 #include "libraryfiles.h"
 #include "onlineserverfield.h"
 #include "optionsrules.h"
@@ -388,6 +389,42 @@ TEST_F(OptionsWindow, DownloadsIntoTheParentFolderOnlyWhatLooksRight) {
     QFile file(target);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), cases[3].body);
+}
+
+// A file saved under a name of the player's choice is checked by what it is, and a failure
+// says whether the file or the place to put it was at fault.
+TEST_F(OptionsWindow, ADownloadIsCheckedByItsKindAndTellsWhatFailed) {
+    LoopbackServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    const QUrl url(QStringLiteral("http://127.0.0.1:%1/f").arg(server.serverPort()));
+    const QString blocker = QDir(m_root.path()).filePath(QStringLiteral("blocker"));
+    QFile(blocker).open(QIODevice::WriteOnly);
+    struct Case {
+        const char* name;
+        QByteArray body;
+        QString target;
+        bool ok;
+        bool targetFailed;
+    };
+    const Case cases[] = {
+        {"a library cut short, saved as any name", realLibrary().chopped(3),
+         QDir(m_program).filePath(QStringLiteral("mine.bin")), false, false},
+        {"a whole library, nowhere to put it", realLibrary(),
+         QDir(blocker).filePath(QStringLiteral("mine.bin")), false, true},
+        {"a whole library", realLibrary(), QDir(m_program).filePath(QStringLiteral("mine.bin")),
+         true, false},
+    };
+    LibraryDownload download;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.body = c.body;
+        QSignalSpy finished(&download, &LibraryDownload::finished);
+        ASSERT_TRUE(download.start(url, c.target, kCardLibraryA));
+        ASSERT_TRUE(finished.wait(10000));
+        EXPECT_EQ(finished.first().first().toBool(), c.ok);
+        EXPECT_EQ(download.targetFailed(), c.targetFailed);
+        EXPECT_EQ(QFile::exists(c.target), c.ok);
+    }
 }
 
 TEST_F(OptionsWindow, AnUnwritableTargetFailsWithTheFailureSound) {

@@ -3,6 +3,7 @@
 //
 //   varko-artgen <output folder> [--contact-sheet <file.png>]
 
+#include "accountart.h"
 #include "artsheet.h"
 #include "buttonpieces.h"
 #include "cardbacks.h"
@@ -46,5 +47,6 @@ int main(int argc, char* argv[]) {
                                addMenuArt(sheet);
                                addWindowDecorations(sheet);
                                addRecordPictures(sheet);
+                               addAccountPictures(sheet);
                            });
 }

@@ -289,7 +289,7 @@ bool otherScreens(AppContext& context, OnlineSession& online, const QString& pre
                    {context.words.Word("RefillComment"), context.words.Word("RefillCredited"),
                     QStringLiteral("http://127.0.0.1:8470/news")},
                    true);
-    DressWindow(context, link, {QStringLiteral("Acc1"), QStringLiteral("Acc")});
+    DressWindow(context, link, {QStringLiteral("Link"), {}});
     link.move(0, 0);
     link.show();
     ok &= saveShown(link, prefix + QStringLiteral("link.png"));

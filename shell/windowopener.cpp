@@ -1,11 +1,15 @@
 #include "windowopener.h"
 
+#include "accessibletexts.h"
 #include "appcontext.h"
 #include "clubfile.h"
 #include "clubrecords.h"
 #include "dresswindow.h"
+#include "helpwindow.h"
+#include "keyboardaccess.h"
 #include "languages.h"
 #include "menuicons.h"
+#include "programcursors.h"
 #include "resourcefolder.h"
 #include "tfhistory.h"
 #include "tformabout.h"
@@ -31,7 +35,8 @@
 namespace varko {
 
 WindowOpener::WindowOpener(AppContext& context, ClubRecords& records, QWidget& window)
-    : QObject(&window), m_context(context), m_records(records), m_window(window) {}
+    : QObject(&window), openBrowser([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
+      m_context(context), m_records(records), m_window(window) {}
 
 void WindowOpener::setOnline(OnlineSession& online, std::function<void()> saveOptions) {
     m_online = &online;
@@ -184,7 +189,21 @@ void WindowOpener::OpenHelp(const QString& section) {
     QUrl page(HelpPageAddress(ResourceFolder()));
     if (!section.isEmpty())
         page.setFragment(section);
-    QDesktopServices::openUrl(page);
+    if (!m_help && openBrowser(page))
+        return;
+    // The help stays open beside the game, as a browser would.
+    if (!m_help) {
+        m_help = new HelpWindow(m_context.words, page, &m_window);
+        m_help->setAttribute(Qt::WA_DeleteOnClose);
+        ApplyCursors(*m_help, m_context.options.ownCursors);
+        AddMnemonics(*m_help);
+        DescribeControls(*m_help, m_context.words);
+    } else {
+        m_help->showPage(page);
+    }
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
 }
 
 void WindowOpener::OpenMenuIcon(MenuScreen::Icon icon) {

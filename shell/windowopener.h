@@ -4,13 +4,16 @@
 // sound. What the user changes in them comes back by signals; the windows of later parts open
 // here too.
 
+#include "helpwindow.h"
 #include "menuscreen.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QSize>
 
 #include <functional>
 
+class QUrl;
 class QWidget;
 
 namespace varko {
@@ -33,8 +36,13 @@ class WindowOpener : public QObject {
     // The flight speed, from the popup menu or from the options window over it.
     void OpenSpeed(QWidget* over = nullptr);
     void OpenAbout();
-    // The program's help page in the system's browser, at a section when one is named.
+    // The program's help page in the system's browser, at a section when one is named; in the
+    // program's own help window when no browser can be started.
     void OpenHelp(const QString& section = {});
+    // Starts the system's browser on an address; false when none could be started.
+    std::function<bool(const QUrl&)> openBrowser;
+    // The own help window while it is open.
+    HelpWindow* helpWindow() const { return m_help; }
     // An icon of the menu screen: its window, the web page, or why it cannot open.
     void OpenMenuIcon(MenuScreen::Icon icon);
     // The radio window, or why the radio cannot be used.
@@ -69,6 +77,7 @@ class WindowOpener : public QObject {
     std::function<void()> m_saveOptions;
     ClubRecords& m_records;
     QWidget& m_window;
+    QPointer<HelpWindow> m_help;
 };
 
 } // namespace varko

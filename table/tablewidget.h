@@ -53,6 +53,8 @@ class TableWidget : public QWidget {
     // The centre of the card at hand position p of seat 2 as drawn, in widget pixels.
     QPoint handCardCentre(int position) const;
     bool flying() const { return m_flight.has_value(); }
+    // The card of the user's hand chosen by keys and shown lifted (position 1..n, 0 none).
+    int chosenPosition() const { return m_chosen; }
     // What the table last told a screen reader.
     const QString& announcement() const { return m_announcer.lastAnnouncement(); }
 
@@ -108,6 +110,8 @@ class TableWidget : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    // Keyboard play: choosing and playing a card of the hand, pressing the two buttons.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     struct Flight {
@@ -125,6 +129,10 @@ class TableWidget : public QWidget {
     void placePictures();
     CardCode cardAt(QPoint pos) const;
     void setOverDealCounter(bool over);
+    // Lifts the card at position (0: none) and tells a screen reader which card it is.
+    void choose(int position);
+    // Presses a visible, enabled table button as a click would; false when it takes no press.
+    bool press(QPushButton* button);
 
     const Options& m_options;
     CardPictureStore& m_pictures;
@@ -149,6 +157,7 @@ class TableWidget : public QWidget {
     QCursor m_handCursor;
     QCursor m_arrowCursor;
     TableAnnouncer m_announcer;
+    int m_chosen = 0;
 };
 
 } // namespace varko

@@ -351,11 +351,9 @@ void TableWidget::choose(int position) {
         m_announcer.chosen(m_hands[kSeatUser].card(position));
 }
 
-bool TableWidget::press(QPushButton* button) {
-    if (!button || !button->isVisible() || !button->isEnabled())
-        return false;
-    button->click();
-    return true;
+void TableWidget::press(QPushButton* button) {
+    if (button->isVisible() && button->isEnabled())
+        button->click();
 }
 
 void TableWidget::keyPressEvent(QKeyEvent* event) {

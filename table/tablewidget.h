@@ -131,8 +131,8 @@ class TableWidget : public QWidget {
     void setOverDealCounter(bool over);
     // Lifts the card at position (0: none) and tells a screen reader which card it is.
     void choose(int position);
-    // Presses a visible, enabled table button as a click would; false when it takes no press.
-    bool press(QPushButton* button);
+    // Presses a table button as a click would, when it is shown and enabled.
+    void press(QPushButton* button);
 
     const Options& m_options;
     CardPictureStore& m_pictures;

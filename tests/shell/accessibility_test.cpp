@@ -16,6 +16,7 @@
 #include "tform1.h"
 #include "tformendgame.h"
 #include "tformwait.h"
+#include "windowopener.h"
 
 #include <QAction>
 #include <QApplication>
@@ -168,6 +169,14 @@ TEST_F(Accessibility, EveryControlOfEveryWindowHasANameADescriptionAndItsKeys) {
         EXPECT_EQ(walkModal(w.open, opened), "") << w.shows;
         EXPECT_EQ(opened.toStdString(), w.shows);
     }
+
+    // The help, in the program's own window where no browser starts.
+    auto* opener = window->findChild<WindowOpener*>();
+    opener->openBrowser = [](const QUrl&) { return false; };
+    trigger("Help")();
+    ASSERT_NE(opener->helpWindow(), nullptr);
+    EXPECT_EQ(speechless(*opener->helpWindow()), "");
+    EXPECT_EQ(keyless(*opener->helpWindow()), "");
 
     // The Welcome window of a network game, with its addresses.
     context.options.networkPlay = true;

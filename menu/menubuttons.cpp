@@ -137,7 +137,8 @@ void MenuButtons::showProfiles(const std::optional<QByteArray>& club, int displa
     for (int k = 1; k <= kProfileSlots; ++k) {
         QPushButton* b = m_profileButtons[k - 1];
         b->setFont(face);
-        b->setText(texts[std::size_t(k - 1)]);
+        // A name is shown as typed: an ampersand in it is no mnemonic.
+        b->setText(QString(texts[std::size_t(k - 1)]).replace(u'&', QStringLiteral("&&")));
         b->setEnabled(club && ParseProfileLine(ProfileLineAt(*club, k)).has_value());
     }
     m_panel4->setFont(face);

@@ -42,9 +42,8 @@ const QWidget* PageOf(const QWidget& window, const QWidget& control) {
 } // namespace
 
 QString WithMnemonic(const QString& caption, QSet<QChar>& taken) {
-    if (caption.contains(u'&')) {
-        if (const QChar letter = mnemonicOf(caption); !letter.isNull())
-            taken.insert(letter);
+    if (const QChar letter = mnemonicOf(caption); !letter.isNull()) {
+        taken.insert(letter);
         return caption;
     }
     qsizetype first = -1;
@@ -96,11 +95,11 @@ void AddMnemonics(QWidget& window) {
         return taken[page];
     };
     for (const Caption& c : captions)
-        if (c.text.contains(u'&'))
+        if (!mnemonicOf(c.text).isNull())
             WithMnemonic(c.text, letters(c.page));
     for (bool windowLevel : {true, false})
         for (const Caption& c : captions)
-            if ((c.page == &window) == windowLevel && !c.text.contains(u'&'))
+            if ((c.page == &window) == windowLevel && mnemonicOf(c.text).isNull())
                 c.set(WithMnemonic(c.text, letters(c.page)));
 }
 

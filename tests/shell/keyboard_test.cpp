@@ -1,10 +1,12 @@
 // The game without a mouse: the real main window, offscreen, driven by key presses only.
 
 #include "appcontext.h"
+#include "clubfile.h"
 #include "gamecontroller.h"
 #include "helpwindow.h"
 #include "menubuttons.h"
 #include "menuscreen.h"
+#include "profileline.h"
 #include "tableannouncer.h"
 #include "tablewidget.h"
 #include "tform1.h"
@@ -13,11 +15,13 @@
 #include "windowopener.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -262,6 +266,25 @@ TEST_F(Keyboard, MenuButtonsTakeTabArrowsAndEnter) {
                   [&](QDialog& d) { opened = QString::fromLatin1(d.metaObject()->className()); });
         EXPECT_EQ(opened.toStdString(), "varko::TFormOptions") << key;
     }
+}
+
+TEST(ClubList, AnAmpersandInANameIsShownNotTakenForAMnemonic) {
+    QTemporaryDir folder;
+    const QByteArray tom = MakeProfileLine(QStringLiteral("Tom&Jerry"), 0, 3, 40,
+                                           EncodePassword(QStringLiteral("ab")));
+    WriteClubFile(QDir(folder.path()).filePath(QStringLiteral("Varko.clb")),
+                  InsertProfile(NewClubFile({}), tom, false).club);
+    AppContext context;
+    context.programFolder = folder.path();
+    context.words = WordTable::builtIn();
+    TForm1 window(context);
+    window.show();
+    QTest::mouseClick(&window, Qt::LeftButton);
+    auto* profile = window.findChild<QPushButton*>(QStringLiteral("Button1"));
+    ASSERT_NE(profile, nullptr);
+    EXPECT_TRUE(profile->text().startsWith(QStringLiteral("Tom&&Jerry")));
+    // With a profile in the club, the keys start on it.
+    EXPECT_EQ(window.focusWidget(), profile);
 }
 
 TEST_F(Keyboard, F1OpensTheHelpInTheBrowserOrInAWindowOfItsOwn) {

@@ -359,8 +359,10 @@ void TableWidget::press(QPushButton* button) {
 void TableWidget::keyPressEvent(QKeyEvent* event) {
     const int count = std::min(m_counts[kSeatUser], Hand::kPositions);
     const int key = event->key();
-    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
-                                               Qt::MetaModifier | Qt::ShiftModifier));
+    // Keys the chat line leaves (Enter after a line, arrows at its ends) are not meant for the
+    // hand; only the F-keys of the buttons act from there.
+    const bool plain = hasFocus() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
+                                                             Qt::MetaModifier | Qt::ShiftModifier));
     if (plain && count > 0 && (key == Qt::Key_Left || key == Qt::Key_Right)) {
         // From no choice, Right starts at the first card and Left at the last; both wrap.
         const int step = key == Qt::Key_Right ? 1 : -1;
@@ -389,7 +391,7 @@ void TableWidget::keyPressEvent(QKeyEvent* event) {
     }
     // F-keys rather than letters: the captions of the two buttons share their first letter in
     // some languages.
-    if (plain && (key == Qt::Key_F2 || key == Qt::Key_F3)) {
+    if (!(event->modifiers() & ~Qt::KeypadModifier) && (key == Qt::Key_F2 || key == Qt::Key_F3)) {
         press(m_buttons[key == Qt::Key_F2 ? 0 : 1]);
         return;
     }

@@ -156,6 +156,26 @@ TEST_F(Keyboard, ArrowsAndDigitsLiftACardThatEnterPlaysAsAClickWould) {
     EXPECT_EQ(table.grab(room).toImage(), before);
 }
 
+TEST_F(Keyboard, KeysTypedIntoTheChatLineStayThere) {
+    ASSERT_NO_FATAL_FAILURE(startGameByKeys());
+    TableWidget& table = window->table();
+    const GameSession& s = context.session;
+    // A network game shows the chat line under the table's buttons.
+    table.showChat(true);
+    QLineEdit* edit = table.chat().edit();
+    edit->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    for (Qt::Key key : {Qt::Key_3, Qt::Key_Left, Qt::Key_Right, Qt::Key_Return, Qt::Key_Space})
+        press(key);
+    waitIdle();
+    EXPECT_EQ(table.chosenPosition(), 0);
+    EXPECT_EQ(s.DealStarted, 1);
+    // The buttons' F-keys act from the chat line too.
+    press(Qt::Key_F2);
+    waitIdle();
+    EXPECT_EQ(s.DealStarted, 2);
+}
+
 TEST_F(Keyboard, EscapeTheMenuKeyAndShiftF10OpenThePopupWhileF10KeepsTheForecast) {
     ASSERT_NO_FATAL_FAILURE(startGameByKeys());
     QMenu* popup = window->popupMenu();

@@ -201,7 +201,7 @@ TEST_F(Keyboard, PlaysAWholeDealWithKeysOnly) {
     const GameSession& s = context.session;
     TableWidget& table = window->table();
     const int dealt = s.HandCount[kSeatUser];
-    bool exchanged = false, laidOut = false, declined = false;
+    bool exhibitTried = false;
     int tries = 0, handBefore = 0, lastTrick = 0;
     QElapsedTimer clock;
     clock.start();
@@ -211,7 +211,7 @@ TEST_F(Keyboard, PlaysAWholeDealWithKeysOnly) {
         ASSERT_EQ(QApplication::focusWidget(), &table);
         if (s.TrickNo != lastTrick) {
             lastTrick = s.TrickNo;
-            declined = false;
+            exhibitTried = false;
         }
         if (s.HandCount[kSeatUser] != handBefore) {
             handBefore = s.HandCount[kSeatUser];
@@ -221,14 +221,12 @@ TEST_F(Keyboard, PlaysAWholeDealWithKeysOnly) {
             press(Qt::Key_Return); // "To Begin", "Ok" to collect the trick
         } else if (offered(TableButton::Second, "ReplaceTheSeven")) {
             press(Qt::Key_F3);
-            exchanged = true;
         } else if (s.Turn == TurnState::Seat2ToPlay &&
-                   offered(TableButton::First, "ExhibitCombinations") && !declined) {
+                   offered(TableButton::First, "ExhibitCombinations") && !exhibitTried) {
             press(Qt::Key_F2);
-            declined = true; // one try at each lead
+            exhibitTried = true; // one try at each lead
         } else if (s.Turn == TurnState::LayingOut &&
                    (offered(TableButton::First, "Declare") || tries > s.HandCount[kSeatUser])) {
-            laidOut = laidOut || offered(TableButton::First, "Declare");
             press(Qt::Key_F2); // "Declare", or "Cancel" when no card can be laid out
         } else {
             // The next card of the hand; one that may not be played now is refused as a click.
@@ -240,7 +238,6 @@ TEST_F(Keyboard, PlaysAWholeDealWithKeysOnly) {
     ASSERT_TRUE(s.Turn == TurnState::DealOver || s.Turn == TurnState::GameOver);
     EXPECT_EQ(s.TrickNo, 17);
     EXPECT_EQ(window->table().shownCount(kSeatUser), 0);
-    std::cout << "exchanged " << exchanged << ", declared " << laidOut << "\n";
 
     // "Next Round" deals again.
     if (s.Turn == TurnState::DealOver) {

@@ -46,6 +46,20 @@ MenuButtons::MenuButtons(const Options& options, const WordTable& words,
     connect(m_topTen, &QPushButton::clicked, this, &MenuButtons::topTenClicked);
     connect(m_history, &QPushButton::clicked, this, &MenuButtons::historyClicked);
     connect(m_mode, &QPushButton::clicked, this, &MenuButtons::modeClicked);
+    // Tab and the arrows go down the club list, then round the commands to "Exit".
+    QList<QWidget*> order(m_profileButtons.begin(), m_profileButtons.end());
+    order << m_newPlayer << m_topTen << m_history << m_optionsButton << m_mode << m_exit;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void MenuButtons::focusFirst() {
+    for (QPushButton* b : m_profileButtons)
+        if (b->isEnabled()) {
+            b->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    m_newPlayer->setFocus(Qt::OtherFocusReason);
 }
 
 QList<TQelCardsButton*> MenuButtons::commandButtons() const {
@@ -123,7 +137,8 @@ void MenuButtons::showProfiles(const std::optional<QByteArray>& club, int displa
     for (int k = 1; k <= kProfileSlots; ++k) {
         QPushButton* b = m_profileButtons[k - 1];
         b->setFont(face);
-        b->setText(texts[std::size_t(k - 1)]);
+        // A name is shown as typed: an ampersand in it is no mnemonic.
+        b->setText(QString(texts[std::size_t(k - 1)]).replace(u'&', QStringLiteral("&&")));
         b->setEnabled(club && ParseProfileLine(ProfileLineAt(*club, k)).has_value());
     }
     m_panel4->setFont(face);

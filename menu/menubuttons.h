@@ -36,6 +36,9 @@ class MenuButtons : public QObject {
     int lastProfileBottom() const;
 
     void place(const TableScale& scale);
+    // Puts the keyboard focus on the first button that takes a press: a profile, else "New
+    // Player".
+    void focusFirst();
     // The classic or the picture look of the buttons, as the options say.
     void applyDesign();
     void applyTexts();

@@ -19,6 +19,7 @@
 #include "tablelayout.h"
 #include "titlecolours.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -439,6 +440,15 @@ void MenuScreen::showHint(int icon) {
     const auto [title, text] = MenuIconHint(Icon(icon), m_accountState, m_words);
     const QRect& r = m_icons[std::size_t(icon)];
     m_hint->showAt(mapToGlobal(QPoint(r.center().x(), r.top())), title, text);
+}
+
+void MenuScreen::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() == Qt::NoModifier &&
+        (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        focusNextPrevChild(event->key() == Qt::Key_Down);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace varko

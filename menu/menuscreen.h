@@ -105,6 +105,8 @@ class MenuScreen : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    // Up and Down move between the buttons as Left and Right do.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void paintLights(QPainter& p, const QRect& scroll, bool mirrored) const;

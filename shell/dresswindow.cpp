@@ -2,6 +2,7 @@
 
 #include "accessibletexts.h"
 #include "appcontext.h"
+#include "keyboardaccess.h"
 #include "languages.h"
 #include "programcursors.h"
 #include "resourcelibrary.h"
@@ -26,6 +27,8 @@ WindowLook* DressWindow(AppContext& context, QDialog& window, const WindowLook::
     auto* look =
         new WindowLook(window, names, settings, context.graphics, context.pictures.Fonts());
     ApplyCursors(window, context.options.ownCursors);
+    EnsureDefaultButton(window);
+    AddMnemonics(window);
     DescribeControls(window, context.words);
     const bool needsLibrary =
         settings.design == WindowDesign::Purple || settings.design == WindowDesign::GrayConcise;

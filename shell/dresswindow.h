@@ -1,7 +1,7 @@
 #pragma once
 // Every secondary window is dressed the same way before it shows: the design the options ask
-// for, the button style, the click effect, the language of lettered headings and what a screen
-// reader says about its controls.
+// for, the button style, the click effect, the language of lettered headings, what a screen
+// reader says about its controls, and their keys (a default button, mnemonics).
 
 #include "windowlook.h"
 

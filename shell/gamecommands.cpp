@@ -5,6 +5,7 @@
 #include "balloonhint.h"
 #include "dresswindow.h"
 #include "gamecontroller.h"
+#include "keyboardaccess.h"
 #include "sessioncount.h"
 #include "tformcount.h"
 #include "tablewidget.h"
@@ -56,6 +57,8 @@ void GameCommands::ShowGeneralCount() {
     setup.look = WindowLookOf(m_context.options);
     TFormCount window(count, setup, m_context.words, m_context.pictures, m_context.graphics,
                       m_window);
+    EnsureDefaultButton(window);
+    AddMnemonics(window);
     DescribeControls(window, m_context.words);
     window.exec();
 }

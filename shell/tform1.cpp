@@ -332,7 +332,18 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         leaveIntro();
         return;
     }
-    if (event->key() == Qt::Key_F10 && m_screen == Screen::Table && !m_context.session.LanGame &&
+    const int key = event->key();
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    if (key == Qt::Key_Escape || key == Qt::Key_Menu || (key == Qt::Key_F10 && shift)) {
+        // Shown from the keyboard, the menu opens over the middle of the window.
+        showPopup(rect().center());
+        return;
+    }
+    if (key == Qt::Key_F1) {
+        m_opener->OpenHelp();
+        return;
+    }
+    if (key == Qt::Key_F10 && m_screen == Screen::Table && !m_context.session.LanGame &&
         !m_context.session.Tournament) {
         m_controller->toggleForecast();
         updateCaption();
@@ -366,6 +377,7 @@ void TForm1::showMenuScreen() {
     updateGameCommands();
     FillProfileButtons();
     m_menu->show();
+    m_menu->buttons().focusFirst();
     setWindowTitle(m_context.words.Word("ProgramTitle"));
     m_context.music.PlayMelody(m_context.options.musicOn);
     update();
@@ -378,6 +390,7 @@ void TForm1::showTableScreen() {
     m_menu->hide();
     m_table->show();
     m_table->raise();
+    m_table->setFocus();
     updateGameCommands();
 }
 
@@ -427,15 +440,19 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+    showPopup(event->pos());
+}
+
+void TForm1::showPopup(const QPoint& pos) {
     updateGameCommands();
     // The deal counter has a menu of its own about the game being played.
-    if (m_screen == Screen::Table && m_table->layout().dealCounter.contains(event->pos())) {
+    if (m_screen == Screen::Table && m_table->layout().dealCounter.contains(pos)) {
         m_comment->setEnabled(!m_context.session.LanGame);
         m_convention->setEnabled(m_context.session.TableActive);
-        m_popup2->popup(event->globalPos());
+        m_popup2->popup(mapToGlobal(pos));
         return;
     }
-    m_popup->popup(event->globalPos());
+    m_popup->popup(mapToGlobal(pos));
 }
 
 void TForm1::TimerCalTimer() {

@@ -48,6 +48,7 @@ class TForm1 : public QWidget {
     GameCommands& gameCommands() { return *m_commands; }
     QAction* generalScoreAction() const { return m_generalScore; }
     QAction* changeNameAction() const { return m_changeName; }
+    QMenu* popupMenu() const { return m_popup; }
     // `Timer2`: restarts the background melody when it stopped by itself.
     QTimer* musicWatchdog() const { return m_timer2; }
     // `TimerCal` (10 s): the calendar pictures of the menu screen.
@@ -85,6 +86,8 @@ class TForm1 : public QWidget {
     void showTableScreen();
     // The popup commands that need a game follow the screen and what the game allows.
     void updateGameCommands();
+    // The window's menu at pos (window coordinates), as a right click there shows it.
+    void showPopup(const QPoint& pos);
     // The store keeps one background: the menu's or the table's design, whichever shows. Nothing
     // to do while both designs are the same.
     void loadBackground(bool forMenu);

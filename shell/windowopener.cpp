@@ -1,12 +1,16 @@
 #include "windowopener.h"
 
+#include "accessibletexts.h"
 #include "appcontext.h"
 #include "clubfile.h"
 #include "clubrecords.h"
 #include "dresswindow.h"
+#include "helpwindow.h"
+#include "keyboardaccess.h"
 #include "languages.h"
 #include "librarydownload.h"
 #include "menuicons.h"
+#include "programcursors.h"
 #include "resourcefolder.h"
 #include "tfhistory.h"
 #include "tformabout.h"
@@ -34,7 +38,8 @@
 namespace varko {
 
 WindowOpener::WindowOpener(AppContext& context, ClubRecords& records, QWidget& window)
-    : QObject(&window), m_context(context), m_records(records), m_window(window),
+    : QObject(&window), openBrowser([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
+      m_context(context), m_records(records), m_window(window),
       m_download(new LibraryDownload(this)) {
     connect(m_download, &LibraryDownload::finished, this, &WindowOpener::downloadFinished);
 }
@@ -195,7 +200,21 @@ void WindowOpener::OpenHelp(const QString& section) {
     QUrl page(HelpPageAddress(ResourceFolder()));
     if (!section.isEmpty())
         page.setFragment(section);
-    QDesktopServices::openUrl(page);
+    if (!m_help && openBrowser(page))
+        return;
+    // The help stays open beside the game, as a browser would.
+    if (!m_help) {
+        m_help = new HelpWindow(m_context.words, page, &m_window);
+        m_help->setAttribute(Qt::WA_DeleteOnClose);
+        ApplyCursors(*m_help, m_context.options.ownCursors);
+        AddMnemonics(*m_help);
+        DescribeControls(*m_help, m_context.words);
+    } else {
+        m_help->showPage(page);
+    }
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
 }
 
 void WindowOpener::OpenMenuIcon(MenuScreen::Icon icon) {

@@ -4,13 +4,16 @@
 // sound. What the user changes in them comes back by signals; the windows of later parts open
 // here too.
 
+#include "helpwindow.h"
 #include "menuscreen.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QSize>
 
 #include <functional>
 
+class QUrl;
 class QWidget;
 
 namespace varko {
@@ -35,8 +38,13 @@ class WindowOpener : public QObject {
     // The flight speed, from the popup menu or from the options window over it.
     void OpenSpeed(QWidget* over = nullptr);
     void OpenAbout();
-    // The program's help page in the system's browser, at a section when one is named.
+    // The program's help page in the system's browser, at a section when one is named; in the
+    // program's own help window when no browser can be started.
     void OpenHelp(const QString& section = {});
+    // Starts the system's browser on an address; false when none could be started.
+    std::function<bool(const QUrl&)> openBrowser;
+    // The own help window while it is open.
+    HelpWindow* helpWindow() const { return m_help; }
     // An icon of the menu screen: its window, the web page, or why it cannot open.
     void OpenMenuIcon(MenuScreen::Icon icon);
     // The radio window, or why the radio cannot be used.
@@ -77,6 +85,7 @@ class WindowOpener : public QObject {
     QWidget& m_window;
     LibraryDownload* m_download;
     QString m_downloadTarget;
+    QPointer<HelpWindow> m_help;
 };
 
 } // namespace varko

@@ -15,19 +15,21 @@ void HandPicture::draw(const CardPictureStore& store, std::span<const CardCode> 
     m_count = n;
     m_cellWidth = store.cell().width;
     ComputeHandPositions(0, m_rect.width(), n, m_cellWidth, m_offsets);
+    const int bottom = std::max(0, m_rect.height() - store.cell().height);
 
     repaintBackground(store);
     QPainter p(&m_image);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int i = 0; i < n; ++i) {
         const int x = m_offsets[i];
+        const int y = i + 1 == m_lifted ? 0 : bottom;
         if (facesUp) {
-            store.DrawFace(x, 0, m_slots[i], p);
+            store.DrawFace(x, y, m_slots[i], p);
             if (m_marks[i] != kNoMark) {
-                store.DrawFace(x, 0, CardCode('X', m_marks[i]), p);
+                store.DrawFace(x, y, CardCode('X', m_marks[i]), p);
             }
         } else if (!m_slots[i].isEmpty()) {
-            store.DrawBack(x, 0, p);
+            store.DrawBack(x, y, p);
         }
     }
 }

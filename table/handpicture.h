@@ -1,5 +1,6 @@
 #pragma once
 // One seat's hand place: the cards as last drawn, where each lies, and which is under the mouse.
+// A place taller than a card keeps the room above the cards for a lifted card.
 
 #include "hand.h"
 #include "handpositions.h"
@@ -20,6 +21,11 @@ class HandPicture : public PlacePicture {
     void draw(const CardPictureStore& store, std::span<const CardCode> cards, int n, bool facesUp);
     void draw(const CardPictureStore& store, const Hand& hand, int n, bool facesUp);
 
+    // The card at position (1..n) is drawn at the top of the place, the others at its bottom;
+    // 0 lifts none. Takes effect at the next draw.
+    void setLifted(int position) { m_lifted = position; }
+    int lifted() const { return m_lifted; }
+
     void setMark(int position, char mark);
     void clearMarks() { m_marks.fill(kNoMark); }
     char mark(int position) const;
@@ -39,6 +45,7 @@ class HandPicture : public PlacePicture {
     HandOffsets m_offsets{};
     int m_count = 0;
     int m_cellWidth = 0;
+    int m_lifted = 0;
 };
 
 } // namespace varko

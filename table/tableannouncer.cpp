@@ -46,6 +46,11 @@ void TableAnnouncer::trick(const std::array<CardCode, 2>& cards) {
     }
 }
 
+void TableAnnouncer::chosen(CardCode card) {
+    if (card.isPackCard())
+        announce(CardName(m_words, card));
+}
+
 QString TableAnnouncer::CardName(const WordTable& words, CardCode card) {
     if (!card.isPackCard())
         return {};

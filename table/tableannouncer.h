@@ -31,6 +31,9 @@ class TableAnnouncer {
     // told.
     void trick(const std::array<CardCode, 2>& cards);
 
+    // A card of the user's hand chosen by keys.
+    void chosen(CardCode card);
+
     // The spoken name of a card, "Queen of spades"; empty for what is no card of the pack.
     static QString CardName(const WordTable& words, CardCode card);
     const QString& lastAnnouncement() const { return m_last; }

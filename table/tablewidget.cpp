@@ -12,6 +12,7 @@
 
 #include <QContextMenuEvent>
 #include <QDate>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -30,12 +31,16 @@ TableWidget::TableWidget(const Options& options, const WordTable& words, CardPic
     NameControl(*m_chat->edit(), words, "Chat");
     m_announcer.onAnnounce = [this](const QString& text) { emit announced(text); };
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     for (int i = 0; i < 2; ++i) {
         auto* b = new TQelCardsButton(this);
         b->setColorMouse(Qt::yellow);
         b->setLightFont(true);
         b->setObjectName(i == 0 ? QStringLiteral("Button7") : QStringLiteral("Button8"));
         b->hide();
+        // The keys press them wherever the focus is; a button holding the focus would take
+        // the arrows and Enter from the hand.
+        b->setFocusPolicy(Qt::NoFocus);
         const TableButton which = i == 0 ? TableButton::First : TableButton::Second;
         connect(b, &QPushButton::clicked, this, [this, which] { emit buttonClicked(which); });
         m_buttons[i] = b;
@@ -90,7 +95,9 @@ QPushButton* TableWidget::button(TableButton which) const {
 
 void TableWidget::placePictures() {
     for (Seat seat : {kSeatOpponent, kSeatUser}) {
-        m_handPictures[seat].place(m_layout.hand[seat], m_pictures);
+        // The user's hand keeps the free strip under the name plate for a lifted card.
+        const int lift = seat == kSeatUser ? m_layout.scale.len(8) : 0;
+        m_handPictures[seat].place(m_layout.hand[seat].adjusted(0, -lift, 0, 0), m_pictures);
         m_plates[seat].place(m_layout.say[seat], m_pictures);
         m_boards[seat].place(m_layout.scoreBoard[seat], m_pictures);
     }
@@ -115,6 +122,8 @@ void TableWidget::HideTable() {
     m_chat->hide();
     m_timersShown = false;
     setOverDealCounter(false);
+    m_chosen = 0;
+    m_handPictures[kSeatUser].setLifted(0);
     placePictures();
 }
 
@@ -151,12 +160,21 @@ void TableWidget::showButton(TableButton which, const QString& caption, bool ena
 }
 
 void TableWidget::showHand(Seat seat, const Hand& hand, int count) {
+    if (seat == kSeatUser && m_chosen > 0) {
+        // The chosen card stays chosen where the hand now holds it; a card gone leaves none.
+        const CardCode chosen = m_hands[seat].card(m_chosen);
+        m_chosen = 0;
+        for (int p = 1; p <= std::min(count, Hand::kPositions); ++p)
+            if (hand.card(p) == chosen && !chosen.isEmpty())
+                m_chosen = p;
+        m_handPictures[seat].setLifted(m_chosen);
+    }
     m_hands[seat] = hand;
     m_counts[seat] = count;
     m_handPictures[seat].draw(m_pictures, hand, count, seat == kSeatUser || m_options.openCards);
     if (seat == kSeatOpponent && count > 0)
         m_waitingText.clear();
-    update(m_layout.hand[seat]);
+    update(m_handPictures[seat].rect());
 }
 
 void TableWidget::showTalon(const TalonView& talon) {
@@ -337,6 +355,64 @@ void TableWidget::contextMenuEvent(QContextMenuEvent* event) {
             return;
         }
     event->ignore();
+}
+
+void TableWidget::choose(int position) {
+    const int count = std::min(m_counts[kSeatUser], Hand::kPositions);
+    if (position < 0 || position > count || m_hands[kSeatUser].card(position).isEmpty())
+        return;
+    m_chosen = position;
+    m_handPictures[kSeatUser].setLifted(position);
+    showHand(kSeatUser, m_hands[kSeatUser], m_counts[kSeatUser]);
+    if (position > 0)
+        m_announcer.chosen(m_hands[kSeatUser].card(position));
+}
+
+void TableWidget::press(QPushButton* button) {
+    if (button->isVisible() && button->isEnabled())
+        button->click();
+}
+
+void TableWidget::keyPressEvent(QKeyEvent* event) {
+    const int count = std::min(m_counts[kSeatUser], Hand::kPositions);
+    const int key = event->key();
+    // Keys the chat line leaves (Enter after a line, arrows at its ends) are not meant for the
+    // hand; only the F-keys of the buttons act from there.
+    const bool plain = hasFocus() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
+                                                             Qt::MetaModifier | Qt::ShiftModifier));
+    if (plain && count > 0 && (key == Qt::Key_Left || key == Qt::Key_Right)) {
+        // From no choice, Right starts at the first card and Left at the last; both wrap.
+        const int step = key == Qt::Key_Right ? 1 : -1;
+        int next = m_chosen == 0 ? (step > 0 ? 1 : count) : m_chosen + step;
+        if (next < 1)
+            next = count;
+        if (next > count)
+            next = 1;
+        choose(next);
+        return;
+    }
+    if (plain && key >= Qt::Key_0 && key <= Qt::Key_9) {
+        // 1..9 and 0 for the tenth card.
+        const int position = key == Qt::Key_0 ? 10 : key - Qt::Key_0;
+        if (position <= count)
+            choose(position);
+        return;
+    }
+    if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        // A chosen card is played as a click on it; without one the first button is pressed.
+        if (m_chosen > 0)
+            emit handClicked(false, m_hands[kSeatUser].card(m_chosen));
+        else
+            press(m_buttons[0]);
+        return;
+    }
+    // F-keys rather than letters: the captions of the two buttons share their first letter in
+    // some languages.
+    if (!(event->modifiers() & ~Qt::KeypadModifier) && (key == Qt::Key_F2 || key == Qt::Key_F3)) {
+        press(m_buttons[key == Qt::Key_F2 ? 0 : 1]);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TableWidget::paintEvent(QPaintEvent* event) {

@@ -54,6 +54,8 @@ class TableWidget : public QWidget {
     // The centre of the card at hand position p of seat 2 as drawn, in widget pixels.
     QPoint handCardCentre(int position) const;
     bool flying() const { return m_flight.has_value(); }
+    // The card of the user's hand chosen by keys and shown lifted (position 1..n, 0 none).
+    int chosenPosition() const { return m_chosen; }
     // What the table last told a screen reader.
     const QString& announcement() const { return m_announcer.lastAnnouncement(); }
 
@@ -113,6 +115,8 @@ class TableWidget : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    // Keyboard play: choosing and playing a card of the hand, pressing the two buttons.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     struct Flight {
@@ -130,6 +134,10 @@ class TableWidget : public QWidget {
     void placePictures();
     CardCode cardAt(QPoint pos) const;
     void setOverDealCounter(bool over);
+    // Lifts the card at position (0: none) and tells a screen reader which card it is.
+    void choose(int position);
+    // Presses a table button as a click would, when it is shown and enabled.
+    void press(QPushButton* button);
 
     const Options& m_options;
     CardPictureStore& m_pictures;
@@ -157,6 +165,7 @@ class TableWidget : public QWidget {
     QCursor m_handCursor;
     QCursor m_arrowCursor;
     TableAnnouncer m_announcer;
+    int m_chosen = 0;
 };
 
 } // namespace varko

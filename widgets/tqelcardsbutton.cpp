@@ -12,6 +12,8 @@ namespace varko {
 TQelCardsButton::TQelCardsButton(QWidget* parent) : QPushButton(parent) {
     resize(100, 30);
     setAttribute(Qt::WA_Hover);
+    // Enter presses a focused button in any window, not only in dialogs.
+    setAutoDefault(true);
 }
 
 TQelCardsButton::TQelCardsButton(const QString& text, QWidget* parent) : TQelCardsButton(parent) {
@@ -73,7 +75,10 @@ QFont TQelCardsButton::displayFont() const {
         width() - 2 * ButtonEndWidth(height()) - (icon().isNull() ? 0 : iconSize().width());
     const bool pixels = shown.pixelSize() > 0;
     const double full = pixels ? shown.pixelSize() : shown.pointSizeF();
-    for (int step = 1; step <= 10 && QFontMetrics(shown).horizontalAdvance(text()) > room; ++step) {
+    const auto advance = [this](const QFont& f) {
+        return QFontMetrics(f).size(Qt::TextShowMnemonic, text()).width();
+    };
+    for (int step = 1; step <= 10 && advance(shown) > room; ++step) {
         const double size = full * (1.0 - 0.05 * step);
         if (pixels)
             shown.setPixelSize(qMax(1, Round(size)));
@@ -121,7 +126,9 @@ void TQelCardsButton::paintEvent(QPaintEvent*) {
     }
     p.setPen(currentTextColour());
     p.setFont(displayFont());
-    p.drawText(textRect, (m_margin == -1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter,
+    p.drawText(textRect,
+               (m_margin == -1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter |
+                   Qt::TextShowMnemonic,
                text());
 
     if (hasFocus() && m_kontur) {

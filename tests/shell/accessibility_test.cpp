@@ -16,6 +16,7 @@
 #include "tform1.h"
 #include "tformendgame.h"
 #include "tformwait.h"
+#include "windowopener.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace varko;
@@ -54,6 +56,29 @@ std::string speechless(QWidget& window) {
     return found.join(u'\n').toStdString();
 }
 
+// What a window lacks for the keyboard: a default button, a mnemonic on a caption that could take
+// one, or closing on Escape (which this tries last).
+std::string keyless(QDialog& window) {
+    QStringList found;
+    const QString name = QString::fromLatin1(window.metaObject()->className());
+    bool hasDefault = false;
+    for (QPushButton* b : window.findChildren<QPushButton*>())
+        hasDefault = hasDefault || (b->isDefault() && !b->isHidden());
+    if (!hasDefault)
+        found << name + QStringLiteral(" without a default button");
+    for (QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
+        const QString text = b->text();
+        const bool typable = std::any_of(
+            text.begin(), text.end(), [](QChar c) { return c.isLetter() && c.unicode() < 0x0530; });
+        if (typable && !b->isHidden() && !text.contains(u'&'))
+            found << name + QStringLiteral(": ") + text + QStringLiteral(" without a mnemonic");
+    }
+    QTest::keyClick(&window, Qt::Key_Escape);
+    if (window.isVisible())
+        found << name + QStringLiteral(" stays open on Escape");
+    return found.join(u'\n').toStdString();
+}
+
 class Accessibility : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -72,7 +97,7 @@ class Accessibility : public ::testing::Test {
         window->show();
     }
 
-    // Runs the opener and walks the window it shows before closing it.
+    // Runs the opener and walks the window it shows before closing it with Escape.
     std::string walkModal(const std::function<void()>& opener, QString& opened) {
         std::string found;
         QTimer walker;
@@ -81,7 +106,9 @@ class Accessibility : public ::testing::Test {
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
                 opened = QString::fromLatin1(dialog->metaObject()->className());
                 found += speechless(*dialog);
-                dialog->done(QDialog::Rejected);
+                found += keyless(*dialog);
+                if (dialog->isVisible())
+                    dialog->done(QDialog::Rejected);
             }
         });
         walker.start();
@@ -105,7 +132,7 @@ class Accessibility : public ::testing::Test {
 
 } // namespace
 
-TEST_F(Accessibility, EveryControlOfEveryWindowHasANameAndADescription) {
+TEST_F(Accessibility, EveryControlOfEveryWindowHasANameADescriptionAndItsKeys) {
     QTest::mouseClick(window.get(), Qt::LeftButton);
     ASSERT_EQ(window->screen(), TForm1::Screen::Menu);
     EXPECT_EQ(speechless(*window), "");
@@ -143,6 +170,14 @@ TEST_F(Accessibility, EveryControlOfEveryWindowHasANameAndADescription) {
         EXPECT_EQ(opened.toStdString(), w.shows);
     }
 
+    // The help, in the program's own window where no browser starts.
+    auto* opener = window->findChild<WindowOpener*>();
+    opener->openBrowser = [](const QUrl&) { return false; };
+    trigger("Help")();
+    ASSERT_NE(opener->helpWindow(), nullptr);
+    EXPECT_EQ(speechless(*opener->helpWindow()), "");
+    EXPECT_EQ(keyless(*opener->helpWindow()), "");
+
     // The Welcome window of a network game, with its addresses.
     context.options.networkPlay = true;
     QString opened;
@@ -165,10 +200,14 @@ TEST_F(Accessibility, EveryControlOfEveryWindowHasANameAndADescription) {
                          window.get());
     DressWindow(context, endGame, {QStringLiteral("EndG"), QStringLiteral("EndG")});
     EXPECT_EQ(speechless(endGame), "");
+    endGame.show();
+    EXPECT_EQ(keyless(endGame), "");
     LanSession lan;
     TFormWait wait(context.words, context.pictures.Fonts(), lan, window.get());
     DressWindow(context, wait, {QStringLiteral("Wait"), QString()});
     EXPECT_EQ(speechless(wait), "");
+    wait.show();
+    EXPECT_EQ(keyless(wait), "");
 }
 
 TEST_F(Accessibility, TheTableTellsWhoseTurnItIsAndEveryPlayedCard) {

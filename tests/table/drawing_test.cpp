@@ -303,6 +303,29 @@ TEST_F(DrawingTest, BacksSkipEmptiedSlotsWhileFacesShowTheirFrame) {
     EXPECT_EQ(hand.image().pixel(173 + 35, 0), black);
 }
 
+TEST_F(DrawingTest, ALiftedCardStandsAboveTheOthersInTheRoomOverTheHand) {
+    HandPicture hand;
+    const int lift = 8;
+    hand.place(m_layout.hand[2].adjusted(0, -lift, 0, 0), m_store);
+    const std::vector<CardCode> cards{cardFromShortName("7h"), cardFromShortName("Qd"),
+                                      cardFromShortName("Ks")};
+    const QRgb black = qRgb(0, 0, 0);
+    const QPoint room(99 + 35, 0), top(99 + 35, lift);
+    hand.draw(m_store, cards, 3, true);
+    EXPECT_EQ(hand.image().pixel(room),
+              cloth(QRect(room + hand.rect().topLeft(), QSize(1, 1))).pixel(0, 0));
+    EXPECT_EQ(hand.image().pixel(top), black);
+
+    // Card 2 rises into the room; its neighbours stay down, and the hit test is unchanged.
+    hand.setLifted(2);
+    hand.draw(m_store, cards, 3, true);
+    EXPECT_EQ(hand.image().pixel(173 + 35, 0), black);
+    EXPECT_NE(hand.image().pixel(99 + 35, 0), black);
+    EXPECT_NE(hand.image().pixel(247 + 35, 0), black);
+    EXPECT_EQ(hand.image().pixel(247 + 35, lift), black);
+    EXPECT_EQ(hand.positionAt(180), 2);
+}
+
 TEST_F(DrawingTest, ClearingATrickPlaceKeepsTheOther) {
     TableCentrePicture centre;
     centre.place(m_layout.centre, m_store);

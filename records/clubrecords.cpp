@@ -21,6 +21,11 @@ PlayerRecord ClubRecords::loadPlayer(GameSlot slot, bool lanClub) {
     m_ratingMicro = 0;
     PlayerRecord record;
     record.name = m_identity.name.trimmed().toStdString();
+    if (slot == GameSlot::OnlineAccount) {
+        PlayerRecord account = m_account;
+        account.name = record.name;
+        return account;
+    }
     const int n = static_cast<int>(slot);
     if (n < 1 || n > 5 || m_folder.isEmpty())
         return record;

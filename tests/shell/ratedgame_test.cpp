@@ -113,7 +113,9 @@ class RatedInTheProgram : public ::testing::Test {
     // Each modal window that opens is handed to `handle` by its class name until it is closed.
     void onModal(std::function<void(QWidget*)> handle) {
         m_handle = std::move(handle);
+        m_lastModal = nullptr;
         m_modals.setInterval(10);
+        m_modals.disconnect();
         QObject::connect(&m_modals, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
             if (modal && modal != m_lastModal) {

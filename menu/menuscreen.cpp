@@ -115,8 +115,12 @@ void MenuScreen::placeIndicators() {
     // across from the radio.
     const QRect exit = m_buttons->exitButton()->geometry();
     const QRect sirens = PlaceRect(m_scale, 440, 465, 68, 32);
-    const int shelfLeft = qRound((exit.right() + 1 + m_animRight.left()) / 2.0 - 110);
+    const QRect newPlayer = m_buttons->newPlayerButton()->geometry();
+    int shelfLeft = qRound((exit.right() + 1 + m_animRight.left()) / 2.0 - 110);
     const int shelfTop = qRound((height() + m_buttons->lastProfileBottom()) / 2.0 - 62.5);
+    // Never over the "New Player" button.
+    if (shelfTop < newPlayer.bottom() && shelfTop + 125 > newPlayer.top())
+        shelfLeft = std::max(shelfLeft, newPlayer.right() + 1);
     m_indicators->place(m_scale.s, QPoint(exit.right() + m_scale.len(10), sirens.top()),
                         QPoint(shelfLeft, shelfTop));
 }

@@ -211,7 +211,7 @@ void WindowOpener::OpenSendWindow(qint64 score) {
     playOpening();
     TFormServerWrite window(*m_online, m_context.options, m_context.words, m_context.pictures,
                             score, &m_window);
-    DressWindow(m_context, window, {QStringLiteral("SWrite"), QStringLiteral("WT")});
+    DressWindow(m_context, window, {QStringLiteral("ServerW"), QStringLiteral("WT")});
     window.exec();
     if (m_saveOptions)
         m_saveOptions(); // the passport may have changed
@@ -238,7 +238,7 @@ void WindowOpener::OpenWorldTopTen(int table) {
                 rows.append({entry.name, entry.total});
         window.setLocalTable(lan ? 7 : 6, rows);
     }
-    DressWindow(m_context, window, {QStringLiteral("SRead"), QStringLiteral("WT")});
+    DressWindow(m_context, window, {QStringLiteral("TopTen"), QStringLiteral("WT")});
     window.exec();
     m_lastWorldTable = window.table();
     if (m_saveOptions)

@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -222,6 +223,8 @@ TEST_F(CommunityInTheProgram, MenuIconsShowTheServersTablesAndPages) {
                    .toUtf8();
     list.write(doc);
     list.close();
+    // With the window pictures the top-ten button shows the club among the world tables.
+    m_context.graphics = WindowGraphics(QStringLiteral(VARKO_APP_DIR));
     startProgram();
     qint64 place = 0;
     session().calls().postGameRecord(
@@ -253,6 +256,9 @@ TEST_F(CommunityInTheProgram, MenuIconsShowTheServersTablesAndPages) {
     EXPECT_TRUE(rows[0].contains(QStringLiteral("Bob"))) << rows[0].toStdString();
     EXPECT_TRUE(rows[0].contains(QStringLiteral("4321")));
 
+    QTest::mouseClick(m_window->findChild<QPushButton*>("Button9"), Qt::LeftButton);
+    EXPECT_EQ(table, 6);
+
     emit menu->iconClicked(MenuScreen::Icon::Games);
     ASSERT_EQ(captions.size(), 4);
     for (const QString& caption : captions)
@@ -260,8 +266,8 @@ TEST_F(CommunityInTheProgram, MenuIconsShowTheServersTablesAndPages) {
 
     emit menu->iconClicked(MenuScreen::Icon::Support);
     EXPECT_EQ(details, QStringList{"NO12 3456"});
-    EXPECT_EQ(m_seen, (QStringList{"varko::TFormServerRead", "varko::TFormAdv",
-                                   "varko::TFormThank"}));
+    EXPECT_EQ(m_seen, (QStringList{"varko::TFormServerRead", "varko::TFormServerRead",
+                                   "varko::TFormAdv", "varko::TFormThank"}));
 }
 
 } // namespace

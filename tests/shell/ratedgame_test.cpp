@@ -133,6 +133,7 @@ class RatedInTheProgram : public ::testing::Test {
     void startRatedGame() {
         onModal([](QWidget* modal) {
             if (auto* account = qobject_cast<TFAcc1*>(modal)) {
+                SpinUntil([account] { return !account->waiting(); });
                 auto* box = account->findChild<QCheckBox*>("GlobalRating");
                 ASSERT_NE(box, nullptr);
                 EXPECT_TRUE(box->isEnabled());

@@ -18,6 +18,7 @@
 #include "tformserverread.h"
 #include "tformthank.h"
 #include "tform1.h"
+#include "modalwatcher.h"
 #include "playthrough.h"
 
 #include <QApplication>
@@ -102,25 +103,6 @@ class CommunityInTheProgram : public ::testing::Test {
         ASSERT_TRUE(SpinUntil([&] { return place != 0; }));
     }
 
-    // Each modal window that opens is handed to `handle` once.
-    void onModal(std::function<void(QWidget*)> handle) {
-        m_handle = std::move(handle);
-        m_lastModal = nullptr;
-        m_modals.setInterval(10);
-        m_modals.disconnect();
-        QObject::connect(&m_modals, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal && modal != m_lastModal) {
-                m_lastModal = modal;
-                m_seen << QString::fromLatin1(modal->metaObject()->className());
-                m_handle(modal);
-            }
-            if (!modal)
-                m_lastModal = nullptr;
-        });
-        m_modals.start();
-    }
-
     void clickSign(ChatNewsIndicators::Kind kind) {
         ChatNewsIndicators* signs = indicators();
         ASSERT_TRUE(signs->isVisible());
@@ -134,10 +116,7 @@ class CommunityInTheProgram : public ::testing::Test {
     AppContext m_context;
     std::unique_ptr<TForm1> m_window;
     UrlCatcher m_browser;
-    QTimer m_modals;
-    std::function<void(QWidget*)> m_handle;
-    QWidget* m_lastModal = nullptr;
-    QStringList m_seen;
+    test::ModalWatcher m_modals;
 };
 
 // The signs light at both table scales and clicking them opens the news page and the chat.
@@ -149,7 +128,7 @@ TEST_F(CommunityInTheProgram, NewsAndChatSignsLightAndOpen) {
     for (const int windowSize : {1, 4}) {
         SCOPED_TRACE(windowSize);
         m_window.reset();
-        m_seen.clear();
+        m_modals.seen.clear();
         m_browser.urls.clear();
         QFile::remove(m_dir.path() + "/games/QelNewsQel.ini");
         postChat(windowSize, "Hello_there"); // a newer one than the player has seen
@@ -170,7 +149,7 @@ TEST_F(CommunityInTheProgram, NewsAndChatSignsLightAndOpen) {
 
         QStringList bands;
         QList<bool> marks;
-        onModal([&](QWidget* modal) {
+        m_modals.onModal([&](QWidget* modal) {
             if (auto* chat = qobject_cast<TFormChat*>(modal)) {
                 SpinUntil([chat] { return !chat->waiting() && !chat->bandTexts().isEmpty(); });
                 bands = chat->bandTexts();
@@ -179,7 +158,7 @@ TEST_F(CommunityInTheProgram, NewsAndChatSignsLightAndOpen) {
             }
         });
         clickSign(ChatNewsIndicators::Chat);
-        EXPECT_EQ(m_seen, QStringList{"varko::TFormChat"});
+        EXPECT_EQ(m_modals.seen, QStringList{"varko::TFormChat"});
         ASSERT_FALSE(bands.isEmpty());
         EXPECT_TRUE(bands[0].contains(QStringLiteral("Hello there"))) << bands[0].toStdString();
         EXPECT_TRUE(marks.value(0));
@@ -199,14 +178,14 @@ TEST_F(CommunityInTheProgram, NewMessageDuringAGameOpensTheChatWhenAsked) {
     startProgram();
     test::StartNewPlayerGame(*m_window);
     ASSERT_EQ(m_window->screen(), TForm1::Screen::Table);
-    onModal([](QWidget* modal) {
+    m_modals.onModal([](QWidget* modal) {
         if (auto* chat = qobject_cast<TFormChat*>(modal))
             chat->reject();
     });
     postChat(1, "Anyone_here?");
     m_window->chatNews().timer()->setInterval(1); // ninety ticks bring the chat check
-    ASSERT_TRUE(SpinUntil([&] { return !m_seen.isEmpty(); }, 10000));
-    EXPECT_EQ(m_seen, QStringList{"varko::TFormChat"});
+    ASSERT_TRUE(SpinUntil([&] { return !m_modals.seen.isEmpty(); }, 10000));
+    EXPECT_EQ(m_modals.seen, QStringList{"varko::TFormChat"});
     EXPECT_EQ(m_window->screen(), TForm1::Screen::Table);
 }
 
@@ -234,7 +213,7 @@ TEST_F(CommunityInTheProgram, MenuIconsShowTheServersTablesAndPages) {
 
     QStringList rows, captions, details;
     int table = 0;
-    onModal([&](QWidget* modal) {
+    m_modals.onModal([&](QWidget* modal) {
         if (auto* top = qobject_cast<TFormServerRead*>(modal)) {
             SpinUntil([top] { return !top->waiting(); });
             table = top->table();
@@ -266,7 +245,7 @@ TEST_F(CommunityInTheProgram, MenuIconsShowTheServersTablesAndPages) {
 
     emit menu->iconClicked(MenuScreen::Icon::Support);
     EXPECT_EQ(details, QStringList{"NO12 3456"});
-    EXPECT_EQ(m_seen, (QStringList{"varko::TFormServerRead", "varko::TFormServerRead",
+    EXPECT_EQ(m_modals.seen, (QStringList{"varko::TFormServerRead", "varko::TFormServerRead",
                                    "varko::TFormAdv", "varko::TFormThank"}));
 }
 

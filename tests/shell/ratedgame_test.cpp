@@ -7,6 +7,7 @@
 #include "gamecontroller.h"
 #include "onlinesession.h"
 #include "onlinewiring.h"
+#include "modalwatcher.h"
 #include "playthrough.h"
 #include "profileline.h"
 #include "ratedgames.h"
@@ -110,28 +111,9 @@ class RatedInTheProgram : public ::testing::Test {
         ASSERT_TRUE(*saved);
     }
 
-    // Each modal window that opens is handed to `handle` by its class name until it is closed.
-    void onModal(std::function<void(QWidget*)> handle) {
-        m_handle = std::move(handle);
-        m_lastModal = nullptr;
-        m_modals.setInterval(10);
-        m_modals.disconnect();
-        QObject::connect(&m_modals, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal && modal != m_lastModal) {
-                m_lastModal = modal;
-                m_seen << QString::fromLatin1(modal->metaObject()->className());
-                m_handle(modal);
-            }
-            if (!modal)
-                m_lastModal = nullptr;
-        });
-        m_modals.start();
-    }
-
     // The fifth profile button with "Play global rating" ticked in the account window.
     void startRatedGame() {
-        onModal([](QWidget* modal) {
+        m_modals.onModal([](QWidget* modal) {
             if (auto* account = qobject_cast<TFAcc1*>(modal)) {
                 SpinUntil([account] { return !account->waiting(); });
                 auto* box = account->findChild<QCheckBox*>("GlobalRating");
@@ -150,10 +132,7 @@ class RatedInTheProgram : public ::testing::Test {
     QString m_folder;
     AppContext m_context;
     std::unique_ptr<TForm1> m_window;
-    QTimer m_modals;
-    std::function<void(QWidget*)> m_handle;
-    QWidget* m_lastModal = nullptr;
-    QStringList m_seen;
+    test::ModalWatcher m_modals;
 };
 
 TEST_F(RatedInTheProgram, WholeGameChangesTheAccountAsTheFormulaSays) {
@@ -188,7 +167,7 @@ TEST_F(RatedInTheProgram, WholeGameChangesTheAccountAsTheFormulaSays) {
     EXPECT_EQ(after.KonL, 3);
     EXPECT_EQ(after.Score, 300 + result);
     EXPECT_FALSE(m_window->ratedGames().rated().inProgress());
-    EXPECT_EQ(m_seen, QStringList{"varko::TFAcc1"});
+    EXPECT_EQ(m_modals.seen, QStringList{"varko::TFAcc1"});
 }
 
 TEST_F(RatedInTheProgram, GameLeftBeforeItsEndStaysLostBy400) {
@@ -221,12 +200,12 @@ TEST_F(RatedInTheProgram, TwentiethGameClosesTheCycleWithTheServersBonus) {
     startRatedGame();
     ASSERT_TRUE(SpinUntil([&] { return m_window->screen() == TForm1::Screen::Table; }));
     QStringList endLines;
-    m_handle = [&endLines](QWidget* modal) {
+    m_modals.setHandler([&endLines](QWidget* modal) {
         if (auto* end = qobject_cast<TFormEndGame*>(modal)) {
             endLines = end->lines();
             end->accept();
         }
-    };
+    });
     const GameSession& s = m_context.session;
     test::PlayToTheMenu(*m_window, s);
     ASSERT_TRUE(SpinUntil([&] { return !endLines.isEmpty(); }));
@@ -242,7 +221,7 @@ TEST_F(RatedInTheProgram, TwentiethGameClosesTheCycleWithTheServersBonus) {
     EXPECT_TRUE(endLines.contains(QStringLiteral("Result: %1").arg(score))) << endLines.join('|').toStdString();
     EXPECT_EQ(endLines.last(), QStringLiteral("Qels: +25"));
     EXPECT_EQ(session().account().CurrentUser.R04, 25);
-    EXPECT_EQ(m_seen, (QStringList{"varko::TFAcc1", "varko::TFormEndGame"}));
+    EXPECT_EQ(m_modals.seen, (QStringList{"varko::TFAcc1", "varko::TFormEndGame"}));
 }
 
 TEST_F(RatedInTheProgram, NoRatedGameWithoutTheServer) {
@@ -266,7 +245,7 @@ TEST_F(RatedInTheProgram, TwentiethLocalGameOffersTheScoreToTheWorldTable) {
     startProgram({}, InsertProfile(NewClubFile(topTen), ann, false).club);
 
     qint64 place = 0;
-    onModal([&place](QWidget* modal) {
+    m_modals.onModal([&place](QWidget* modal) {
         if (auto* welcome = qobject_cast<TFormPassword*>(modal)) {
             welcome->passwordField()->setText(QStringLiteral("ab"));
             QTest::mouseClick(welcome->okButton(), Qt::LeftButton);
@@ -284,7 +263,7 @@ TEST_F(RatedInTheProgram, TwentiethLocalGameOffersTheScoreToTheWorldTable) {
     test::PlayToTheMenu(*m_window, m_context.session);
     ASSERT_TRUE(SpinUntil([&] { return place != 0; }));
     EXPECT_EQ(place, 1);
-    EXPECT_EQ(m_seen, (QStringList{"varko::TFormPassword", "varko::TFormEndGame",
+    EXPECT_EQ(m_modals.seen, (QStringList{"varko::TFormPassword", "varko::TFormEndGame",
                                    "varko::TFormServerWrite"}));
     // The posted score stands in the Windows table of the server.
     const QByteArray rows = test::PostList(m_server->port(), "/wt", {{"gid", "803"}});

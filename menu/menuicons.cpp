@@ -73,6 +73,9 @@ QString MenuIconMessage(MenuScreen::Icon icon, const WordTable& words) {
     // The tournament is for signed-in players, and no one can sign in.
     case Icon::Tournament:
         return words.Word("LogInToYourAccount");
+    case Icon::News:
+    case Icon::Chat:
+        return words.Word("ChatUnavailable");
     default:
         return MenuIconHint(icon, 1, words).text;
     }

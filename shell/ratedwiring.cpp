@@ -57,8 +57,10 @@ void RatedWiring::begin(std::function<void(const QString&, const PlayerRecord&)>
     m_opener.OpenAccount(true);
     m_rated->beginRatedGame([this, start](bool ok) {
         m_beginning = false;
-        if (!ok)
+        if (!ok) {
+            emit accountMayHaveChanged();
             return;
+        }
         const OnlineAccount& account = m_online.session().account();
         PlayerRecord record;
         record.hasGameCounter = true;

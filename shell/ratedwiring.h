@@ -42,6 +42,10 @@ class RatedWiring : public QObject {
     // A game left before its end: a rated one stays counted as lost on the server.
     void gameAbandoned();
 
+  signals:
+    // No rated game began: the account window may have signed in another account.
+    void accountMayHaveChanged();
+
   private:
     AppContext& m_context;
     OnlineWiring& m_online;

@@ -199,10 +199,12 @@ void TForm1::connectWindows() {
         *this);
     m_starter->setRatedGames(*m_rated);
     m_opener->setRatedGames(m_rated->rated());
-    connect(&m_online->session(), &OnlineSession::accountStateChanged, this, [this] {
+    const auto refreshAccount = [this] {
         if (m_screen == Screen::Menu)
             FillProfileButtons();
-    });
+    };
+    connect(&m_online->session(), &OnlineSession::accountStateChanged, this, refreshAccount);
+    connect(m_rated, &RatedWiring::accountMayHaveChanged, this, refreshAccount);
     m_chatNews = new ChatNewsWiring(m_context, m_online->session(), *m_menu, *m_opener, this);
     connect(m_controller, &GameController::finishedGameLeft, m_rated, &RatedWiring::gameLeft);
     connect(m_controller, &GameController::leftTable, m_rated, [this] {

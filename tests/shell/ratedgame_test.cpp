@@ -143,6 +143,10 @@ TEST_F(RatedInTheProgram, WholeGameChangesTheAccountAsTheFormulaSays) {
     before.KonL = 2;
     before.Score = 300;
     putOnServer(before);
+    // The fifth button plays the account's game, with no fifth profile in the club.
+    auto* fifth = m_window->findChild<QPushButton*>("Button5");
+    EXPECT_TRUE(fifth->isEnabled());
+    EXPECT_TRUE(fifth->text().startsWith(QStringLiteral("Rater"))) << fifth->text().toStdString();
 
     startRatedGame();
     const GameSession& s = m_context.session;

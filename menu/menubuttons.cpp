@@ -141,6 +141,12 @@ void MenuButtons::showProfiles(const std::optional<QByteArray>& club, int displa
         b->setText(QString(texts[std::size_t(k - 1)]).replace(u'&', QStringLiteral("&&")));
         b->setEnabled(club && ParseProfileLine(ProfileLineAt(*club, k)).has_value());
     }
+    const QByteArray& account = m_accountLines[displayMode == 2 ? 1 : 0];
+    if (!account.isEmpty()) {
+        QPushButton* fifth = m_profileButtons[kProfileSlots - 1];
+        fifth->setText(ProfileButtonText(account, displayMode, width));
+        fifth->setEnabled(true);
+    }
     m_panel4->setFont(face);
     m_panel4->setText(m_words.Word(ProfileHeaderKey(displayMode)));
 }

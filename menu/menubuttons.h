@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 
+#include <array>
 #include <optional>
 
 class QWidget;
@@ -44,6 +45,10 @@ class MenuButtons : public QObject {
     void applyTexts();
     // The profiles of the club as the club file holds them (none: an unreadable club).
     void showProfiles(const std::optional<QByteArray>& club, int displayMode);
+    // While an account is signed in, the fifth button plays its rated game and shows the
+    // account as a profile line for each display mode (1: the cycle, 2: the career); empty
+    // lines give the button back to profile 5. Taken at the next showProfiles.
+    void setAccountLines(const std::array<QByteArray, 2>& lines) { m_accountLines = lines; }
 
   signals:
     void profileClicked(int slot);
@@ -55,6 +60,7 @@ class MenuButtons : public QObject {
     void modeClicked();
 
   private:
+    std::array<QByteArray, 2> m_accountLines;
     // Every button but the profile list and its header.
     QList<TQelCardsButton*> commandButtons() const;
 

@@ -40,9 +40,9 @@ IconHint MenuIconHint(MenuScreen::Icon icon, int accountState, const WordTable& 
     case Icon::Tournament:
         return {words.Word("OnlineTournament"), words.Word("WorldTopTenTournamentUnavailable")};
     case Icon::News:
-        return {words.Word("QelGamesChat"), words.Word("ChatUnavailable")};
+        return {words.Word("QelNewsHint"), QString()};
     case Icon::Chat:
-        return {words.Word("Chat"), words.Word("ChatUnavailable")};
+        return {words.Word("QelGamesChat"), words.Word("QelChatHint")};
     case Icon::Radio:
         return {words.Word("QelInternetRadio"), words.Word("Radio")};
     case Icon::Home:
@@ -73,6 +73,9 @@ QString MenuIconMessage(MenuScreen::Icon icon, const WordTable& words) {
     // The tournament is for signed-in players, and no one can sign in.
     case Icon::Tournament:
         return words.Word("LogInToYourAccount");
+    case Icon::News:
+    case Icon::Chat:
+        return words.Word("ChatUnavailable");
     default:
         return MenuIconHint(icon, 1, words).text;
     }

@@ -4,6 +4,7 @@
 #include "options.h"
 #include "wordtable.h"
 #include "balloonhint.h"
+#include "chatnewsindicators.h"
 #include "infocounterpicture.h"
 #include "languages.h"
 #include "localclockpicture.h"
@@ -47,7 +48,8 @@ const char* const kLamps[] = {"LampR24", "LampY24", "LampG24"};
 MenuScreen::MenuScreen(Options& options, const WordTable& words, CardPictureStore& pictures,
                        QWidget* parent)
     : QWidget(parent), m_options(options), m_words(words), m_pictures(pictures),
-      m_calendar(new MenuCalendar(words, this)), m_buttons(new MenuButtons(options, words, pictures, *this)) {
+      m_calendar(new MenuCalendar(words, this)), m_buttons(new MenuButtons(options, words, pictures, *this)),
+      m_indicators(new ChatNewsIndicators(options, words, pictures, this)) {
     setObjectName(QStringLiteral("MenuScreen"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -105,7 +107,23 @@ void MenuScreen::setScale(const TableScale& scale) {
         m_counter->place(below(m_scrollLeft, m_animLeft), m_pictures);
     }
     placeMedia();
+    placeIndicators();
     refresh();
+}
+
+void MenuScreen::placeIndicators() {
+    // The sirens stand beside the exit button; the shelf between it and the right animation,
+    // across from the radio.
+    const QRect exit = m_buttons->exitButton()->geometry();
+    const QRect sirens = PlaceRect(m_scale, 440, 465, 68, 32);
+    const QRect newPlayer = m_buttons->newPlayerButton()->geometry();
+    int shelfLeft = qRound((exit.right() + 1 + m_animRight.left()) / 2.0 - 110);
+    const int shelfTop = qRound((height() + m_buttons->lastProfileBottom()) / 2.0 - 62.5);
+    // Never over the "New Player" button.
+    if (shelfTop < newPlayer.bottom() && shelfTop + 125 > newPlayer.top())
+        shelfLeft = std::max(shelfLeft, newPlayer.right() + 1);
+    m_indicators->place(m_scale.s, QPoint(exit.right() + m_scale.len(10), sirens.top()),
+                        QPoint(shelfLeft, shelfTop));
 }
 
 void MenuScreen::attachMedia(Radio& radio, MusicPlayer& player) {
@@ -240,6 +258,7 @@ void MenuScreen::tick() {
 void MenuScreen::tick(QTime now) {
     preparePictures();
     ++m_ticks;
+    m_indicators->tick();
     if (m_ticks % kLightTicks == 0) {
         m_lightPhase = (m_lightPhase + 1) % int(kScrollLights.size());
         update(lightsArea(m_scrollLeft));

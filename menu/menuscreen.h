@@ -17,6 +17,7 @@
 namespace varko {
 
 class BalloonHint;
+class ChatNewsIndicators;
 class CardPictureStore;
 class WordTable;
 struct Options;
@@ -75,6 +76,8 @@ class MenuScreen : public QWidget {
     // The radio set and the music player's buttons, shown on windows large enough for them.
     void attachMedia(Radio& radio, MusicPlayer& player);
     RadioIcon* radioIcon() const { return m_radioIcon; }
+    // The signs of unseen news and unread chat messages.
+    ChatNewsIndicators* indicators() const { return m_indicators; }
     MusicButtons* musicButtons() const { return m_musicButtons; }
 
     // Where things are, in the window's coordinates.
@@ -120,6 +123,7 @@ class MenuScreen : public QWidget {
     void showHint(int icon);
     QRect lightsArea(const QRect& scroll) const;
     void placeMedia();
+    void placeIndicators();
 
     Options& m_options;
     const WordTable& m_words;
@@ -151,6 +155,7 @@ class MenuScreen : public QWidget {
     MenuButtons* m_buttons;
     RadioIcon* m_radioIcon = nullptr;
     MusicButtons* m_musicButtons = nullptr;
+    ChatNewsIndicators* m_indicators;
     MusicPlayer* m_player = nullptr;
 
     bool m_picturesStale = true;

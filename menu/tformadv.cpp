@@ -11,10 +11,14 @@
 namespace varko {
 
 TFormAdv::TFormAdv(const WordTable& words, const FontRoles& fonts, const QString& gamesPage,
-                   QWidget* parent)
+                   QWidget* parent, QWidget* banners)
     : InfoWindow(QStringLiteral("TFormAdv"), words.Word("Advertising"), words.Word("OurGames"),
-                 QSize(500, 400), words, fonts, parent) {
+                 QSize(500, banners ? 640 : 400), words, fonts, parent) {
     addLine(words.Word("PlayOurOtherGames"), 18);
+    if (banners) {
+        banners->setParent(this);
+        lines()->addWidget(banners, 0, Qt::AlignHCenter);
+    }
     auto* more = new TQelCardsButton(words.Word("MoreGames"), this);
     more->setObjectName(QStringLiteral("MoreGames"));
     more->setFixedSize(220, 30);

@@ -132,6 +132,13 @@ void RatedGames::finishAttempt(qint64 cycleGames, qint64 result, qint64 newStore
         });
 }
 
+void RatedGames::abandon() {
+    m_cycleClosed = false;
+    setInProgress(false);
+    if (m_session.account().state == AccountState::Rated)
+        m_session.setAccountState(AccountState::SignedIn);
+}
+
 void RatedGames::submitCycleResults(bool networkGame, qint64 kon, qint64 newStoredScore,
                                     std::function<void(CycleOutcome)> done) {
     OnlineAccount& a = m_session.account();

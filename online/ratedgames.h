@@ -49,6 +49,10 @@ class RatedGames : public QObject {
     void submitCycleResults(bool networkGame, qint64 kon, qint64 newStoredScore,
                             std::function<void(CycleOutcome)> done);
 
+    // A rated game left before its end stays on the server as the provisional game, lost; the
+    // next rated game needs a new pass through beginRatedGame.
+    void abandon();
+
     bool inProgress() const { return m_inProgress; }
 
   signals:

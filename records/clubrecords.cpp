@@ -23,6 +23,11 @@ PlayerRecord ClubRecords::loadPlayer(GameSlot slot, bool lanClub) {
         return m_tournament;
     PlayerRecord record;
     record.name = m_identity.name.trimmed().toStdString();
+    if (slot == GameSlot::OnlineAccount) {
+        PlayerRecord account = m_account;
+        account.name = record.name;
+        return account;
+    }
     const int n = static_cast<int>(slot);
     if (n < 1 || n > 5 || m_folder.isEmpty())
         return record;

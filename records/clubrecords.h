@@ -38,6 +38,9 @@ class ClubRecords : public RecordsPort {
     std::optional<GameSlot> changeName(GameSlot slot, const QString& name, const QString& password);
     // The rating the running game's profile started from (0 for a new player).
     std::int64_t startRatingMicro() const { return m_ratingMicro; }
+    // The signed-in account's statistics that the next game of an online account (slot 7)
+    // starts from: its game counter, cycle score and rating (hundredths).
+    void setAccountRecord(const PlayerRecord& record) { m_account = record; }
 
     // The tournament figures (games, score, rating) a tournament game starts from.
     void setTournamentRecord(const PlayerRecord& record) { m_tournament = record; }
@@ -53,6 +56,7 @@ class ClubRecords : public RecordsPort {
     bool m_lanClub = false;
     bool m_readOnly = false;
     std::optional<GameBookkeeping> m_last;
+    PlayerRecord m_account;
     bool m_writeFailed = false;
 };
 

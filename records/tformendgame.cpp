@@ -32,7 +32,7 @@ bool inTopTen(int place) {
 
 TFormEndGame::TFormEndGame(int place, int total, Title title, const WordTable& words,
                            const CardPictureStore& pictures, QWidget* parent)
-    : QDialog(parent), m_place(place), m_pictures(pictures),
+    : QDialog(parent), m_place(place), m_words(words), m_pictures(pictures),
       m_animation(pictures.Decorations().picture(AnimationOf(place))),
       m_ok(new TQelCardsButton(words.Word("Ok"), this)), m_timer(new QTimer(this)) {
     setObjectName(QStringLiteral("TFormEndGame"));
@@ -75,6 +75,14 @@ QString TFormEndGame::AnimationOf(int place) {
     if (place == 1)
         return QStringLiteral("GEndBest");
     return inTopTen(place) ? QStringLiteral("GEndGood") : QStringLiteral("GEndBads");
+}
+
+void TFormEndGame::showBonus(qint64 bonus) {
+    if (bonus == 0)
+        return;
+    m_lines << m_words.Word("Qels") + QStringLiteral(": ") +
+                   (bonus > 0 ? QStringLiteral("+%1").arg(bonus) : QString::number(bonus));
+    update();
 }
 
 int TFormEndGame::LineHeight(int line) {

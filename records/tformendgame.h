@@ -26,6 +26,8 @@ class TFormEndGame : public QDialog {
     // repeats it.
     static QString AnimationOf(int place);
     QStringList lines() const { return m_lines; }
+    // The Qels an account's cycle earned with its place; -1 when they could not be credited.
+    void showBonus(qint64 bonus);
     // The height each line is written in: the headline 32, the others 28 or 20.
     static int LineHeight(int line);
     // The animation moves while on; off, it stands still.
@@ -39,6 +41,7 @@ class TFormEndGame : public QDialog {
     void advance();
 
     int m_place;
+    const WordTable& m_words;
     QStringList m_lines;
     const CardPictureStore& m_pictures;
     QImage m_animation;

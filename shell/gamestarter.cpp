@@ -6,6 +6,7 @@
 #include "gamecontroller.h"
 #include "lanstart.h"
 #include "profileline.h"
+#include "ratedwiring.h"
 #include "tformpassword.h"
 #include "welcomerules.h"
 
@@ -36,6 +37,10 @@ void GameStarter::StartNewPlayerGame() {
 }
 
 void GameStarter::StartProfileGame(int slot) {
+    if (slot == 5 && m_rated && m_rated->offered()) {
+        StartRatedGame();
+        return;
+    }
     // In network play the club is the network club, and its members play network games.
     const bool network = m_context.options.networkPlay;
     const auto club = ReadClubFile(m_controller.records().clubPath(network));
@@ -60,6 +65,16 @@ void GameStarter::StartTournamentGame(TourConnection& cs, const QString& nick) {
     connect(&m_controller, &GameController::tournamentGameStarting, this,
             &GameStarter::gameStarting, Qt::UniqueConnection);
     m_controller.JoinTournament(cs, nick);
+}
+
+void GameStarter::StartRatedGame() {
+    m_context.sounds.PlaySoundEffect("WOpenFo", false, m_context.options.soundOn);
+    m_rated->begin([this](const QString& nick, const PlayerRecord& record) {
+        m_controller.records().setIdentity(NewPlayerIdentity(nick, QString()));
+        m_controller.records().setAccountRecord(record);
+        emit gameStarting();
+        m_controller.StartProfileGame(int(GameSlot::OnlineAccount), nick);
+    });
 }
 
 void GameStarter::offerConnection(TFormPassword& welcome, bool network) {

@@ -12,6 +12,7 @@ namespace varko {
 struct AppContext;
 class GameController;
 class LanSession;
+class RatedWiring;
 class TFormPassword;
 class TourConnection;
 
@@ -22,17 +23,21 @@ class GameStarter : public QObject {
 
     // A new player: the name offered is the last one typed, or the player of the running game.
     void StartNewPlayerGame();
-    // Profile 1..5 of the club of the current mode; an empty profile starts nothing.
+    // Profile 1..5 of the club of the current mode; an empty profile starts nothing. The fifth
+    // starts a rated game instead while an account is signed in.
     void StartProfileGame(int slot);
     // A seat at a tournament table was taken: the account's game there starts when the server
     // deals on that connection.
     void StartTournamentGame(TourConnection& cs, const QString& nick);
+    void setRatedGames(RatedWiring& rated) { m_rated = &rated; }
 
   signals:
     // The Welcome window was accepted: the table is to show before the first deal.
     void gameStarting();
 
   private:
+    // The signed-in account's game (slot 7), once the server holds its provisional record.
+    void StartRatedGame();
     // The Welcome window of network play makes the connection before it closes.
     void offerConnection(TFormPassword& welcome, bool network);
     // Shows the Welcome window and keeps what it remembers in the options.
@@ -42,6 +47,7 @@ class GameStarter : public QObject {
     GameController& m_controller;
     LanSession& m_lan;
     QWidget& m_window;
+    RatedWiring* m_rated = nullptr;
 };
 
 } // namespace varko

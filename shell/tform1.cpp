@@ -3,6 +3,7 @@
 #include "accessibletexts.h"
 #include "appcontext.h"
 #include "chatline.h"
+#include "chatnewswiring.h"
 #include "clubfile.h"
 #include "fontsettings.h"
 #include "gamecommands.h"
@@ -13,9 +14,12 @@
 #include "lansession.h"
 #include "menubuttons.h"
 #include "menuscreen.h"
+#include "onlinesession.h"
 #include "onlinewiring.h"
 #include "pacing.h"
 #include "programcursors.h"
+#include "ratedgames.h"
+#include "ratedwiring.h"
 #include "radioicon.h"
 #include "resourcefolder.h"
 #include "resourcelibrary.h"
@@ -112,10 +116,7 @@ void TForm1::buildPopupMenus() {
     m_helpAction = m_popup->addAction(QString(), m_opener, [this] { m_opener->OpenHelp(); });
     m_aboutAction = m_popup->addAction(QString(), m_opener, &WindowOpener::OpenAbout);
     m_radioAction = m_popup->addAction(QString(), m_opener, &WindowOpener::OpenRadio);
-    // The chat is a service of its own that this program cannot reach.
-    m_chatAction = m_popup->addAction(QString(), m_opener, [this] {
-        m_opener->ShowUnavailable(m_context.words.Word("ChatUnavailable"));
-    });
+    m_chatAction = m_popup->addAction(QString(), m_opener, &WindowOpener::OpenChat);
     // The comment explains the table, the convention is the rules the game is played by.
     m_comment = m_popup2->addAction(QString(), m_opener,
                                     [this] { m_opener->OpenHelp(QStringLiteral("table")); });
@@ -193,7 +194,24 @@ void TForm1::connectWindows() {
         if (saveOptions)
             saveOptions();
     });
-    connect(m_controller, &GameController::finishedGameLeft, m_online, &OnlineWiring::reportGame);
+    m_rated = new RatedWiring(
+        m_context, *m_online, *m_opener,
+        [this](const QString& title, const QString& question) { return ask(title, question); },
+        *this);
+    m_starter->setRatedGames(*m_rated);
+    m_opener->setRatedGames(m_rated->rated());
+    const auto refreshAccount = [this] {
+        if (m_screen == Screen::Menu)
+            FillProfileButtons();
+    };
+    connect(&m_online->session(), &OnlineSession::accountStateChanged, this, refreshAccount);
+    connect(m_rated, &RatedWiring::accountMayHaveChanged, this, refreshAccount);
+    m_chatNews = new ChatNewsWiring(m_context, m_online->session(), *m_menu, *m_opener, this);
+    connect(m_controller, &GameController::finishedGameLeft, m_rated, &RatedWiring::gameLeft);
+    connect(m_controller, &GameController::leftTable, m_rated, [this] {
+        if (!m_context.session.GameFinished)
+            m_rated->gameAbandoned();
+    });
     m_tour =
         new TourPlay(m_context, *m_controller, *m_starter, m_online->session(), *m_table, *this);
     connect(m_opener, &WindowOpener::tournamentWanted, m_tour, &TourPlay::OpenTournament);
@@ -316,6 +334,9 @@ void TForm1::reloadPictures() {
 
 void TForm1::FillProfileButtons() {
     const bool network = m_context.options.networkPlay;
+    m_menu->buttons().setAccountLines(m_rated && m_rated->offered()
+                                          ? m_rated->accountLines()
+                                          : std::array<QByteArray, 2>{});
     m_menu->buttons().showProfiles(ReadClubFile(m_controller->records().clubPath(network)),
                                    m_context.options.playerListView == 2 ? 2 : 1);
     m_menu->setNetworkClub(network);
@@ -378,6 +399,7 @@ void TForm1::showMenuScreen() {
     FillProfileButtons();
     m_menu->show();
     m_menu->buttons().focusFirst();
+    m_chatNews->menuShown();
     setWindowTitle(m_context.words.Word("ProgramTitle"));
     m_context.music.PlayMelody(m_context.options.musicOn);
     update();

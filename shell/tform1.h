@@ -14,6 +14,7 @@ class QTimer;
 namespace varko {
 
 struct AppContext;
+class ChatNewsWiring;
 class GameCommands;
 class GameController;
 class GameStarter;
@@ -22,6 +23,7 @@ class IntroScreen;
 class LanSession;
 class MenuScreen;
 class OnlineWiring;
+class RatedWiring;
 class TableWidget;
 class TourPlay;
 class WindowOpener;
@@ -62,6 +64,9 @@ class TForm1 : public QWidget {
     // The online services: the session, its start-up and the game reports.
     OnlineWiring& online() { return *m_online; }
     TourPlay& tourPlay() { return *m_tour; }
+    // The signed-in account's rated games; the chat and the news.
+    RatedWiring& ratedGames() { return *m_rated; }
+    ChatNewsWiring& chatNews() { return *m_chatNews; }
     // Writes the options file (the statistics window saves once a like is counted).
     std::function<void()> saveOptions;
     // When set, questions are answered by this instead of a message box (for tests).
@@ -113,6 +118,8 @@ class TForm1 : public QWidget {
     WindowOpener* m_opener;
     OnlineWiring* m_online;
     TourPlay* m_tour = nullptr;
+    RatedWiring* m_rated = nullptr;
+    ChatNewsWiring* m_chatNews = nullptr;
     QTimer* m_timer1;
     QTimer* m_timer2;
     QTimer* m_timerCal;

@@ -25,6 +25,12 @@
 #include "tformspeed.h"
 #include "tformthank.h"
 #include "tformtopten.h"
+#include "advbanners.h"
+#include "chatnewschecks.h"
+#include "ratedgames.h"
+#include "tformchat.h"
+#include "tformserverread.h"
+#include "tformserverwrite.h"
 #include "tqelcardsbutton.h"
 #include "wordmessagebox.h"
 
@@ -146,13 +152,11 @@ void WindowOpener::ToggleRadio() {
                 Radio::UnavailableMessage(m_context.words));
 }
 
-void WindowOpener::ShowUnavailable(const QString& message) {
-    playOpening();
-    ShowMessage(&m_window, QMessageBox::Information, m_context.words, message);
-}
-
 void WindowOpener::OpenTopTen() {
     const bool lan = m_context.options.networkPlay;
+    // With the window pictures the world tables show the club's own table among them.
+    if (m_online && m_context.graphics.available())
+        return OpenWorldTopTen(lan ? 7 : 6);
     const auto club = ReadClubFile(m_records.clubPath(lan));
     if (!club)
         return;
@@ -175,24 +179,111 @@ void WindowOpener::ShowCycleEnd() {
     if (m_records.takeWriteFailure())
         ShowMessage(&m_window, QMessageBox::Critical, m_context.words,
                     m_context.words.Word("ErrorOfDiskWriting"));
+    // A completed local cycle is offered to the world table once its own window has closed.
+    const qint64 offered = std::exchange(m_offeredScore, -1);
     const auto game = m_records.takeLastGame();
-    if (!game)
-        return;
-    if (!game->cycleEnd) {
+    if (game)
+        ShowClubCycleEnd(*game);
+    if (offered >= 0)
+        OpenSendWindow(offered);
+}
+
+void WindowOpener::ShowClubCycleEnd(const GameBookkeeping& game) {
+    if (!game.cycleEnd) {
         // The result sounds once more as the player leaves the game, unless a cycle closed.
-        if (!game->sound.empty())
-            m_context.sounds.PlaySoundEffect(game->sound, false, m_context.options.soundOn);
+        if (!game.sound.empty())
+            m_context.sounds.PlaySoundEffect(game.sound, false, m_context.options.soundOn);
         return;
     }
-    m_context.sounds.PlaySoundEffect(TFormEndGame::SoundOf(game->place), false,
+    m_context.sounds.PlaySoundEffect(TFormEndGame::SoundOf(game.place), false,
                                      m_context.options.soundOn);
     const auto title =
         m_context.session.LanGame ? TFormEndGame::Title::Bachelor : TFormEndGame::Title::Master;
-    TFormEndGame window(game->place, game->newStoredScore, title, m_context.words,
+    TFormEndGame window(game.place, game.newStoredScore, title, m_context.words,
                         m_context.pictures, &m_window);
     window.setAnimated(m_context.options.gifAnimation);
     DressWindow(m_context, window, {QStringLiteral("EndG"), QStringLiteral("EndG")});
     window.exec();
+}
+
+void WindowOpener::ShowAccountCycleEnd(int place, qint64 score, qint64 bonus) {
+    m_context.sounds.PlaySoundEffect(TFormEndGame::SoundOf(place), false,
+                                     m_context.options.soundOn);
+    TFormEndGame window(place, int(score), TFormEndGame::Title::VicePresident, m_context.words,
+                        m_context.pictures, &m_window);
+    window.showBonus(bonus);
+    window.setAnimated(m_context.options.gifAnimation);
+    DressWindow(m_context, window, {QStringLiteral("EndG"), QStringLiteral("EndG")});
+    window.exec();
+}
+
+void WindowOpener::OfferToWorldTable(qint64 score) {
+    m_offeredScore = score;
+}
+
+void WindowOpener::OpenSendWindow(qint64 score) {
+    if (!m_online)
+        return;
+    playOpening();
+    TFormServerWrite window(*m_online, m_context.options, m_context.words, m_context.pictures,
+                            score, &m_window);
+    DressWindow(m_context, window, {QStringLiteral("ServerW"), QStringLiteral("WT")});
+    window.exec();
+    if (m_saveOptions)
+        m_saveOptions(); // the passport may have changed
+}
+
+void WindowOpener::OpenWorldTopTen(int table) {
+    if (!m_online)
+        return;
+    playOpening();
+    if (table == 0) {
+        if (m_online->endpoints().worldTablesPaused) {
+            ShowMessage(&m_window, QMessageBox::Information, m_context.words,
+                        m_context.words.Word("WorldTopTenTournamentUnavailable"));
+            return;
+        }
+        table = WorldTopTenTable(m_lastWorldTable);
+    }
+    TFormServerRead window(*m_online, m_context.options, m_context.words, m_context.pictures,
+                           table, !m_context.graphics.available(), &m_window);
+    for (const bool lan : {false, true}) {
+        QList<LocalTopRow> rows;
+        if (const auto club = ReadClubFile(m_records.clubPath(lan)))
+            for (const TopTenEntry& entry : TopTen(*club))
+                rows.append({entry.name, entry.total});
+        window.setLocalTable(lan ? 7 : 6, rows);
+    }
+    DressWindow(m_context, window, {QStringLiteral("TopTen"), QStringLiteral("WT")});
+    window.exec();
+    m_lastWorldTable = window.table();
+    if (m_saveOptions)
+        m_saveOptions();
+}
+
+void WindowOpener::OpenChat() {
+    if (!m_online || !m_chatNews || m_chatOpen)
+        return;
+    playOpening();
+    if (!m_chatNews->openChat()) {
+        ShowMessage(&m_window, QMessageBox::Information, m_context.words,
+                    m_context.words.Word("ChatUnavailable"));
+        return;
+    }
+    m_chatOpen = true;
+    TFormChat window(*m_online, *m_chatNews, m_context.options, m_context.words,
+                     m_context.pictures, &m_window);
+    DressWindow(m_context, window, {QStringLiteral("Chat"), QStringLiteral("Chat")});
+    window.exec();
+    m_chatOpen = false;
+    m_chatNews->chatClosed();
+    if (m_saveOptions)
+        m_saveOptions();
+}
+
+void WindowOpener::OpenNews() {
+    if (m_chatNews)
+        m_chatNews->openNews();
 }
 
 void WindowOpener::OpenHelp(const QString& section) {
@@ -218,6 +309,13 @@ void WindowOpener::OpenHelp(const QString& section) {
 }
 
 void WindowOpener::OpenMenuIcon(MenuScreen::Icon icon) {
+    // These sound as they open, or say why they cannot.
+    if (m_online && icon == MenuScreen::Icon::WorldTop)
+        return OpenWorldTopTen();
+    if (m_chatNews && icon == MenuScreen::Icon::News)
+        return OpenNews();
+    if (m_chatNews && icon == MenuScreen::Icon::Chat)
+        return OpenChat();
     playOpening();
     const QString helpFolder = ResourceFolder();
     switch (icon) {
@@ -225,8 +323,12 @@ void WindowOpener::OpenMenuIcon(MenuScreen::Icon icon) {
         QDesktopServices::openUrl(QUrl(HomePageAddress(helpFolder)));
         return;
     case MenuScreen::Icon::Games: {
+        AdvBanners* banners = nullptr;
+        if (m_online)
+            banners = new AdvBanners(m_online->calls(), m_online->endpoints().gamesList,
+                                     m_context.words, m_context.pictures.Decorations());
         TFormAdv window(m_context.words, m_context.pictures.Fonts(), HomePageAddress(helpFolder),
-                        &m_window);
+                        &m_window, banners);
         DressWindow(m_context, window, {QStringLiteral("Adv"), QStringLiteral("Adv")});
         window.exec();
         return;
@@ -238,6 +340,7 @@ void WindowOpener::OpenMenuIcon(MenuScreen::Icon icon) {
         if (m_online)
             return OpenAccount();
         break;
+
     case MenuScreen::Icon::Statistics:
         if (m_online)
             return OpenStatistics();
@@ -253,7 +356,11 @@ void WindowOpener::OpenMenuIcon(MenuScreen::Icon icon) {
             return OpenDownload();
         break;
     case MenuScreen::Icon::Support: {
-        TFormThank window(m_context.words, m_context.pictures.Fonts(), &m_window);
+        QList<TFormThank::Detail> details;
+        if (m_online)
+            for (const SupportDetail& d : m_online->supportDetails())
+                details.append({d.caption, d.value});
+        TFormThank window(m_context.words, m_context.pictures.Fonts(), &m_window, details);
         DressWindow(m_context, window, {QStringLiteral("Thank"), QStringLiteral("Thank")});
         window.exec();
         return;
@@ -265,10 +372,9 @@ void WindowOpener::OpenMenuIcon(MenuScreen::Icon icon) {
                 MenuIconMessage(icon, m_context.words));
 }
 
-void WindowOpener::OpenAccount() {
-    const GameSession& s = m_context.session;
-    TFAcc1 window(*m_online, m_context.words, m_context.pictures, false, s.TableActive,
-                  &m_window);
+void WindowOpener::OpenAccount(bool forRatedGame) {
+    const bool locked = m_context.session.TableActive || (m_rated && m_rated->inProgress());
+    TFAcc1 window(*m_online, m_context.words, m_context.pictures, forRatedGame, locked, &m_window);
     DressWindow(m_context, window, {QStringLiteral("Acc1"), QStringLiteral("Acc")});
     window.exec();
 }

@@ -19,9 +19,12 @@ class QWidget;
 namespace varko {
 
 struct AppContext;
+class ChatNewsChecks;
+struct GameBookkeeping;
 class ClubRecords;
 class LibraryDownload;
 class OnlineSession;
+class RatedGames;
 
 class WindowOpener : public QObject {
     Q_OBJECT
@@ -30,6 +33,10 @@ class WindowOpener : public QObject {
     ~WindowOpener() override;
     // The online windows talk to this session; `saveOptions` writes the options file.
     void setOnline(OnlineSession& online, std::function<void()> saveOptions);
+    // A rated game locks the account form while it runs.
+    void setRatedGames(const RatedGames& rated) { m_rated = &rated; }
+    // What the chat and the news have seen.
+    void setChatNews(ChatNewsChecks& chatNews) { m_chatNews = &chatNews; }
 
     // room: the area the window sizes are measured against.
     void OpenOptions(QSize room);
@@ -51,13 +58,25 @@ class WindowOpener : public QObject {
     void OpenRadio();
     // Switches the radio on or off, or says why it cannot be used.
     void ToggleRadio();
-    // A service of its own that this program cannot reach: the chat.
-    void ShowUnavailable(const QString& message);
     // After a finished game: its result sounds again, or every twentieth game the end-of-cycle
     // window shows.
     void ShowCycleEnd();
     // Every window and command the user opens sounds the same.
     void playOpening();
+
+    // The account window; before a rated game "Play global rating" may be chosen in it.
+    void OpenAccount(bool forRatedGame = false);
+    // The world tables at a table (1..7); 0: the one the menu's entry opens with.
+    void OpenWorldTopTen(int table = 0);
+    // The chat, unless the server pauses it; the news page in the system's browser.
+    void OpenChat();
+    void OpenNews();
+    // The end of an account's cycle: its place in the account table and the Qels it earned.
+    void ShowAccountCycleEnd(int place, qint64 score, qint64 bonus);
+    // A completed local cycle: the send window follows the end-of-cycle window.
+    void OfferToWorldTable(qint64 score);
+    void OpenSendWindow(qint64 score);
+    bool chatOpen() const { return m_chatOpen; }
 
   signals:
     // Changes made in the options window, as they are made.
@@ -72,7 +91,7 @@ class WindowOpener : public QObject {
     void tournamentWanted();
 
   private:
-    void OpenAccount();
+    void ShowClubCycleEnd(const GameBookkeeping& game);
     void OpenStatistics();
     // The club's download: saved where the player says, checked, then announced.
     void OpenDownload();
@@ -86,6 +105,11 @@ class WindowOpener : public QObject {
     LibraryDownload* m_download;
     QString m_downloadTarget;
     QPointer<HelpWindow> m_help;
+    const RatedGames* m_rated = nullptr;
+    ChatNewsChecks* m_chatNews = nullptr;
+    int m_lastWorldTable = 3;
+    qint64 m_offeredScore = -1;
+    bool m_chatOpen = false;
 };
 
 } // namespace varko

@@ -150,7 +150,7 @@ TEST_F(Openers, EveryWindowAndCommandSoundsAsItOpens) {
         {"Speed", trigger("Speed"), "varko::TFormSpeed"},
         {"About", trigger("About"), "varko::TFormAbout"},
         {"Radio", trigger("Radio"), "QMessageBox"},
-        {"Chat", trigger("Chat"), "QMessageBox"},
+        {"Chat", trigger("Chat"), "varko::TFormChat"},
         {"Help", trigger("Help"), "url"},
     };
     for (const auto& c : menu)

@@ -19,6 +19,7 @@ void addMenuArt(ArtSheet& sheet) {
 
     addMenuIcons(sheet);
     addMediaPictures(sheet);
+    addCommunityPictures(sheet);
 }
 
 } // namespace varko

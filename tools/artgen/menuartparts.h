@@ -45,6 +45,8 @@ QImage strip(const std::function<QImage(qreal)>& frame);
 void addMenuIcons(ArtSheet& sheet);
 // The radio set of the menu screen and the music player's buttons (mediaart.cpp).
 void addMediaPictures(ArtSheet& sheet);
+// The news and chat indicators and the chat's new-message mark (communityart.cpp).
+void addCommunityPictures(ArtSheet& sheet);
 
 } // namespace menuart
 } // namespace varko

@@ -9,6 +9,8 @@
 #include "cp1251.h"
 #include "dresswindow.h"
 #include "onlinesession.h"
+#include "menuscreen.h"
+#include "chatnewsindicators.h"
 #include "onlinewiring.h"
 #include "serviceendpoints.h"
 #include "tfacc1.h"
@@ -27,6 +29,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QProcess>
@@ -232,7 +235,7 @@ bool worldScreens(AppContext& context, OnlineSession& online, const QString& pre
     TFormServerRead read(online, context.options, context.words, context.pictures, 3, false);
     read.setLocalTable(6, {{QStringLiteral("Anna"), 3120}, {QStringLiteral("Mr.X"), 2480},
                            {QStringLiteral("Bartholomew"), 1990}});
-    DressWindow(context, read, {QStringLiteral("Acc1"), QStringLiteral("Acc")});
+    DressWindow(context, read, {QStringLiteral("TopTen"), QStringLiteral("WT")});
     read.move(0, 0);
     read.show();
     for (int table : {1, 3, 6}) {
@@ -242,7 +245,7 @@ bool worldScreens(AppContext& context, OnlineSession& online, const QString& pre
     }
     read.close();
     TFormServerWrite write(online, context.options, context.words, context.pictures, 2740);
-    DressWindow(context, write, {QStringLiteral("Acc1"), QStringLiteral("Acc")});
+    DressWindow(context, write, {QStringLiteral("ServerW"), QStringLiteral("WT")});
     write.move(0, 0);
     write.show();
     ok &= saveShown(write, prefix + QStringLiteral("send.png"));
@@ -364,6 +367,18 @@ bool onlineScreens(const QString& folder) {
         ok &= chatScreen(context, online, programFolder, prefix);
         ok &= worldScreens(context, online, prefix);
     }
+    // The other two designs: the chat and the world tables' windows.
+    for (const ShotDesign& design : {kShotDesigns[1], kShotDesigns[3]}) {
+        AppContext context;
+        context.words = WordTable::builtIn();
+        context.graphics = WindowGraphics(LibraryFolder());
+        context.pictures.setProgramFolder(LibraryFolder());
+        context.options.purpleWindows = design.purple;
+        context.options.windowDesign = design.gray;
+        const QString prefix = QStringLiteral("%1/online-%2-").arg(folder, design.name);
+        ok &= chatScreen(context, online, programFolder, prefix);
+        ok &= worldScreens(context, online, prefix);
+    }
     for (const auto& [language, code] : {std::pair{1, "rus"}, std::pair{8, "jap"}}) {
         AppContext context;
         context.words = WordTable::builtIn();
@@ -378,6 +393,48 @@ bool onlineScreens(const QString& folder) {
     }
     server.terminate();
     server.waitForFinished(10000);
+    return ok;
+}
+
+// The menu with news and a chat message waiting: the sirens of a small window and the shelf of a
+// large one.
+bool signsScreens(const QString& folder, const QString& dataFolder, quint16 port) {
+    QFile news(dataFolder + QStringLiteral("/news.html"));
+    if (!news.open(QIODevice::WriteOnly))
+        return false;
+    news.write("<html><body><h1>QelNews00012</h1></body></html>");
+    news.close();
+    bool ok = true;
+    for (const int size : {1, 4}) {
+        SampleWindow shot(size, [port](AppContext& context) {
+            SaveServerAddressFile(context.programFolder,
+                                  QUrl(QStringLiteral("http://127.0.0.1:%1/directory").arg(port)));
+            // The sister games' state files: nothing seen yet.
+            QFile chat(QDir(context.programFolder).filePath(QStringLiteral("../QelChatQel.ini")));
+            if (chat.open(QIODevice::WriteOnly))
+                chat.write("0\r\n0\r\n0\r\n");
+            QFile::remove(QDir(context.programFolder).filePath(QStringLiteral("../QelNewsQel.ini")));
+        });
+        OnlineSession& online = shot.window->online().session();
+        int posted = 0;
+        online.calls().postGameRecord(
+            PostGameRecordRequest(kChatGameId, "Boris", {}, "Kazan", "1-001", 0,
+                                  ToCp1251(ChatStamp("20:15", "12.12.2026", "Varko")),
+                                  ToCp1251(EncodeChatText(QStringLiteral("Anyone for a game?"))),
+                                  "M"),
+            nullptr, [&posted](qint64) { ++posted; });
+        ok &= waitFor([&] { return posted == 1; });
+        settle(*shot.window);
+        leaveIntro(*shot.window);
+        shot.window->online().start(true);
+        ChatNewsIndicators* signs = shot.window->findChild<MenuScreen*>()->indicators();
+        ok &= waitFor([&] {
+            return signs->pending(ChatNewsIndicators::News) &&
+                   signs->pending(ChatNewsIndicators::Chat);
+        });
+        // Past the message of the directory, which is not part of this shot.
+        ok &= save(*shot.window, QStringLiteral("%1/menu-signs-size%2.png").arg(folder).arg(size));
+    }
     return ok;
 }
 
@@ -421,6 +478,7 @@ bool onlineMenuScreen(const QString& folder) {
     settleDialog(500);
     ok &= saveImage(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
                     QStringLiteral("%1/menu-online.png").arg(folder));
+    ok &= signsScreens(folder, data.filePath(QStringLiteral("data")), port);
     server.terminate();
     server.waitForFinished(10000);
     return ok;

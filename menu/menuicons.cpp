@@ -35,10 +35,12 @@ IconHint MenuIconHint(MenuScreen::Icon icon, int accountState, const WordTable& 
     }
     case Icon::WorldTop:
         return {words.Word("TopTen"), words.Word("Top10BestRatedPlayers")};
+    // These open their windows now; what a click says when they cannot is MenuIconMessage's.
     case Icon::Statistics:
-        return {words.Word("Statistics"), unavailable(words, "Statistics")};
+        return {words.Word("Statistics"), QString()};
     case Icon::Tournament:
-        return {words.Word("OnlineTournament"), words.Word("WorldTopTenTournamentUnavailable")};
+        return {words.Word("OnlineTournament"),
+                accountState <= 1 ? words.Word("LogInToYourAccount") : QString()};
     case Icon::News:
         return {words.Word("QelNewsHint"), QString()};
     case Icon::Chat:
@@ -52,7 +54,7 @@ IconHint MenuIconHint(MenuScreen::Icon icon, int accountState, const WordTable& 
     case Icon::Support:
         return {words.Word("SupportUs"), words.Word("ThankYouForYourSupport")};
     case Icon::Download:
-        return {words.Word("Download"), unavailable(words, "Download")};
+        return {words.Word("Download"), QString()};
     case Icon::Link:
         return {words.Word("Advertising"), unavailable(words, "Advertising")};
     }
@@ -76,6 +78,10 @@ QString MenuIconMessage(MenuScreen::Icon icon, const WordTable& words) {
     case Icon::News:
     case Icon::Chat:
         return words.Word("ChatUnavailable");
+    case Icon::Statistics:
+        return unavailable(words, "Statistics");
+    case Icon::Download:
+        return unavailable(words, "Download");
     default:
         return MenuIconHint(icon, 1, words).text;
     }

@@ -87,6 +87,7 @@ TEST(MenuIcons, WhatAClickSays) {
     const Case cases[] = {
         {Icon::Tournament, "Log in to your account!"},
         {Icon::Statistics, "Statistics is temporarily unavailable!"},
+        {Icon::Download, "Download is temporarily unavailable!"},
         {Icon::Chat, "Chat is temporarily unavailable!"},
         {Icon::Home, ""},
         {Icon::Games, ""},
@@ -94,9 +95,14 @@ TEST(MenuIcons, WhatAClickSays) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(MenuIconMessage(c.icon, words), QString::fromUtf8(c.message));
-    // The account lamp's hint follows the account's state.
+    // The account lamp's hint follows the account's state; icons that open a window do not
+    // call themselves unavailable.
     EXPECT_EQ(MenuIconHint(Icon::Account, 3, words).text,
               QStringLiteral("There is a game on the rating!"));
+    EXPECT_EQ(MenuIconHint(Icon::Tournament, 1, words).text,
+              QStringLiteral("Log in to your account!"));
+    for (Icon icon : {Icon::Statistics, Icon::Tournament, Icon::Download})
+        EXPECT_FALSE(MenuIconHint(icon, 2, words).text.contains(QStringLiteral("unavailable")));
 }
 
 TEST(InfoCounter, EveryTenSecondsTheNextOfItsSevenKinds) {

@@ -116,7 +116,7 @@ ExpertDecision ChooseExpertPosition(const InformationSet& v, const ExpertOptions
     const int table = v.leading() ? -1 : playout.indexOf(v.table.code);
     // On the last trick before the talon runs out the opponent's answer to a lead is searched
     // over all its cards; earlier it follows the policy.
-    const bool searchAnswers = v.leading() && v.talonCount <= 2;
+    const bool searchAnswers = false && v.talonCount <= 2;
 
     std::mt19937_64 random(decisionSeed(v, options.seed));
     const std::int64_t start = options.clockMicroseconds ? options.clockMicroseconds() : 0;

@@ -11,6 +11,7 @@
 #include "startdeal.h"
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -84,11 +85,14 @@ int timedDecision(Engine& e, Seat seat, bool expert, const ExpertOptions& expert
     ComputerPlayerOptions options;
     options.searchStats = &d.search;
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
     const int position =
         expert ? ChooseExpertCard(e, expertOptions) : ChooseComputerCard(e, options);
     d.nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(
                         std::chrono::steady_clock::now() - start)
                         .count();
+    d.cpuNanoseconds = static_cast<std::int64_t>(std::clock() - cpuStart) *
+                       (1000000000 / CLOCKS_PER_SEC);
     ++summary.decisions;
     summary.decisionNanoseconds += d.nanoseconds;
     if (observer)
@@ -134,6 +138,14 @@ void PlaySelfPlayGame(const SelfPlayOptions& options, int game, std::ostream* lo
     ExpertOptions expert1;
     expert1.seed = seed * 2 + 1;
     expert1.sampleCap = options.expertSamples;
+    if (options.expertBudgetMicroseconds > 0) {
+        expert1.budgetMicroseconds = options.expertBudgetMicroseconds;
+        expert1.clockMicroseconds = [] {
+            return std::chrono::duration_cast<std::chrono::microseconds>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+        };
+    }
     ExpertOptions expert2 = expert1;
     expert2.seed = seed * 2 + 2;
 

@@ -22,6 +22,8 @@ struct ComputerDecision {
     bool talonEmpty = false;
     int cards = 0; // in the deciding seat's hand
     std::int64_t nanoseconds = 0;
+    // Processor time of the decision, which other processes on a shared machine do not stretch.
+    std::int64_t cpuNanoseconds = 0;
     SearchStats search;
 };
 using DecisionObserver = std::function<void(const ComputerDecision&)>;

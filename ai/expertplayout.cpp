@@ -134,8 +134,8 @@ int ExpertPlayout::policyAnswer(Cards hand, int led) const {
     }
     // A higher card of the led suit is worth playing for any points; a trump only for a ten or
     // an ace.
-    if (winner >= 0 && (m_points[led] >= 10 || (suitOf(winner) == suitOf(led) &&
-                                                 m_points[led] + m_points[winner] > 0)))
+    if (winner >= 0 && (m_points[led] >= 10 ||
+                        (suitOf(winner) == suitOf(led) && m_points[led] + m_points[winner] > 0)))
         return winner;
     return policyLead(hand);
 }
@@ -172,7 +172,8 @@ int ExpertPlayout::afterTrick(SampledDeal deal, int leader, int led, int answer)
         answer = policyAnswer(deal.hand[1 - leader], led);
     }
     if (deal.hand[leader]) {
-        const int remaining = m_solver.remainingPoints(deal.hand[leader], deal.hand[1 - leader], -1);
+        const int remaining =
+            m_solver.remainingPoints(deal.hand[leader], deal.hand[1 - leader], -1);
         const int gain = solveClosed(deal.hand[leader], deal.hand[1 - leader]);
         deal.points[leader] += gain;
         deal.points[1 - leader] += remaining - gain;

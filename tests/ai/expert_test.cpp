@@ -113,13 +113,22 @@ TEST(ExpertPlayout, DeclaresTheBestNewCombination) {
     const Row rows[] = {
         {"nothing", {"7h", "9h", "Jd", "Kd", "8c", "10c", "Qs", "As", "9s"}, {}, 0},
         {"marriage of trumps", {"Qs", "Ks", "7h", "9h", "Jd", "8c", "10c", "Ad", "9d"}, {}, 20},
-        {"queen and king of a plain suit", {"Qh", "Kh", "7d", "9d", "Jc", "8c", "10s", "As", "9s"},
-         {}, 0},
-        {"four jacks over a sequence", {"Jh", "Jd", "Jc", "Js", "7h", "8h", "9h", "Ad", "Ac"}, {}, 200},
+        {"queen and king of a plain suit",
+         {"Qh", "Kh", "7d", "9d", "Jc", "8c", "10s", "As", "9s"},
+         {},
+         0},
+        {"four jacks over a sequence",
+         {"Jh", "Jd", "Jc", "Js", "7h", "8h", "9h", "Ad", "Ac"},
+         {},
+         200},
         {"five in a row, ten in its natural place",
-         {"8d", "9d", "10d", "Jd", "Qd", "7h", "Ac", "Kc", "9s"}, {}, 100},
-        {"declared already", {"7h", "8h", "9h", "Qs", "Ks", "Jd", "Ac", "Kc", "9d"},
-         {marriage, heartsSevenToNine}, 0},
+         {"8d", "9d", "10d", "Jd", "Qd", "7h", "Ac", "Kc", "9s"},
+         {},
+         100},
+        {"declared already",
+         {"7h", "8h", "9h", "Qs", "Ks", "Jd", "Ac", "Kc", "9d"},
+         {marriage, heartsSevenToNine},
+         0},
         {"four in a row", {"Jc", "Qc", "Kc", "Ac", "7h", "9h", "8d", "10s", "9s"}, {}, 50},
     };
     ExpertPlayout playout(C("7s").suit, true);
@@ -151,7 +160,8 @@ TEST(ExpertPlayout, PlaysTheWholeDealOut) {
     // Without combinations a deal's points add up to 150, so the difference is even and within it.
     deal.declared[0].set();
     deal.declared[1].set();
-    const int diff = playout.afterTrick(deal, 0, playout.indexOf(C("7h")), playout.indexOf(C("8h")));
+    const int diff =
+        playout.afterTrick(deal, 0, playout.indexOf(C("7h")), playout.indexOf(C("8h")));
     EXPECT_EQ((diff + 150) % 2, 0);
     EXPECT_LE(std::abs(diff), 150);
 }

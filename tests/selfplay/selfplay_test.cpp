@@ -43,22 +43,14 @@ TEST(SelfPlayArgs, ReadsEveryFlag) {
 
 TEST(SelfPlayArgs, RefusesWhatItDoesNotUnderstand) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--games", "0"},
-        {"--games", "12x"},
-        {"--games", "-3"},
-        {"--games"},
-        {"--seed", "-1"},
-        {"--seed", ""},
-        {"--target", "500"},
-        {"--seat2", "human"},
-        {"--seat1", "random"},
-        {"--seat1", "ai"},
-        {"--expert-samples", "0"},
-        {"--log", ""},
-        {"--colour", "red"},
-        {"games", "3"},
-        {"--no-change7=1"},
-        {"--games", "99999999999"},
+        {"--games", "0"},          {"--games", "12x"},
+        {"--games", "-3"},         {"--games"},
+        {"--seed", "-1"},          {"--seed", ""},
+        {"--target", "500"},       {"--seat2", "human"},
+        {"--seat1", "random"},     {"--seat1", "ai"},
+        {"--expert-samples", "0"}, {"--log", ""},
+        {"--colour", "red"},       {"games", "3"},
+        {"--no-change7=1"},        {"--games", "99999999999"},
     };
     for (const auto& args : bad)
         EXPECT_NE(ParseSelfPlayArgs(args).error, "") << args.front();
@@ -423,26 +415,24 @@ TEST_P(SelfPlayGames, LogReplaysConsistently) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PoliciesAndRules, SelfPlayGames,
-                         ::testing::Values(GamesCase{Seat2Policy::Random, true, true, 501},
-                                           GamesCase{Seat2Policy::Random, false, false, 1001},
-                                           GamesCase{Seat2Policy::Computer, true, false, 501},
-                                           GamesCase{Seat2Policy::Computer, false, true, 501},
-                                           GamesCase{Seat2Policy::Computer, true, true, 501,
-                                                     Seat1Policy::Expert},
-                                           GamesCase{Seat2Policy::Expert, false, false, 501},
-                                           GamesCase{Seat2Policy::Expert, true, true, 501,
-                                                     Seat1Policy::Expert}),
-                         [](const ::testing::TestParamInfo<GamesCase>& info) {
-                             const GamesCase& c = info.param;
-                             return std::string(c.seat1 == Seat1Policy::Expert ? "expert_" : "") +
-                                    (c.seat2 == Seat2Policy::Random     ? "random"
-                                     : c.seat2 == Seat2Policy::Computer ? "ai"
-                                                                        : "expert") +
-                                    (c.change7 ? "" : "_noChange7") +
-                                    (c.overtrump ? "" : "_noOvertrump") + "_" +
-                                    std::to_string(c.target);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    PoliciesAndRules, SelfPlayGames,
+    ::testing::Values(GamesCase{Seat2Policy::Random, true, true, 501},
+                      GamesCase{Seat2Policy::Random, false, false, 1001},
+                      GamesCase{Seat2Policy::Computer, true, false, 501},
+                      GamesCase{Seat2Policy::Computer, false, true, 501},
+                      GamesCase{Seat2Policy::Computer, true, true, 501, Seat1Policy::Expert},
+                      GamesCase{Seat2Policy::Expert, false, false, 501},
+                      GamesCase{Seat2Policy::Expert, true, true, 501, Seat1Policy::Expert}),
+    [](const ::testing::TestParamInfo<GamesCase>& info) {
+        const GamesCase& c = info.param;
+        return std::string(c.seat1 == Seat1Policy::Expert ? "expert_" : "") +
+               (c.seat2 == Seat2Policy::Random     ? "random"
+                : c.seat2 == Seat2Policy::Computer ? "ai"
+                                                   : "expert") +
+               (c.change7 ? "" : "_noChange7") + (c.overtrump ? "" : "_noOvertrump") + "_" +
+               std::to_string(c.target);
+    });
 
 // The same seed plays the same games, and game g of a run is game 1 of a run from its seed, with
 // either player deciding.

@@ -11,8 +11,8 @@
 #include "startdeal.h"
 
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <optional>
 #include <vector>
 
@@ -91,8 +91,8 @@ int timedDecision(Engine& e, Seat seat, bool expert, const ExpertOptions& expert
     d.nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(
                         std::chrono::steady_clock::now() - start)
                         .count();
-    d.cpuNanoseconds = static_cast<std::int64_t>(std::clock() - cpuStart) *
-                       (1000000000 / CLOCKS_PER_SEC);
+    d.cpuNanoseconds =
+        static_cast<std::int64_t>(std::clock() - cpuStart) * (1000000000 / CLOCKS_PER_SEC);
     ++summary.decisions;
     summary.decisionNanoseconds += d.nanoseconds;
     if (observer)

@@ -79,13 +79,13 @@ ParsedArgs ParseSelfPlayArgs(const std::vector<std::string>& args) {
             o.logPath = value;
         }
         if (!ok) {
-            const char* expected = flag == "--seed"     ? "a whole number from 0"
-                                   : flag == "--games"  ? "a whole number from 1"
-                                   : flag == "--target" ? "501 or 1001"
-                                   : flag == "--seat1"  ? "classic or expert"
-                                   : flag == "--seat2"  ? "random, ai or expert"
+            const char* expected = flag == "--seed"             ? "a whole number from 0"
+                                   : flag == "--games"          ? "a whole number from 1"
+                                   : flag == "--target"         ? "501 or 1001"
+                                   : flag == "--seat1"          ? "classic or expert"
+                                   : flag == "--seat2"          ? "random, ai or expert"
                                    : flag == "--expert-samples" ? "a whole number from 1 to 100000"
-                                                        : "a file name";
+                                                                : "a file name";
             parsed.error = "bad value '" + value + "' for " + flag + ": expected " + expected;
             return parsed;
         }

@@ -13,8 +13,6 @@ namespace varko {
 
 namespace {
 
-using Cards = SearchSolver::Cards;
-
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
     h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
     return h * 0xBF58476D1CE4E5B9ull;
@@ -133,8 +131,8 @@ ExpertDecision ChooseExpertPosition(const InformationSet& v, const ExpertOptions
             if (table >= 0) {
                 value = playout.afterTrick(deal, 1, table, card);
             } else {
-                // Searching the opponent's best answer over a few likely ones measured weaker
-                // (57 % of games won against 66 %) and slower than letting it answer by the policy.
+                // The opponent answers by the policy: searching its best answer among a few
+                // likely ones measured weaker (57 % of games won against 66 %) and slower.
                 value = playout.afterTrick(deal, 0, card, playout.policyAnswer(deal.hand[1], card));
             }
             sum[k] += value;

@@ -5,8 +5,10 @@
 #include "dresswindow.h"
 #include "gamecontroller.h"
 #include "lanstart.h"
+#include "menuicons.h"
 #include "profileline.h"
 #include "ratedwiring.h"
+#include "resourcefolder.h"
 #include "tformpassword.h"
 #include "welcomerules.h"
 
@@ -83,6 +85,9 @@ void GameStarter::offerConnection(TFormPassword& welcome, bool network) {
         welcome.connectToPeer = [this, &welcome](const TFormPassword::Result& entry) {
             return ConnectForNetworkPlay(&welcome, m_context, m_lan, entry);
         };
+        QUrl routerHelp(HelpPageAddress(ResourceFolder()));
+        routerHelp.setFragment(QStringLiteral("network"));
+        welcome.setServiceAddresses(serviceBase ? serviceBase() : QUrl(), routerHelp);
     }
     DressWindow(m_context, welcome, {QStringLiteral("Pw"), QStringLiteral("Pass")});
 }

@@ -4,6 +4,9 @@
 // club's profiles start here, locally or on a LAN; rated and tournament games start here too.
 
 #include <QObject>
+#include <QUrl>
+
+#include <functional>
 
 class QWidget;
 
@@ -30,6 +33,9 @@ class GameStarter : public QObject {
     // deals on that connection.
     void StartTournamentGame(TourConnection& cs, const QString& nick);
     void setRatedGames(RatedWiring& rated) { m_rated = &rated; }
+    // The club server's address, asked for the public address the network Welcome window shows;
+    // empty when there is none.
+    std::function<QUrl()> serviceBase;
 
   signals:
     // The Welcome window was accepted: the table is to show before the first deal.

@@ -199,6 +199,7 @@ void TForm1::connectWindows() {
         [this](const QString& title, const QString& question) { return ask(title, question); },
         *this);
     m_starter->setRatedGames(*m_rated);
+    m_starter->serviceBase = [this] { return m_online->session().directoryAddress(); };
     m_opener->setRatedGames(m_rated->rated());
     const auto refreshAccount = [this] {
         if (m_screen == Screen::Menu)

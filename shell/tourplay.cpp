@@ -8,6 +8,7 @@
 #include "history.h"
 #include "historyfolder.h"
 #include "onlinesession.h"
+#include "ownaddresses.h"
 #include "tablewidget.h"
 #include "tftour.h"
 #include "wordmessagebox.h"
@@ -92,6 +93,14 @@ void TourPlay::OpenTournament() {
     connect(lobby, &TFTour::soundRequested, this, [this](const QString& name) {
         m_context.sounds.PlaySoundEffect(name.toStdString(), false, m_context.options.soundOn);
     });
+    // Seat 2 is refused next to a player of the same address, so the lobby learns the address
+    // the club's server sees this program from.
+    auto* query = new PublicAddressQuery(lobby);
+    connect(query, &PublicAddressQuery::answered, lobby, [lobby, query](const QString& address) {
+        lobby->setPublicAddress(address.toLatin1());
+        query->deleteLater();
+    });
+    query->start(m_online.directoryAddress());
     lobby->open();
     emit lobbyOpened(lobby);
 }

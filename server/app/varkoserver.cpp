@@ -78,6 +78,16 @@ HttpReply VarkoServer::answer(const HttpRequest& request) {
         return post(request);
     if (request.method != "GET")
         return TextReply("", 405);
+    // The address this client is seen from, for the program's "own addresses" and the
+    // tournament's one-address check.
+    if (request.path == "/get_ip.php") {
+        QString peer = request.peer;
+        if (peer.startsWith(QLatin1String("::ffff:")))
+            peer = peer.mid(7);
+        HttpReply reply = TextReply(peer.toUtf8());
+        reply.contentType = "text/plain; charset=utf-8";
+        return reply;
+    }
     if (request.path == "/directory") {
         HttpReply reply = TextReply(directory());
         reply.contentType = "text/plain; charset=utf-8";

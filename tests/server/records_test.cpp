@@ -288,6 +288,8 @@ TEST_P(WorldTables, DirectoryNamesThisServerAndTheOperatorsSwitches) {
     EXPECT_FALSE(DirectoryHas(doc, kDirTopTenPause));
     EXPECT_FALSE(DirectoryHas(doc, kDirChatPause));
     EXPECT_EQ(DirectoryValue(doc, kDirNews), "N");
+    // Beside the directory, the address the client is seen from.
+    EXPECT_EQ(Http(m_port, "GET", "/get_ip.php").body, "127.0.0.1");
 
     ASSERT_TRUE(Admin(m_db.url, {"pause-top-ten", "on"}));
     ASSERT_TRUE(Admin(m_db.url, {"news", "Club night", "Friday # 20:00", "http://club.example"}));

@@ -248,6 +248,8 @@ TEST_F(TourGame, LoggingOffBeforeAGameLeavesTheTable) {
     sit(ann(), 7, 1);
     TFTour* lobby = ann().tour->lobby();
     ASSERT_TRUE(SpinUntil([&] { return !lobby->waiting(); }));
+    // The lobby learnt the address the server sees this program from.
+    EXPECT_TRUE(SpinUntil([&] { return lobby->client().IP == "127.0.0.1"; }));
     lobby->seatButton(7, 1)->click();
     ASSERT_TRUE(SpinUntil([&] { return ann().tour->state() == TourPlay::State::None; }));
     // "disA" follows the server's "ok"; the server may have closed the table's connection for

@@ -5,18 +5,15 @@
 //   build/bench/tour_move [messages]
 
 #include "dealflow.h"
-#include "memorytournamentstore.h"
 #include "peermoves.h"
 #include "recordingtable.h"
 #include "scripteddriver.h"
 #include "tourconnection.h"
-#include "tournamentservice.h"
+#include "tournamentbenchserver.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
-#include <QRandomGenerator>
-#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -56,11 +53,6 @@ struct Player final : SilentTable {
     }
 };
 
-double percentile(std::vector<double> values, double p) {
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, std::size_t(p * double(values.size())))];
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -68,23 +60,8 @@ int main(int argc, char** argv) {
     QLoggingCategory::setFilterRules(QStringLiteral("varko.tournament.info=false"));
     const std::size_t wanted = argc > 1 ? std::size_t(std::max(100, atoi(argv[1]))) : 2000;
 
-    MemoryTournamentStore store([](const QByteArray&, const QByteArray&) { return true; });
-    QThread serverThread;
-    auto* service = new TournamentService(store);
-    service->moveToThread(&serverThread);
-    serverThread.start();
-    bool listening = false;
-    QMetaObject::invokeMethod(
-        service,
-        [&] {
-            for (int attempt = 0; attempt < 30 && !listening; ++attempt)
-                listening =
-                    service->listen(QHostAddress::LocalHost,
-                                    quint16(QRandomGenerator::global()->bounded(20000, 60000)),
-                                    QStringLiteral("127.0.0.1"), nullptr);
-        },
-        Qt::BlockingQueuedConnection);
-    if (!listening)
+    BenchTournamentServer server;
+    if (!server.listening())
         return 1;
 
     QElapsedTimer clock;
@@ -95,19 +72,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<Player> players[2];
         std::deque<qint64> inFlight[2]; // per receiving seat
         for (int seat : {1, 2}) {
-            const QByteArray n = QByteArray::number(seat);
-            QMetaObject::invokeMethod(
-                service,
-                [&] {
-                    service->handleRequest({{"clienton" + n, "0"},
-                                            {"gid", "83"},
-                                            {"num", "1"},
-                                            {"can", "1"},
-                                            {"nick" + n, "P" + n},
-                                            {"pw", "x"}},
-                                           QStringLiteral("127.0.0.1"));
-                },
-                Qt::BlockingQueuedConnection);
+            server.takeSeat(1, seat, "P" + QByteArray::number(seat));
             auto& p = players[seat - 1] = std::make_unique<Player>(std::uint64_t(round * 2 + seat));
             std::deque<qint64>& toOther = inFlight[2 - seat];
             std::deque<qint64>& toMe = inFlight[seat - 1];
@@ -121,7 +86,7 @@ int main(int argc, char** argv) {
                 latencies.push_back((clock.nsecsElapsed() - toMe.front()) / 1e6);
                 toMe.pop_front();
             });
-            p->cs.open(QStringLiteral("127.0.0.1"), quint16(service->basePort()), seat);
+            p->cs.open(QStringLiteral("127.0.0.1"), server.tablePort(1), seat);
         }
         QElapsedTimer roundClock;
         roundClock.start();
@@ -135,16 +100,12 @@ int main(int argc, char** argv) {
         }
         games += players[0]->session.GameFinished;
     }
-    QMetaObject::invokeMethod(
-        service, [service] { delete service; }, Qt::BlockingQueuedConnection);
-    serverThread.quit();
-    serverThread.wait();
     if (latencies.empty())
         return 1;
     std::printf("games played        %d\n", games);
     std::printf("moves timed         %zu\n", latencies.size());
     std::printf("move latency ms     median %.3f   p99 %.3f   max %.3f\n",
-                percentile(latencies, 0.5), percentile(latencies, 0.99),
-                percentile(latencies, 1.0));
+                Percentile(latencies, 0.5), Percentile(latencies, 0.99),
+                Percentile(latencies, 1.0));
     return 0;
 }

@@ -4,15 +4,12 @@
 // program has it, printed as median and 99th percentile in milliseconds.
 //   build/bench/tournament_tables [rounds]
 
-#include "memorytournamentstore.h"
 #include "scriptedtournamentclient.h"
-#include "tournamentservice.h"
+#include "tournamentbenchserver.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
-#include <QRandomGenerator>
-#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -26,11 +23,6 @@ namespace {
 
 constexpr int kTables = TournamentService::kTables;
 
-double percentile(std::vector<double> values, double p) {
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, std::size_t(p * double(values.size())))];
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -38,23 +30,8 @@ int main(int argc, char** argv) {
     QLoggingCategory::setFilterRules(QStringLiteral("varko.tournament.info=false"));
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
 
-    MemoryTournamentStore store([](const QByteArray&, const QByteArray&) { return true; });
-    QThread serverThread;
-    auto* service = new TournamentService(store);
-    service->moveToThread(&serverThread);
-    serverThread.start();
-    bool listening = false;
-    QMetaObject::invokeMethod(
-        service,
-        [&] {
-            for (int attempt = 0; attempt < 30 && !listening; ++attempt)
-                listening =
-                    service->listen(QHostAddress::LocalHost,
-                                    quint16(QRandomGenerator::global()->bounded(20000, 60000)),
-                                    QStringLiteral("127.0.0.1"), nullptr);
-        },
-        Qt::BlockingQueuedConnection);
-    if (!listening)
+    BenchTournamentServer server;
+    if (!server.listening())
         return 1;
 
     QElapsedTimer clock;
@@ -69,19 +46,7 @@ int main(int argc, char** argv) {
         for (int table = 1; table <= kTables; ++table) {
             for (int seat : {1, 2}) {
                 const QByteArray nick = "P" + QByteArray::number(table * 2 + seat);
-                const QByteArray n = QByteArray::number(seat);
-                QMetaObject::invokeMethod(
-                    service,
-                    [&] {
-                        service->handleRequest({{"clienton" + n, "0"},
-                                                {"gid", "83"},
-                                                {"num", QByteArray::number(table)},
-                                                {"can", "1"},
-                                                {"nick" + n, nick},
-                                                {"pw", "x"}},
-                                               QStringLiteral("127.0.0.1"));
-                    },
-                    Qt::BlockingQueuedConnection);
+                server.takeSeat(table, seat, nick);
                 auto player = std::make_unique<ScriptedTournamentClient>(
                     seat, std::uint64_t(round * 100 + table * 2 + seat));
                 std::deque<qint64>& toOther = inFlight[(table - 1) * 2 + (2 - seat)];
@@ -99,8 +64,7 @@ int main(int argc, char** argv) {
                                                          1e6);
                                      toMe.pop_front();
                                  });
-                player->connectTo(QStringLiteral("127.0.0.1"),
-                                  quint16(service->basePort() + table - 1));
+                player->connectTo(QStringLiteral("127.0.0.1"), server.tablePort(table));
                 players.push_back(std::move(player));
             }
         }
@@ -122,10 +86,6 @@ int main(int argc, char** argv) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     const double seconds = (clock.nsecsElapsed() - started) / 1e9;
-    QMetaObject::invokeMethod(
-        service, [service] { delete service; }, Qt::BlockingQueuedConnection);
-    serverThread.quit();
-    serverThread.wait();
     if (latencies.empty())
         return 1;
     std::printf("tables at once      %d\n", kTables);
@@ -133,7 +93,7 @@ int main(int argc, char** argv) {
     std::printf("messages relayed    %zu (%.0f per second)\n", latencies.size(),
                 double(latencies.size()) / seconds);
     std::printf("relay latency ms    median %.3f   p90 %.3f   p99 %.3f   max %.3f\n",
-                percentile(latencies, 0.5), percentile(latencies, 0.9), percentile(latencies, 0.99),
-                percentile(latencies, 1.0));
+                Percentile(latencies, 0.5), Percentile(latencies, 0.9), Percentile(latencies, 0.99),
+                Percentile(latencies, 1.0));
     return 0;
 }

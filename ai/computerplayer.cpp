@@ -78,7 +78,9 @@ std::vector<CardCode> unseenCards(const GameSession& s) {
     return unseen;
 }
 
-void declareAtLead(Engine& e) {
+} // namespace
+
+void DeclareAtLead(Engine& e) {
     GameSession& s = e.session;
     for (;;) {
         const int chosen = ChooseDeclaration(
@@ -101,6 +103,8 @@ void declareAtLead(Engine& e) {
         return;
     }
 }
+
+namespace {
 
 int firstClosedLead(const GameSession& s) {
     const Hand& hand = s.Hands[kSelf];
@@ -240,7 +244,7 @@ int ChooseComputerCard(Engine& e, const ComputerPlayerOptions& options) {
     GameSession& s = e.session;
     const bool leading = s.NextSlot == 1;
     if (leading && s.HandCount[kSelf] == 9)
-        declareAtLead(e);
+        DeclareAtLead(e);
     const bool talonEmpty = s.TalonPos >= GameSession::kTalonEmpty;
     if (!talonEmpty)
         return openPlayCard(s);

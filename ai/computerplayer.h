@@ -20,6 +20,10 @@ struct ComputerPlayerOptions {
 // The combination seat 1 declares from the ids it could lay out now; 0 for none.
 int ChooseDeclaration(const DeclaredSet& possible);
 
+// Seat 1 about to lead with nine cards: exchanges the seven of trumps and declares the combination
+// the classic rules choose, through the engine's actions.
+void DeclareAtLead(Engine& e);
+
 // Per-position figures of the open-play heuristic, exposed for tests.
 struct OpenPlayFigures {
     std::array<int, 10> keep{};      // K(i)

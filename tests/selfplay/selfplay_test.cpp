@@ -25,7 +25,8 @@ namespace {
 TEST(SelfPlayArgs, ReadsEveryFlag) {
     const ParsedArgs p =
         ParseSelfPlayArgs({"--seed", "18446744073709551615", "--games", "7", "--target", "1001",
-                           "--no-change7", "--no-overtrump", "--seat2", "ai", "--log", "x.jsonl"});
+                           "--no-change7", "--no-overtrump", "--seat2", "ai", "--log", "x.jsonl",
+                           "--seat1", "expert", "--expert-samples", "5"});
     ASSERT_EQ(p.error, "");
     EXPECT_EQ(p.options.seed, 18446744073709551615ull);
     EXPECT_EQ(p.options.games, 7);
@@ -34,23 +35,22 @@ TEST(SelfPlayArgs, ReadsEveryFlag) {
     EXPECT_FALSE(p.options.overtrump);
     EXPECT_EQ(p.options.seat2, Seat2Policy::Computer);
     EXPECT_EQ(p.options.logPath, "x.jsonl");
+    EXPECT_EQ(p.options.seat1, Seat1Policy::Expert);
+    EXPECT_EQ(p.options.expertSamples, 5);
+    EXPECT_EQ(ParseSelfPlayArgs({"--seat2", "expert"}).options.seat2, Seat2Policy::Expert);
+    EXPECT_EQ(ParseSelfPlayArgs({}).options.seat1, Seat1Policy::Classic);
 }
 
 TEST(SelfPlayArgs, RefusesWhatItDoesNotUnderstand) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--games", "0"},
-        {"--games", "12x"},
-        {"--games", "-3"},
-        {"--games"},
-        {"--seed", "-1"},
-        {"--seed", ""},
-        {"--target", "500"},
-        {"--seat2", "human"},
-        {"--log", ""},
-        {"--colour", "red"},
-        {"games", "3"},
-        {"--no-change7=1"},
-        {"--games", "99999999999"},
+        {"--games", "0"},          {"--games", "12x"},
+        {"--games", "-3"},         {"--games"},
+        {"--seed", "-1"},          {"--seed", ""},
+        {"--target", "500"},       {"--seat2", "human"},
+        {"--seat1", "random"},     {"--seat1", "ai"},
+        {"--expert-samples", "0"}, {"--log", ""},
+        {"--colour", "red"},       {"games", "3"},
+        {"--no-change7=1"},        {"--games", "99999999999"},
     };
     for (const auto& args : bad)
         EXPECT_NE(ParseSelfPlayArgs(args).error, "") << args.front();
@@ -364,6 +364,7 @@ struct GamesCase {
     bool change7;
     bool overtrump;
     int target;
+    Seat1Policy seat1 = Seat1Policy::Classic;
 };
 
 class SelfPlayGames : public ::testing::TestWithParam<GamesCase> {};
@@ -372,7 +373,9 @@ TEST_P(SelfPlayGames, LogReplaysConsistently) {
     SelfPlayOptions o;
     o.seed = 7;
     o.games = 6;
+    o.seat1 = GetParam().seat1;
     o.seat2 = GetParam().seat2;
+    o.expertSamples = 4;
     o.change7 = GetParam().change7;
     o.overtrump = GetParam().overtrump;
     o.target = GetParam().target;
@@ -412,42 +415,58 @@ TEST_P(SelfPlayGames, LogReplaysConsistently) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PoliciesAndRules, SelfPlayGames,
-                         ::testing::Values(GamesCase{Seat2Policy::Random, true, true, 501},
-                                           GamesCase{Seat2Policy::Random, false, false, 1001},
-                                           GamesCase{Seat2Policy::Computer, true, false, 501},
-                                           GamesCase{Seat2Policy::Computer, false, true, 501}),
-                         [](const ::testing::TestParamInfo<GamesCase>& info) {
-                             const GamesCase& c = info.param;
-                             return std::string(c.seat2 == Seat2Policy::Random ? "random" : "ai") +
-                                    (c.change7 ? "" : "_noChange7") +
-                                    (c.overtrump ? "" : "_noOvertrump") + "_" +
-                                    std::to_string(c.target);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    PoliciesAndRules, SelfPlayGames,
+    ::testing::Values(GamesCase{Seat2Policy::Random, true, true, 501},
+                      GamesCase{Seat2Policy::Random, false, false, 1001},
+                      GamesCase{Seat2Policy::Computer, true, false, 501},
+                      GamesCase{Seat2Policy::Computer, false, true, 501},
+                      GamesCase{Seat2Policy::Computer, true, true, 501, Seat1Policy::Expert},
+                      GamesCase{Seat2Policy::Expert, false, false, 501},
+                      GamesCase{Seat2Policy::Expert, true, true, 501, Seat1Policy::Expert}),
+    [](const ::testing::TestParamInfo<GamesCase>& info) {
+        const GamesCase& c = info.param;
+        return std::string(c.seat1 == Seat1Policy::Expert ? "expert_" : "") +
+               (c.seat2 == Seat2Policy::Random     ? "random"
+                : c.seat2 == Seat2Policy::Computer ? "ai"
+                                                   : "expert") +
+               (c.change7 ? "" : "_noChange7") + (c.overtrump ? "" : "_noOvertrump") + "_" +
+               std::to_string(c.target);
+    });
 
-// The same seed plays the same games, and game g of a run is game 1 of a run from its seed.
+// The same seed plays the same games, and game g of a run is game 1 of a run from its seed, with
+// either player deciding.
 TEST(SelfPlayGames, GameSeedReplaysAGame) {
-    SelfPlayOptions o;
-    o.seed = 40;
-    o.games = 3;
-    o.seat2 = Seat2Policy::Computer;
-    std::ostringstream whole, again;
-    SelfPlaySummary a, b;
-    RunSelfPlay(o, &whole, a);
-    RunSelfPlay(o, &again, b);
-    EXPECT_EQ(whole.str(), again.str());
+    const std::pair<Seat1Policy, Seat2Policy> seats[] = {
+        {Seat1Policy::Classic, Seat2Policy::Computer},
+        {Seat1Policy::Expert, Seat2Policy::Expert},
+    };
+    for (const auto& [seat1, seat2] : seats) {
+        SCOPED_TRACE(seat1 == Seat1Policy::Expert ? "expert" : "classic");
+        SelfPlayOptions o;
+        o.seed = 40;
+        o.games = 3;
+        o.seat1 = seat1;
+        o.seat2 = seat2;
+        o.expertSamples = 4;
+        std::ostringstream whole, again;
+        SelfPlaySummary a, b;
+        RunSelfPlay(o, &whole, a);
+        RunSelfPlay(o, &again, b);
+        EXPECT_EQ(whole.str(), again.str());
 
-    SelfPlayOptions third = o;
-    third.seed = GameSeed(o, 3);
-    third.games = 1;
-    std::ostringstream single;
-    SelfPlaySummary c;
-    RunSelfPlay(third, &single, c);
-    // Game 3's lines, numbered as game 1.
-    std::string game3 = whole.str().substr(whole.str().find("{\"ev\":\"game\",\"game\":3"));
-    for (std::size_t at; (at = game3.find("\"game\":3,")) != std::string::npos;)
-        game3.replace(at, 9, "\"game\":1,");
-    EXPECT_EQ(game3, single.str());
+        SelfPlayOptions third = o;
+        third.seed = GameSeed(o, 3);
+        third.games = 1;
+        std::ostringstream single;
+        SelfPlaySummary c;
+        RunSelfPlay(third, &single, c);
+        // Game 3's lines, numbered as game 1.
+        std::string game3 = whole.str().substr(whole.str().find("{\"ev\":\"game\",\"game\":3"));
+        for (std::size_t at; (at = game3.find("\"game\":3,")) != std::string::npos;)
+            game3.replace(at, 9, "\"game\":1,");
+        EXPECT_EQ(game3, single.str());
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "actions.h"
 #include "dealflow.h"
+#include "expert.h"
 #include "invariants.h"
 #include "jsonlineslog.h"
 #include "recordingtable.h"
@@ -11,6 +12,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <optional>
 #include <vector>
 
@@ -69,23 +71,28 @@ class EventFanout : public GameEvents {
     }
 };
 
-// One decision of the computer player, which always sits at seat 1 of the session it is given,
-// timed and counted for `seat`.
-int timedDecision(Engine& e, Seat seat, SelfPlaySummary& summary,
-                  const DecisionObserver& observer) {
+// One decision of the computer player or the expert, which always sits at seat 1 of the session
+// it is given, timed and counted for `seat`.
+int timedDecision(Engine& e, Seat seat, bool expert, const ExpertOptions& expertOptions,
+                  SelfPlaySummary& summary, const DecisionObserver& observer) {
     const GameSession& s = e.session;
     ComputerDecision d;
     d.seat = seat;
+    d.expert = expert;
     d.leading = s.NextSlot == 1;
     d.talonEmpty = s.talonEmpty();
     d.cards = s.HandCount[kSeatOpponent];
     ComputerPlayerOptions options;
     options.searchStats = &d.search;
     const auto start = std::chrono::steady_clock::now();
-    const int position = ChooseComputerCard(e, options);
+    const std::clock_t cpuStart = std::clock();
+    const int position =
+        expert ? ChooseExpertCard(e, expertOptions) : ChooseComputerCard(e, options);
     d.nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(
                         std::chrono::steady_clock::now() - start)
                         .count();
+    d.cpuNanoseconds =
+        static_cast<std::int64_t>(std::clock() - cpuStart) * (1000000000 / CLOCKS_PER_SEC);
     ++summary.decisions;
     summary.decisionNanoseconds += d.nanoseconds;
     if (observer)
@@ -124,8 +131,23 @@ void PlaySelfPlayGame(const SelfPlayOptions& options, int game, std::ostream* lo
         events.listeners.push_back(&*jsonLog);
     }
     Seat2Computer seat2Computer(engine);
-    if (options.seat2 == Seat2Policy::Computer)
+    const bool seat2Decides = options.seat2 != Seat2Policy::Random;
+    if (seat2Decides)
         events.listeners.push_back(&seat2Computer);
+    // Each expert seat draws its samples from the game's seed and its own seat number.
+    ExpertOptions expert1;
+    expert1.seed = seed * 2 + 1;
+    expert1.sampleCap = options.expertSamples;
+    if (options.expertBudgetMicroseconds > 0) {
+        expert1.budgetMicroseconds = options.expertBudgetMicroseconds;
+        expert1.clockMicroseconds = [] {
+            return std::chrono::duration_cast<std::chrono::microseconds>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+        };
+    }
+    ExpertOptions expert2 = expert1;
+    expert2.seed = seed * 2 + 2;
 
     session.ChangeTrumpSeven = options.change7;
     session.OvertrumpRequired = options.overtrump;
@@ -139,18 +161,21 @@ void PlaySelfPlayGame(const SelfPlayOptions& options, int game, std::ostream* lo
     // Seat 2's random moves draw from their own stream, so the deals do not depend on them.
     ScriptedDriver driver(engine, seed ^ 0x5eed5eed5eed5eedull);
     driver.seat1Player = [&] {
-        const int position = timedDecision(engine, kSeatOpponent, summary, observer);
+        const int position =
+            timedDecision(engine, kSeatOpponent, options.seat1 == Seat1Policy::Expert, expert1,
+                          summary, observer);
         if (position < 1 || position > session.HandCount[kSeatOpponent] ||
             FollowRuleBroken(session, kSeatOpponent, position) != 0)
             throw SelfPlayError(where(game, session) + "seat 1 chose position " +
                                 std::to_string(position) + ", which it may not play");
         PlayCard(engine, kSeatOpponent, position);
     };
-    if (options.seat2 == Seat2Policy::Computer)
+    if (seat2Decides)
         driver.seat2Player = [&] {
             try {
                 seat2Computer.move([&](Engine& view) {
-                    return timedDecision(view, kSeatUser, summary, observer);
+                    return timedDecision(view, kSeatUser, options.seat2 == Seat2Policy::Expert,
+                                         expert2, summary, observer);
                 });
             } catch (const SelfPlayError& e) {
                 throw SelfPlayError(where(game, session) + e.what());

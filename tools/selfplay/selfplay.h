@@ -1,7 +1,7 @@
 #pragma once
-// Whole games played headless: seat 1 by the computer player, seat 2 by seeded random legal moves
-// or by the computer player too, with every event written to a JSON Lines log and every move
-// checked against the rules and the session's consistency.
+// Whole games played headless: seat 1 by the classic computer player or the expert, seat 2 by
+// seeded random legal moves or by either of them, with every event written to a JSON Lines log
+// and every move checked against the rules and the session's consistency.
 
 #include "computerplayer.h"
 #include "selfplayoptions.h"
@@ -16,10 +16,14 @@ namespace varko::selfplay {
 // One decision of the computer player, as the tool measured it.
 struct ComputerDecision {
     Seat seat = kSeatOpponent;
+    // Taken by the expert player rather than the classic one.
+    bool expert = false;
     bool leading = false;
     bool talonEmpty = false;
     int cards = 0; // in the deciding seat's hand
     std::int64_t nanoseconds = 0;
+    // Processor time of the decision, which other processes on a shared machine do not stretch.
+    std::int64_t cpuNanoseconds = 0;
     SearchStats search;
 };
 using DecisionObserver = std::function<void(const ComputerDecision&)>;

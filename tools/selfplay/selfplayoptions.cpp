@@ -23,7 +23,8 @@ bool parseNumber(const std::string& text, Number low, Number high, Number& out) 
 
 std::string SelfPlayUsage() {
     return "usage: varko-selfplay [--seed S] [--games N] [--target 501|1001] [--no-change7]\n"
-           "                      [--no-overtrump] [--seat2 random|ai] [--log FILE]\n";
+           "                      [--no-overtrump] [--seat1 classic|expert]\n"
+           "                      [--seat2 random|ai|expert] [--expert-samples N] [--log FILE]\n";
 }
 
 ParsedArgs ParseSelfPlayArgs(const std::vector<std::string>& args) {
@@ -40,7 +41,8 @@ ParsedArgs ParseSelfPlayArgs(const std::vector<std::string>& args) {
             continue;
         }
         const bool takesValue = flag == "--seed" || flag == "--games" || flag == "--target" ||
-                                flag == "--seat2" || flag == "--log";
+                                flag == "--seat1" || flag == "--seat2" ||
+                                flag == "--expert-samples" || flag == "--log";
         if (!takesValue) {
             parsed.error = "unknown argument '" + flag + "'";
             return parsed;
@@ -60,20 +62,30 @@ ParsedArgs ParseSelfPlayArgs(const std::vector<std::string>& args) {
             ok = value == "501" || value == "1001";
             if (ok)
                 o.target = value == "501" ? 501 : 1001;
-        } else if (flag == "--seat2") {
-            ok = value == "random" || value == "ai";
+        } else if (flag == "--seat1") {
+            ok = value == "classic" || value == "expert";
             if (ok)
-                o.seat2 = value == "random" ? Seat2Policy::Random : Seat2Policy::Computer;
+                o.seat1 = value == "classic" ? Seat1Policy::Classic : Seat1Policy::Expert;
+        } else if (flag == "--seat2") {
+            ok = value == "random" || value == "ai" || value == "expert";
+            if (ok)
+                o.seat2 = value == "random" ? Seat2Policy::Random
+                          : value == "ai"   ? Seat2Policy::Computer
+                                            : Seat2Policy::Expert;
+        } else if (flag == "--expert-samples") {
+            ok = parseNumber(value, 1, 100000, o.expertSamples);
         } else {
             ok = !value.empty();
             o.logPath = value;
         }
         if (!ok) {
-            const char* expected = flag == "--seed"     ? "a whole number from 0"
-                                   : flag == "--games"  ? "a whole number from 1"
-                                   : flag == "--target" ? "501 or 1001"
-                                   : flag == "--seat2"  ? "random or ai"
-                                                        : "a file name";
+            const char* expected = flag == "--seed"             ? "a whole number from 0"
+                                   : flag == "--games"          ? "a whole number from 1"
+                                   : flag == "--target"         ? "501 or 1001"
+                                   : flag == "--seat1"          ? "classic or expert"
+                                   : flag == "--seat2"          ? "random, ai or expert"
+                                   : flag == "--expert-samples" ? "a whole number from 1 to 100000"
+                                                                : "a file name";
             parsed.error = "bad value '" + value + "' for " + flag + ": expected " + expected;
             return parsed;
         }

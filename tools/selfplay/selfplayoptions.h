@@ -7,7 +7,8 @@
 
 namespace varko::selfplay {
 
-enum class Seat2Policy { Random, Computer };
+enum class Seat1Policy { Classic, Expert };
+enum class Seat2Policy { Random, Computer, Expert };
 
 struct SelfPlayOptions {
     std::uint64_t seed = 1;
@@ -15,7 +16,13 @@ struct SelfPlayOptions {
     int target = 501;
     bool change7 = true;
     bool overtrump = true;
+    Seat1Policy seat1 = Seat1Policy::Classic;
     Seat2Policy seat2 = Seat2Policy::Random;
+    // Samples per decision of an expert seat.
+    int expertSamples = 24;
+    // A time budget per expert decision in microseconds, on the steady clock; 0 for none. With a
+    // budget a run no longer replays exactly, so the tool's command line does not offer it.
+    std::int64_t expertBudgetMicroseconds = 0;
     // Where the JSON Lines log goes; empty for none.
     std::string logPath;
 };

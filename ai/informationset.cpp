@@ -1,0 +1,42 @@
+#include "informationset.h"
+
+namespace varko {
+
+InformationSet InformationSetOf(const GameSession& s) {
+    InformationSet v;
+    constexpr Seat self = kSeatOpponent;
+    constexpr Seat opponent = kSeatUser;
+    for (int p = 1; p <= 9; ++p)
+        v.own.at(p) = s.Hands[self].at(p);
+    v.ownCount = s.HandCount[self];
+    v.trump = s.Trump;
+    v.talonCount = s.talonEmpty() ? 0 : s.talonRemaining();
+    if (!s.talonEmpty())
+        v.faceUp = s.faceUpCard();
+    v.opponentCount = s.HandCount[opponent];
+    if (s.NextSlot == 2)
+        v.table = s.trickSlot(1);
+    for (int i = 1; i <= 2 * (s.TrickNo - 1) && i <= GameSession::kDeckSize; ++i)
+        v.played[v.playedCount++] = s.trickLog(i);
+    // The engine keeps seat 1's memory of seat 2's shown cards and forgets each one as it is
+    // played; a card that memory names but that is out of play or in the seat's own hand (an
+    // inconsistent memory) is left out rather than trusted.
+    for (int i = 1; i <= GameSession::kKnownCards; ++i) {
+        const CardCode c = s.known(i);
+        if (!c.isPackCard() || HandHasCard(v.own, c) || c == v.table.code || c == v.faceUp)
+            continue;
+        bool out = false;
+        for (int k = 0; k < v.playedCount && !out; ++k)
+            out = v.played[k] == c;
+        for (int k = 0; k < v.opponentShownCount && !out; ++k)
+            out = v.opponentShown[k] == c;
+        if (!out && v.opponentShownCount < v.opponentCount)
+            v.opponentShown[v.opponentShownCount++] = c;
+    }
+    v.dealPoints = s.DealPoints;
+    v.declared = s.Declared;
+    v.overtrumpRequired = s.OvertrumpRequired;
+    return v;
+}
+
+} // namespace varko

@@ -1,0 +1,113 @@
+// The expert player against the classic computer player over whole games: games won with a 95 %
+// confidence interval, the average margin, and the time of the expert's decisions (median, 99th
+// percentile, worst), by the moment of the deal. Games come in pairs over the same deck: pair k
+// plays from seed S + k - 1 with the expert at seat 1 and then at seat 2, so each player gets
+// the other's cards; the seed's parity decides which seat leads the first deal, so that
+// alternates from pair to pair.
+//
+// Usage: expert_bench [games, default 2000] [first seed, default 1] [samples per decision, 24]
+//                     [time budget per decision in ms, default 0: none, so that a run replays]
+
+#include "selfplay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace varko;
+using namespace varko::selfplay;
+
+namespace {
+
+std::string momentOf(const ComputerDecision& d) {
+    if (!d.talonEmpty)
+        return d.leading ? "open lead" : "open answer";
+    if (d.leading && d.cards == 9)
+        return "first closed lead";
+    return "closed play";
+}
+
+double percentile(std::vector<double> values, double p) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const auto rank = static_cast<std::size_t>(p * static_cast<double>(values.size()) + 0.999999);
+    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
+}
+
+void printRow(const char* name, const std::vector<double>& ms, const std::vector<double>& cpu) {
+    std::printf("| %-17s | %9zu | %7.2f | %7.2f | %7.2f | %7.2f | %7.2f | %7.2f |\n", name,
+                ms.size(), percentile(ms, 0.5), percentile(ms, 0.99), percentile(ms, 1.0),
+                percentile(cpu, 0.5), percentile(cpu, 0.99), percentile(cpu, 1.0));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int games = argc > 1 ? std::atoi(argv[1]) : 2000;
+    const long long firstSeed = argc > 2 ? std::atoll(argv[2]) : 1;
+    const int samples = argc > 3 ? std::atoi(argv[3]) : 24;
+    const int budgetMs = argc > 4 ? std::atoi(argv[4]) : 0;
+    if (games < 1 || firstSeed < 0 || samples < 1 || budgetMs < 0) {
+        std::fprintf(stderr, "usage: expert_bench [games] [first seed] [samples per decision] "
+                             "[budget ms]\n");
+        return 2;
+    }
+    int won = 0, lost = 0, tied = 0;
+    double marginSum = 0;
+    std::map<std::string, std::vector<double>> byMoment;
+    std::vector<double> every;
+    std::map<std::string, std::vector<double>> byMomentCpu;
+    std::vector<double> everyCpu;
+    for (int g = 1; g <= games; ++g) {
+        SelfPlayOptions options;
+        options.seed =
+            static_cast<std::uint64_t>(firstSeed) + static_cast<std::uint64_t>((g - 1) / 2);
+        options.expertSamples = samples;
+        options.expertBudgetMicroseconds = std::int64_t{budgetMs} * 1000;
+        const bool expertAtSeat1 = g % 2 == 1;
+        options.seat1 = expertAtSeat1 ? Seat1Policy::Expert : Seat1Policy::Classic;
+        options.seat2 = expertAtSeat1 ? Seat2Policy::Computer : Seat2Policy::Expert;
+        SelfPlaySummary summary;
+        PlaySelfPlayGame(options, 1, nullptr, summary, [&](const ComputerDecision& d) {
+            if (!d.expert)
+                return;
+            const double ms = static_cast<double>(d.nanoseconds) / 1e6;
+            const double cpuMs = static_cast<double>(d.cpuNanoseconds) / 1e6;
+            byMoment[momentOf(d)].push_back(ms);
+            every.push_back(ms);
+            byMomentCpu[momentOf(d)].push_back(cpuMs);
+            everyCpu.push_back(cpuMs);
+        });
+        const Seat expertSeat = expertAtSeat1 ? 1 : 2;
+        won += summary.wins[expertSeat];
+        lost += summary.wins[3 - expertSeat];
+        tied += summary.ties;
+        marginSum += static_cast<double>(expertAtSeat1 ? summary.marginSum : -summary.marginSum);
+    }
+    // Wilson score interval of the share of games won.
+    const double n = games;
+    const double p = won / n;
+    const double z = 1.96;
+    const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
+    const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
+    std::printf("expert against classic, %d games from seed %lld, %d samples per decision, "
+                "budget %d ms (0: none)\n",
+                games, firstSeed, samples, budgetMs);
+    std::printf("won %d, lost %d, tied %d: %.1f %% won (95 %% interval %.1f - %.1f %%), average "
+                "margin %+.1f points per game\n\n",
+                won, lost, tied, 100 * p, 100 * (centre - half), 100 * (centre + half),
+                marginSum / n);
+    // Elapsed time first, then processor time (clock() ticks in microseconds).
+    std::printf("| expert decisions  | decisions | median ms | p99 ms | max ms | cpu median | cpu "
+                "p99 | cpu max |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
+    printRow("every decision", every, everyCpu);
+    for (const char* m : {"open lead", "open answer", "first closed lead", "closed play"})
+        printRow(m, byMoment[m], byMomentCpu[m]);
+    return 0;
+}

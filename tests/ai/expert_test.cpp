@@ -1,0 +1,167 @@
+#include "combinations.h"
+#include "dealflow.h"
+#include "enginefixture.h"
+#include "expert.h"
+#include "expertplayout.h"
+#include "informationset.h"
+
+using namespace varko;
+using namespace varko::test;
+
+namespace {
+
+using Names = std::vector<std::string_view>;
+
+// Seat 1's hand, and two ways of placing the cards it has not seen; both seat 2 hands hold the
+// jack of clubs, which seat 2 leads when seat 1 is to answer.
+const Names kSeat1 = {"7h", "9h", "Jd", "Kd", "8c", "10c", "Qs", "As", "9s"};
+const Names kSeat2A = {"8h", "10h", "Ah", "7d", "Ad", "Jc", "Qc", "7s", "Ks"};
+const Names kSeat2B = {"Qh", "Kh", "8d", "9d", "10d", "Jc", "Kc", "8s", "Js"};
+constexpr std::string_view kFaceUp = "Ac";
+
+class Expert : public EngineFixture {
+  protected:
+    // The session once seat 1 is to move in the first trick, leading or answering the jack of
+    // clubs; the talon lies in pack order or reversed.
+    GameSession dealt(const Names& seat2, bool reversedTalon, bool answering) {
+        m_talon.clear();
+        for (CardCode c : pack()) {
+            const std::string name = describe(c);
+            const auto in = [&](const Names& v) {
+                return std::find(v.begin(), v.end(), name) != v.end();
+            };
+            if (!in(kSeat1) && !in(seat2) && name != kFaceUp)
+                m_talon.push_back(name);
+        }
+        if (reversedTalon)
+            std::reverse(m_talon.begin(), m_talon.end());
+        layDeck(kSeat1, seat2, kFaceUp, Names(m_talon.begin(), m_talon.end()));
+        startLocalGame(answering ? kSeatUser : kSeatOpponent);
+        OnFirstButton(engine); // To Begin
+        if (answering)
+            OnHandClick(engine, MouseButton::Left, pos(kSeatUser, "Jc"));
+        return session;
+    }
+
+  private:
+    std::vector<std::string> m_talon;
+};
+
+} // namespace
+
+// The decision is a function of what seat 1 may know: another opponent's hand and another talon
+// order give the same view and the same card.
+TEST_F(Expert, HiddenCardsDoNotChangeTheDecision) {
+    ExpertOptions options;
+    options.sampleCap = 6;
+    for (bool answering : {false, true}) {
+        SCOPED_TRACE(answering ? "answering" : "leading");
+        const GameSession a = dealt(kSeat2A, false, answering);
+        const GameSession b = dealt(kSeat2B, true, answering);
+        ASSERT_NE(a.Hands[kSeatUser], b.Hands[kSeatUser]);
+        ASSERT_NE(a.Deck, b.Deck);
+        ASSERT_EQ(a.NextSlot, answering ? 2 : 1);
+        const InformationSet va = InformationSetOf(a);
+        EXPECT_EQ(va, InformationSetOf(b));
+        const ExpertDecision da = ChooseExpertPosition(va, options);
+        EXPECT_EQ(da.position, ChooseExpertPosition(InformationSetOf(b), options).position);
+        EXPECT_GE(da.position, 1);
+        EXPECT_LE(da.position, 9);
+        EXPECT_EQ(da.samples, 6);
+    }
+}
+
+// What the view holds of the opponent: the cards it has shown, and nothing it has not.
+TEST_F(Expert, ViewKeepsShownCardsOnly) {
+    GameSession s = dealt(kSeat2A, false, false);
+    s.KnownCards.fill(EmptyCard);
+    s.known(1) = C("Ad");  // shown in a declaration, still held
+    s.known(2) = C("10c"); // seat 1's own card: a memory no deal produces
+    const InformationSet v = InformationSetOf(s);
+    ASSERT_EQ(v.opponentShownCount, 1);
+    EXPECT_EQ(v.opponentShown[0], C("Ad"));
+    EXPECT_EQ(v.faceUp, C(kFaceUp));
+    EXPECT_EQ(v.talonCount, 14);
+    EXPECT_EQ(v.opponentCount, 9);
+    EXPECT_TRUE(v.leading());
+}
+
+// The time budget stops the sampling on the clock it is given; without a clock the cap does.
+TEST_F(Expert, StopsAtTheBudgetOrTheCap) {
+    const InformationSet v = InformationSetOf(dealt(kSeat2A, false, true));
+    ExpertOptions options;
+    options.sampleCap = 50;
+    std::int64_t now = 0;
+    options.budgetMicroseconds = 150000;
+    options.clockMicroseconds = [&] { return now += 40000; };
+    EXPECT_EQ(ChooseExpertPosition(v, options).samples, 4);
+    options.clockMicroseconds = {};
+    options.sampleCap = 7;
+    EXPECT_EQ(ChooseExpertPosition(v, options).samples, 7);
+}
+
+// The combination a sampled hand declares in a playout: the most points not declared yet.
+TEST(ExpertPlayout, DeclaresTheBestNewCombination) {
+    struct Row {
+        const char* name;
+        Names hand;
+        std::vector<int> declared;
+        int points;
+    };
+    const int marriage = kMarriageId;
+    const int heartsSevenToNine = SequenceId({1, Rank::Seven, 3});
+    const Row rows[] = {
+        {"nothing", {"7h", "9h", "Jd", "Kd", "8c", "10c", "Qs", "As", "9s"}, {}, 0},
+        {"marriage of trumps", {"Qs", "Ks", "7h", "9h", "Jd", "8c", "10c", "Ad", "9d"}, {}, 20},
+        {"queen and king of a plain suit",
+         {"Qh", "Kh", "7d", "9d", "Jc", "8c", "10s", "As", "9s"},
+         {},
+         0},
+        {"four jacks over a sequence",
+         {"Jh", "Jd", "Jc", "Js", "7h", "8h", "9h", "Ad", "Ac"},
+         {},
+         200},
+        {"five in a row, ten in its natural place",
+         {"8d", "9d", "10d", "Jd", "Qd", "7h", "Ac", "Kc", "9s"},
+         {},
+         100},
+        {"declared already",
+         {"7h", "8h", "9h", "Qs", "Ks", "Jd", "Ac", "Kc", "9d"},
+         {marriage, heartsSevenToNine},
+         0},
+        {"four in a row", {"Jc", "Qc", "Kc", "Ac", "7h", "9h", "8d", "10s", "9s"}, {}, 50},
+    };
+    ExpertPlayout playout(C("7s").suit, true);
+    for (const Row& r : rows) {
+        SampledDeal deal;
+        for (std::string_view n : r.hand)
+            deal.hand[0] |= SearchSolver::bit(playout.indexOf(C(n)));
+        for (int id : r.declared)
+            deal.declared[0].set(id);
+        playout.declare(deal, 0);
+        EXPECT_EQ(deal.points[0], r.points) << r.name;
+    }
+}
+
+// The rest of a deal played out: every card point and the last trick's ten are shared out.
+TEST(ExpertPlayout, PlaysTheWholeDealOut) {
+    ExpertPlayout playout(C("7s").suit, true);
+    SampledDeal deal;
+    const Names own = {"7h", "9h", "Jd", "Kd", "8c", "10c", "Qs", "As", "9s"};
+    const Names other = {"8h", "10h", "Ah", "7d", "Ad", "Jc", "Qc", "7s", "Ks"};
+    for (std::string_view n : own)
+        deal.hand[0] |= SearchSolver::bit(playout.indexOf(C(n)));
+    for (std::string_view n : other)
+        deal.hand[1] |= SearchSolver::bit(playout.indexOf(C(n)));
+    SearchSolver::Cards rest = ~(deal.hand[0] | deal.hand[1]);
+    for (; rest; rest &= rest - 1)
+        deal.talon[static_cast<std::size_t>(deal.talonCount++)] = std::countr_zero(rest);
+    ASSERT_EQ(deal.talonCount, 14);
+    // Without combinations a deal's points add up to 150, so the difference is even and within it.
+    deal.declared[0].set();
+    deal.declared[1].set();
+    const int diff =
+        playout.afterTrick(deal, 0, playout.indexOf(C("7h")), playout.indexOf(C("8h")));
+    EXPECT_EQ((diff + 150) % 2, 0);
+    EXPECT_LE(std::abs(diff), 150);
+}

@@ -5,6 +5,7 @@
 #include "librarydownload.h"
 #include "libraryfiles.h"
 #include "onlineserverfield.h"
+#include "opponentchoice.h"
 #include "optionsrules.h"
 #include "tformoptions.h"
 #include "wordtable.h"
@@ -98,6 +99,23 @@ TEST_F(OptionsWindow, PagesInTheirOrderAndTextsFollowTheLanguage) {
     w.languageList()->setCurrentRow(1);
     EXPECT_EQ(w.pages()->tabText(1), QStringLiteral("Карты"));
     EXPECT_EQ(w.randomBacks()->text(), QStringLiteral("Случайно"));
+}
+
+TEST_F(OptionsWindow, OpponentChoiceIsKeptInItsOwnFileAndAFailedSaveIsSaid) {
+    QComboBox* list = open().opponentList();
+    EXPECT_EQ(list->currentIndex(), 0);
+    EXPECT_EQ(list->itemText(0), "Classic");
+    EXPECT_EQ(list->itemText(1), "Expert");
+    list->setCurrentIndex(1);
+    emit list->activated(1);
+    EXPECT_EQ(ReadOpponentFile(m_program), Opponent::Expert);
+    EXPECT_TRUE(m_messages.isEmpty());
+    EXPECT_EQ(open().opponentList()->currentIndex(), 1); // read back when the window opens again
+
+    // A folder that cannot be written keeps the old choice and says so.
+    ASSERT_TRUE(QDir(m_program).removeRecursively());
+    emit m_window->opponentList()->activated(0);
+    EXPECT_EQ(m_messages, QStringList{"The choice of opponent could not be saved."});
 }
 
 TEST_F(OptionsWindow, OnlineServerTakesOnlyWebAddressesAndSaysWhetherItAnswered) {

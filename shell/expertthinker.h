@@ -18,7 +18,7 @@ class ExpertThinker : public QObject {
   public:
     // Budgets on a steady clock: the computer's move, and a hint, which must show sooner.
     static constexpr std::int64_t kMoveBudgetMicroseconds = 150000;
-    static constexpr std::int64_t kHintBudgetMicroseconds = 100000;
+    static constexpr std::int64_t kHintBudgetMicroseconds = 80000;
 
     explicit ExpertThinker(QObject* parent = nullptr);
     ~ExpertThinker() override;

@@ -139,6 +139,7 @@ TEST_F(ExpertGame, WindowKeepsAnsweringWhileTheExpertThinks) {
     EXPECT_TRUE(sawThinking);
     EXPECT_NE(s().Turn, TurnState::Seat1ToPlay);
     EXPECT_LT(worstGap, 120);
+    RecordProperty("worstGapMs", static_cast<int>(worstGap));
 }
 
 // The player leaves the table (or the program) while the expert thinks: its card is never played
@@ -181,6 +182,7 @@ TEST_F(ExpertGame, HintLiftsAPlayableCardForAMomentAndLeavesTheGameAlone) {
         way.ask();
         ASSERT_TRUE(runUntil([&] { return table.chosenPosition() > 0; }, 1000));
         EXPECT_LT(shown.elapsed(), 200);
+        RecordProperty(std::string("hintMs ") + way.how, static_cast<int>(shown.elapsed()));
         const CardCode hinted = s().Hands[kSeatUser].card(table.chosenPosition());
         EXPECT_TRUE(controller().handAccepts(hinted));
         EXPECT_EQ(table.announcement(), "The expert would play the lifted card.");

@@ -217,13 +217,19 @@ QWidget* TFormOptions::generalPage() {
     m_opponent = new QComboBox(page);
     m_opponent->setObjectName(QStringLiteral("Opponent"));
     m_opponent->addItems({QString(), QString()});
-    m_opponent->setCurrentIndex(ReadOpponentFile(m_programFolder) == Opponent::Expert ? 1 : 0);
+    m_opponent->setEnabled(false);
     connect(m_opponent, &QComboBox::activated, this, [this](int index) {
-        if (!SaveOpponentFile(m_programFolder, index == 1 ? Opponent::Expert : Opponent::Classic))
+        if (!SaveOpponentFile(m_opponentFolder, index == 1 ? Opponent::Expert : Opponent::Classic))
             showMessage(m_words.Word("OpponentNotSaved"));
     });
     form->addRow(QStringLiteral(" "), m_opponent);
     return page;
+}
+
+void TFormOptions::keepOpponentIn(const QString& dataFolder) {
+    m_opponentFolder = dataFolder;
+    m_opponent->setCurrentIndex(ReadOpponentFile(dataFolder) == Opponent::Expert ? 1 : 0);
+    m_opponent->setEnabled(!dataFolder.isEmpty());
 }
 
 QWidget* TFormOptions::gamePage() {

@@ -103,6 +103,9 @@ TEST_F(OptionsWindow, PagesInTheirOrderAndTextsFollowTheLanguage) {
 
 TEST_F(OptionsWindow, OpponentChoiceIsKeptInItsOwnFileAndAFailedSaveIsSaid) {
     QComboBox* list = open().opponentList();
+    EXPECT_FALSE(list->isEnabled()); // until its opener names the data folder
+    m_window->keepOpponentIn(m_program);
+    ASSERT_TRUE(list->isEnabled());
     EXPECT_EQ(list->currentIndex(), 0);
     EXPECT_EQ(list->itemText(0), "Classic");
     EXPECT_EQ(list->itemText(1), "Expert");
@@ -110,7 +113,8 @@ TEST_F(OptionsWindow, OpponentChoiceIsKeptInItsOwnFileAndAFailedSaveIsSaid) {
     emit list->activated(1);
     EXPECT_EQ(ReadOpponentFile(m_program), Opponent::Expert);
     EXPECT_TRUE(m_messages.isEmpty());
-    EXPECT_EQ(open().opponentList()->currentIndex(), 1); // read back when the window opens again
+    open().keepOpponentIn(m_program);
+    EXPECT_EQ(m_window->opponentList()->currentIndex(), 1); // read back when it opens again
 
     // A folder that cannot be written keeps the old choice and says so.
     ASSERT_TRUE(QDir(m_program).removeRecursively());

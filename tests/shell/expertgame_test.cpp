@@ -8,9 +8,11 @@
 #include "playthrough.h"
 #include "tablewidget.h"
 #include "tform1.h"
+#include "tformoptions.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -116,6 +118,28 @@ TEST_F(ExpertGame, PlaysAWholeGameToTheMenu) {
     EXPECT_TRUE(s().GameFinished);
     EXPECT_EQ(s().Total[1], -s().Total[2]);
     EXPECT_GT(expertMoves, 9);
+}
+
+// The choice made in the options window (kept in the data folder) plays the next game.
+TEST_F(ExpertGame, OptionsWindowChoosesTheOpponentOfTheNextGame) {
+    controller().quitToMenu();
+    ASSERT_EQ(window->screen(), TForm1::Screen::Menu);
+    QTimer::singleShot(0, [] {
+        auto* options = qobject_cast<TFormOptions*>(QApplication::activeModalWidget());
+        ASSERT_NE(options, nullptr);
+        QComboBox* list = options->opponentList();
+        ASSERT_TRUE(list->isEnabled());
+        EXPECT_EQ(list->currentText(), "Expert");
+        list->setCurrentIndex(0);
+        emit list->activated(0);
+        options->accept();
+    });
+    QTest::mouseClick(window->optionsButton(), Qt::LeftButton);
+    EXPECT_EQ(ReadOpponentFile(folder.path()), Opponent::Classic);
+    window->activateWindow();
+    test::StartNewPlayerGame(*window);
+    ASSERT_EQ(window->screen(), TForm1::Screen::Table);
+    EXPECT_EQ(controller().opponent(), Opponent::Classic);
 }
 
 TEST_F(ExpertGame, WindowKeepsAnsweringWhileTheExpertThinks) {

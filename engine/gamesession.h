@@ -138,10 +138,10 @@ struct GameSession {
     const HeldCard& trickSlot(int slot) const { return TrickSlot[slot - 1]; }
 
     int talonRemaining() const { return kTalonEmpty - TalonPos; }
-
-    friend bool operator==(const GameSession&, const GameSession&) = default;
     bool talonEmpty() const { return TalonPos >= kTalonEmpty; }
     CardCode faceUpCard() const { return deck(kDeckSize).code; }
+
+    friend bool operator==(const GameSession&, const GameSession&) = default;
 };
 
 GameMode CurrentMode(const GameSession& s);

@@ -219,8 +219,11 @@ QWidget* TFormOptions::generalPage() {
     m_opponent->addItems({QString(), QString()});
     m_opponent->setEnabled(false);
     connect(m_opponent, &QComboBox::activated, this, [this](int index) {
-        if (!SaveOpponentFile(m_opponentFolder, index == 1 ? Opponent::Expert : Opponent::Classic))
-            showMessage(m_words.Word("OpponentNotSaved"));
+        if (SaveOpponentFile(m_opponentFolder, index == 1 ? Opponent::Expert : Opponent::Classic))
+            return;
+        // The list goes back to what the next game will really use.
+        m_opponent->setCurrentIndex(ReadOpponentFile(m_opponentFolder) == Opponent::Expert ? 1 : 0);
+        showMessage(m_words.Word("OpponentNotSaved"));
     });
     form->addRow(QStringLiteral(" "), m_opponent);
     return page;

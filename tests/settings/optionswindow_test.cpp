@@ -116,10 +116,13 @@ TEST_F(OptionsWindow, OpponentChoiceIsKeptInItsOwnFileAndAFailedSaveIsSaid) {
     open().keepOpponentIn(m_program);
     EXPECT_EQ(m_window->opponentList()->currentIndex(), 1); // read back when it opens again
 
-    // A folder that cannot be written keeps the old choice and says so.
+    // A data folder that is gone: the window says the choice was not kept and shows the player
+    // the next game will really have.
     ASSERT_TRUE(QDir(m_program).removeRecursively());
-    emit m_window->opponentList()->activated(0);
+    m_window->opponentList()->setCurrentIndex(1);
+    emit m_window->opponentList()->activated(1);
     EXPECT_EQ(m_messages, QStringList{"The choice of opponent could not be saved."});
+    EXPECT_EQ(m_window->opponentList()->currentIndex(), 0);
 }
 
 TEST_F(OptionsWindow, OnlineServerTakesOnlyWebAddressesAndSaysWhetherItAnswered) {

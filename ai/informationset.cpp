@@ -3,9 +3,14 @@
 namespace varko {
 
 InformationSet InformationSetOf(const GameSession& s) {
+    return InformationSetOf(s, kSeatOpponent);
+}
+
+InformationSet InformationSetOf(const GameSession& s, Seat seat,
+                                const std::vector<CardCode>& shownToSeat2) {
     InformationSet v;
-    constexpr Seat self = kSeatOpponent;
-    constexpr Seat opponent = kSeatUser;
+    const Seat self = seat;
+    const Seat opponent = otherSeat(seat);
     for (int p = 1; p <= 9; ++p)
         v.own.at(p) = s.Hands[self].at(p);
     v.ownCount = s.HandCount[self];
@@ -19,10 +24,15 @@ InformationSet InformationSetOf(const GameSession& s) {
     for (int i = 1; i <= 2 * (s.TrickNo - 1) && i <= GameSession::kDeckSize; ++i)
         v.played[v.playedCount++] = s.trickLog(i);
     // The engine keeps seat 1's memory of seat 2's shown cards and forgets each one as it is
-    // played; a card that memory names but that is out of play or in the seat's own hand (an
+    // played; a card a memory names but that is out of play or in the seat's own hand (an
     // inconsistent memory) is left out rather than trusted.
-    for (int i = 1; i <= GameSession::kKnownCards; ++i) {
-        const CardCode c = s.known(i);
+    std::vector<CardCode> shown = shownToSeat2;
+    if (seat == kSeatOpponent) {
+        shown.clear();
+        for (int i = 1; i <= GameSession::kKnownCards; ++i)
+            shown.push_back(s.known(i));
+    }
+    for (const CardCode c : shown) {
         if (!c.isPackCard() || HandHasCard(v.own, c) || c == v.table.code || c == v.faceUp)
             continue;
         bool out = false;
@@ -33,8 +43,11 @@ InformationSet InformationSetOf(const GameSession& s) {
         if (!out && v.opponentShownCount < v.opponentCount)
             v.opponentShown[v.opponentShownCount++] = c;
     }
-    v.dealPoints = s.DealPoints;
-    v.declared = s.Declared;
+    // The view always counts its own seat at kSeatOpponent's index.
+    v.dealPoints[kSeatOpponent] = s.DealPoints[self];
+    v.dealPoints[kSeatUser] = s.DealPoints[opponent];
+    v.declared[kSeatOpponent] = s.Declared[self];
+    v.declared[kSeatUser] = s.Declared[opponent];
     v.overtrumpRequired = s.OvertrumpRequired;
     return v;
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace varko {
 
@@ -28,6 +29,7 @@ struct InformationSet {
     // Cards the opponent still holds and has shown.
     std::array<CardCode, GameSession::kDeckSize> opponentShown{};
     int opponentShownCount = 0;
+    // Indexed as seat 1 would see them: [kSeatOpponent] is the viewing seat's, whichever it is.
     PerSeat<std::int32_t> dealPoints{};
     PerSeat<DeclaredSet> declared{};
     bool overtrumpRequired = true;
@@ -41,5 +43,9 @@ struct InformationSet {
 // Seat 1's view of the session (the seat the computer player sits at; the self-play tool hands
 // seat 2 a copy with the seats exchanged). The opponent's hand and the talon order are never read.
 InformationSet InformationSetOf(const GameSession& s);
+// The view of either seat. The session remembers only seat 1's sight of seat 2's cards, so seat
+// 2's view counts none of seat 1's cards as shown unless `shownToSeat2` names them.
+InformationSet InformationSetOf(const GameSession& s, Seat seat,
+                                const std::vector<CardCode>& shownToSeat2 = {});
 
 } // namespace varko

@@ -44,7 +44,7 @@ struct Engine {
     RecordsPort& records;
     const EngineSettings& settings;
     RandomSource& random;
-    // Told of every move as it is made; nobody listens in the program itself.
+    // Told of every move as it is made; the program keeps what the user has seen of seat 1.
     GameEvents* events = nullptr;
 };
 

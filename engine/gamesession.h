@@ -140,6 +140,8 @@ struct GameSession {
     int talonRemaining() const { return kTalonEmpty - TalonPos; }
     bool talonEmpty() const { return TalonPos >= kTalonEmpty; }
     CardCode faceUpCard() const { return deck(kDeckSize).code; }
+
+    friend bool operator==(const GameSession&, const GameSession&) = default;
 };
 
 GameMode CurrentMode(const GameSession& s);

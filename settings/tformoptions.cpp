@@ -6,6 +6,7 @@
 #include "librarydownload.h"
 #include "libraryfiles.h"
 #include "onlineserverfield.h"
+#include "opponentchoice.h"
 #include "optionsrules.h"
 #include "resourcelibrary.h"
 #include "tablescale.h"
@@ -213,7 +214,25 @@ QWidget* TFormOptions::generalPage() {
     form->addRow(commands);
     m_onlineServer = new OnlineServerField(m_words, page);
     form->addRow(QStringLiteral(" "), m_onlineServer);
+    m_opponent = new QComboBox(page);
+    m_opponent->setObjectName(QStringLiteral("Opponent"));
+    m_opponent->addItems({QString(), QString()});
+    m_opponent->setEnabled(false);
+    connect(m_opponent, &QComboBox::activated, this, [this](int index) {
+        if (SaveOpponentFile(m_opponentFolder, index == 1 ? Opponent::Expert : Opponent::Classic))
+            return;
+        // The list goes back to what the next game will really use.
+        m_opponent->setCurrentIndex(ReadOpponentFile(m_opponentFolder) == Opponent::Expert ? 1 : 0);
+        showMessage(m_words.Word("OpponentNotSaved"));
+    });
+    form->addRow(QStringLiteral(" "), m_opponent);
     return page;
+}
+
+void TFormOptions::keepOpponentIn(const QString& dataFolder) {
+    m_opponentFolder = dataFolder;
+    m_opponent->setCurrentIndex(ReadOpponentFile(dataFolder) == Opponent::Expert ? 1 : 0);
+    m_opponent->setEnabled(!dataFolder.isEmpty());
 }
 
 QWidget* TFormOptions::gamePage() {
@@ -332,7 +351,11 @@ void TFormOptions::applyTexts() {
             label->setText(w.Word("Mode"));
         if (auto* label = qobject_cast<QLabel*>(form->labelForField(m_onlineServer)))
             label->setText(w.Word("OnlineServer"));
+        if (auto* label = qobject_cast<QLabel*>(form->labelForField(m_opponent)))
+            label->setText(w.Word("Opponent"));
     }
+    m_opponent->setItemText(0, w.Word("ClassicOpponent"));
+    m_opponent->setItemText(1, w.Word("ExpertOpponent"));
     findChild<QGroupBox*>(QStringLiteral("Main"))->setTitle(w.Word("Main"));
     m_changeSeven->setText(w.Word("ChangeTheTrumpSeven"));
     m_overtrump->setText(w.Word("InterruptTrumpRequired"));

@@ -77,6 +77,10 @@ class TFormOptions : public QDialog {
     QCheckBox* saluteCards() const { return m_saluteCards; }
     // The address of the club's server; its opener fills it in and keeps what is entered.
     OnlineServerField* onlineServer() const { return m_onlineServer; }
+    // Classic or expert computer player, kept in its own file in the data folder; the list stays
+    // disabled until its opener names the folder.
+    QComboBox* opponentList() const { return m_opponent; }
+    void keepOpponentIn(const QString& dataFolder);
     // Every download button of a library (it may show on more than one page).
     QList<QPushButton*> downloadButtons(const QString& library) const;
     bool downloading() const;
@@ -166,6 +170,8 @@ class TFormOptions : public QDialog {
     QPushButton* m_ok = nullptr;
     QPushButton* m_passport = nullptr;
     OnlineServerField* m_onlineServer = nullptr;
+    QComboBox* m_opponent = nullptr;
+    QString m_opponentFolder;
     QCheckBox* m_changeSeven = nullptr;
     QCheckBox* m_overtrump = nullptr;
     QRadioButton* m_target501 = nullptr;

@@ -5,6 +5,7 @@
 #include "cp1251.h"
 #include "dealflow.h"
 #include "dealmessage.h"
+#include "informationset.h"
 #include "lansession.h"
 #include "optionsrules.h"
 #include "peermoves.h"
@@ -21,10 +22,13 @@ GameController::GameController(AppContext& context, TableWidget& table, QObject*
       m_port(m_queue, table, context.words, m_sounds), m_records(context.programFolder),
       m_random(std::make_unique<SeededRandom>(
           static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()))),
-      m_engine{context.session, m_port, m_records, context.engineSettings, *m_random} {
+      m_engine{context.session,        m_port,    m_records,
+               context.engineSettings, *m_random, &m_seat2Memory},
+      m_table(table) {
     // Leaving the table ends the connection: the host stops listening, and the former peer's
     // chat is not heard on the menu.
     connect(&m_port, &QtTablePort::leftTable, this, [this] {
+        ++m_gameSerial;
         releaseSeat();
         if (m_context.session.GameFinished)
             emit finishedGameLeft(m_context.session);
@@ -45,6 +49,7 @@ GameController::GameController(AppContext& context, TableWidget& table, QObject*
     connect(&table, &TableWidget::trumpRightClicked, this,
             [this](CardCode card) { m_port.speakCard(card); });
     connect(&table.chat(), &ChatLine::lineSent, this, &GameController::sendChat);
+    connect(&table, &TableWidget::hintRequested, this, &GameController::requestHint);
 }
 
 void GameController::takeSeat(RemoteSeat* seat) {
@@ -141,6 +146,7 @@ void GameController::StartLanGame(LanSession& lan, const QString& ownName, GameS
 void GameController::StartProfileGame(int slot, const QString& name) {
     m_queue.whenIdle([this, slot, name] {
         takeSeat(nullptr);
+        prepareLocalGame();
         StartGame(m_engine, setUpGame(name, profileSlot(slot)));
     });
 }
@@ -210,19 +216,32 @@ void GameController::onPeerDisconnected() {
 void GameController::StartNewPlayerGame(const QString& name) {
     m_queue.whenIdle([this, name] {
         takeSeat(nullptr);
+        prepareLocalGame();
         StartGame(m_engine, setUpGame(name, GameSlot::NewPlayer));
     });
 }
 
+void GameController::prepareLocalGame() {
+    ++m_gameSerial;
+    m_opponent = ReadOpponentFile(m_context.programFolder);
+    m_expertSeed =
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
 void GameController::tick() {
     const GameSession& s = m_context.session;
-    if (m_tickPending || m_queue.busy() || !s.TableActive || s.LanGame || s.Tournament ||
-        !m_port.mainTickRunning() || s.Turn != TurnState::Seat1ToPlay)
+    if (m_tickPending || m_queue.busy() || m_thinker.thinking() || !s.TableActive || s.LanGame ||
+        s.Tournament || !m_port.mainTickRunning() || s.Turn != TurnState::Seat1ToPlay)
         return;
     m_tickPending = true;
     m_queue.whenIdle([this] {
         m_tickPending = false;
         const GameSession& now = m_context.session;
+        if (m_opponent == Opponent::Expert && now.TableActive &&
+            now.Turn == TurnState::Seat1ToPlay && m_port.mainTickRunning()) {
+            startExpertMove();
+            return;
+        }
         if (now.TableActive && now.Turn == TurnState::Seat1ToPlay && m_port.mainTickRunning()) {
             // Once the talon is empty (but for the first lead) the computer searches, and its
             // progress shows on its plate: the plate names the seat again afterwards.
@@ -234,6 +253,62 @@ void GameController::tick() {
                                SayText{{}, now.Name[kSeatOpponent], SayText::Colour::Yellow});
         }
     });
+}
+
+bool GameController::stillAt(std::uint64_t serial, const InformationSet& view, Seat seat) const {
+    const GameSession& s = m_context.session;
+    const TurnState turn = seat == kSeatOpponent ? TurnState::Seat1ToPlay : TurnState::Seat2ToPlay;
+    return serial == m_gameSerial && s.TableActive && !s.LanGame && !s.Tournament &&
+           s.Turn == turn &&
+           InformationSetOf(s, seat,
+                            seat == kSeatUser ? m_seat2Memory.shownCards()
+                                              : std::vector<CardCode>{}) == view;
+}
+
+void GameController::startExpertMove() {
+    const GameSession& s = m_context.session;
+    // Declarations and the seven's exchange by the classic rules, at once; only the card waits.
+    if (s.NextSlot == 1 && s.HandCount[kSeatOpponent] == 9)
+        DeclareAtLead(m_engine);
+    if (s.Turn != TurnState::Seat1ToPlay)
+        return;
+    const InformationSet view = InformationSetOf(s);
+    const std::uint64_t serial = m_gameSerial;
+    m_thinker.think(view, m_expertSeed, ExpertThinker::kMoveBudgetMicroseconds,
+                    [this, view, serial](ExpertDecision decision) {
+                        m_queue.whenIdle([this, view, serial, decision] {
+                            // The player may have left the table while the expert thought.
+                            if (!stillAt(serial, view, kSeatOpponent))
+                                return;
+                            int position = decision.position;
+                            if (position < 1 ||
+                                position > m_context.session.HandCount[kSeatOpponent])
+                                position = 1;
+                            PlayCard(m_engine, kSeatOpponent, position);
+                        });
+                    });
+}
+
+bool GameController::hintAvailable() const {
+    const GameSession& s = m_context.session;
+    return s.TableActive && !s.LanGame && !s.Tournament && !s.GameFinished;
+}
+
+void GameController::requestHint() {
+    const GameSession& s = m_context.session;
+    if (!hintAvailable() || s.Turn != TurnState::Seat2ToPlay || m_thinker.thinking())
+        return;
+    const InformationSet view = InformationSetOf(s, kSeatUser, m_seat2Memory.shownCards());
+    const std::uint64_t serial = m_gameSerial;
+    m_thinker.think(view, m_expertSeed, ExpertThinker::kHintBudgetMicroseconds,
+                    [this, view, serial](ExpertDecision decision) {
+                        if (!stillAt(serial, view, kSeatUser))
+                            return;
+                        const CardCode card =
+                            m_context.session.Hands[kSeatUser].card(decision.position);
+                        if (card.isPackCard())
+                            m_table.showHint(card, m_context.words.Word("HintNote"));
+                    });
 }
 
 void GameController::firstButton() {
@@ -289,6 +364,7 @@ void GameController::changePlayerName(const QString& name, const QString& passwo
 }
 
 void GameController::quitToMenu() {
+    ++m_gameSerial;
     m_queue.clear();
     releaseSeat();
     GameSession& s = m_context.session;

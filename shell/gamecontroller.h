@@ -6,10 +6,13 @@
 #include "clubrecords.h"
 #include "computerplayer.h"
 #include "engine.h"
+#include "expertthinker.h"
 #include "lanmessages.h"
+#include "opponentchoice.h"
 #include "presentationqueue.h"
 #include "programsounds.h"
 #include "qttableport.h"
+#include "seat2memory.h"
 #include "startdeal.h"
 
 #include <QObject>
@@ -51,7 +54,16 @@ class GameController : public QObject {
     // A tournament game ends without its sum-up; only "Exit to menu" is left.
     void endTournamentGameEarly();
     // The main tick: seat 1's move in a local game, once everything before it has been shown.
+    // The expert decides off the window's thread and moves when its decision comes back.
     void tick();
+    // In a local game at the user's turn: lifts the card the expert would play there for a
+    // moment. The game itself is not touched.
+    void requestHint();
+    bool hintAvailable() const;
+    // The computer player of the running game (read from the options' file as the game starts).
+    Opponent opponent() const { return m_opponent; }
+    // A decision of the expert (a move or a hint) is under way off the window's thread.
+    bool expertThinking() const { return m_thinker.thinking(); }
     // The user's inputs; each takes effect after what is being shown has been shown.
     void firstButton();
     void secondButton();
@@ -91,6 +103,11 @@ class GameController : public QObject {
     void takeSeat(RemoteSeat* seat);
     // Ends the connection of the remote seat, if there is one.
     void releaseSeat();
+    // A local game against the computer is about to start.
+    void prepareLocalGame();
+    void startExpertMove();
+    // Whether a decision taken on `view` in game `serial` still fits the game as it stands.
+    bool stillAt(std::uint64_t serial, const InformationSet& view, Seat seat) const;
 
     AppContext& m_context;
     RemoteSeat* m_seat = nullptr;
@@ -99,11 +116,19 @@ class GameController : public QObject {
     QtTablePort m_port;
     ClubRecords m_records;
     std::unique_ptr<RandomSource> m_random;
+    Seat2Memory m_seat2Memory;
     Engine m_engine;
     ComputerPlayerOptions m_computer;
     bool m_tickPending = false;
     TourConnection* m_tour = nullptr;
     QString m_tourName;
+    TableWidget& m_table;
+    Opponent m_opponent = Opponent::Classic;
+    std::uint64_t m_expertSeed = 1;
+    // Counts the games started and left: a decision of an earlier game is never applied.
+    std::uint64_t m_gameSerial = 0;
+    // Last, so that it is gone (and its worker done) before anything a decision reads.
+    ExpertThinker m_thinker;
 };
 
 } // namespace varko

@@ -30,7 +30,8 @@ QString damagedFileText(const WordTable& words, const QString& path, const char*
 } // namespace
 
 void CleanUpInterruptedWrites(const QString& dataFolder, const QString& libraryFolder) {
-    RemoveInterruptedWrites(dataFolder, QStringLiteral("Varko\\.(ini|clb|net)"));
+    RemoveInterruptedWrites(dataFolder,
+                            QStringLiteral("Varko\\.(ini|clb|net)|VarkoOpponent\\.txt"));
     RemoveInterruptedWrites(QDir(dataFolder).filePath(QStringLiteral("History")),
                             QStringLiteral("Varko_I[0-9]{4}\\.hst"));
     QStringList libraries;

@@ -112,6 +112,7 @@ void TForm1::buildPopupMenus() {
     m_generalScore = m_popup->addAction(QString(), m_commands, &GameCommands::ShowGeneralCount);
     m_quit = m_popup->addAction(QString(), this, &TForm1::QuitClick);
     m_changeName = m_popup->addAction(QString(), m_commands, &GameCommands::ChangeName);
+    m_hint = m_popup->addAction(QString(), m_controller, &GameController::requestHint);
     m_speedAction = m_popup->addAction(QString(), m_opener, [this] { m_opener->OpenSpeed(); });
     m_helpAction = m_popup->addAction(QString(), m_opener, [this] { m_opener->OpenHelp(); });
     m_aboutAction = m_popup->addAction(QString(), m_opener, &WindowOpener::OpenAbout);
@@ -286,6 +287,7 @@ void TForm1::applyTexts() {
     m_quit->setText(w.Word("ExitToMenu"));
     m_generalScore->setText(w.Word("GeneralScore"));
     m_changeName->setText(w.Word("ToChangeAName"));
+    m_hint->setText(w.Word("Hint"));
     m_speedAction->setText(w.Word("Speed"));
     m_helpAction->setText(w.Word("Help"));
     m_aboutAction->setText(w.Word("About"));
@@ -423,6 +425,7 @@ void TForm1::updateGameCommands() {
     m_quit->setEnabled(table && allowed.exitToMenu);
     m_generalScore->setEnabled(table && m_commands->generalCountAvailable());
     m_changeName->setEnabled(table && m_commands->changeNameAvailable());
+    m_hint->setEnabled(table && m_controller->hintAvailable());
 }
 
 bool TForm1::ask(const QString& title, const QString& question) {

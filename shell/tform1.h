@@ -50,6 +50,7 @@ class TForm1 : public QWidget {
     GameCommands& gameCommands() { return *m_commands; }
     QAction* generalScoreAction() const { return m_generalScore; }
     QAction* changeNameAction() const { return m_changeName; }
+    QAction* hintAction() const { return m_hint; }
     QMenu* popupMenu() const { return m_popup; }
     // `Timer2`: restarts the background melody when it stopped by itself.
     QTimer* musicWatchdog() const { return m_timer2; }
@@ -127,6 +128,7 @@ class TForm1 : public QWidget {
     QAction* m_quit = nullptr;
     QAction* m_generalScore = nullptr;
     QAction* m_changeName = nullptr;
+    QAction* m_hint = nullptr;
     QAction* m_speedAction = nullptr;
     QAction* m_helpAction = nullptr;
     QAction* m_aboutAction = nullptr;

@@ -92,6 +92,7 @@ void WindowOpener::OpenOptions(QSize room) {
     connect(&options, &TFormOptions::soundRequested, this, [this](const QString& name) {
         m_context.sounds.PlaySoundEffect(name.toStdString(), false, m_context.options.soundOn);
     });
+    options.keepOpponentIn(m_context.programFolder);
     if (m_online) {
         OnlineServerField* server = options.onlineServer();
         server->setAddress(m_online->directoryAddress().toString());

@@ -37,9 +37,10 @@ class TableAnnouncer {
     // The spoken name of a card, "Queen of spades"; empty for what is no card of the pack.
     static QString CardName(const WordTable& words, CardCode card);
     const QString& lastAnnouncement() const { return m_last; }
+    // Any other text the table has to tell.
+    void announce(const QString& text);
 
   private:
-    void announce(const QString& text);
     QString seatName(Seat seat) const;
 
     QWidget& m_table;

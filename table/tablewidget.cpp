@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTimer>
+#include <QToolTip>
 
 namespace varko {
 
@@ -368,6 +369,30 @@ void TableWidget::choose(int position) {
         m_announcer.chosen(m_hands[kSeatUser].card(position));
 }
 
+void TableWidget::showHint(CardCode card, const QString& note) {
+    const int count = std::min(m_counts[kSeatUser], Hand::kPositions);
+    int position = 1;
+    while (position <= count && m_hands[kSeatUser].card(position) != card)
+        ++position;
+    if (position > count)
+        return;
+    choose(position);
+    m_announcer.announce(note);
+    QToolTip::showText(mapToGlobal(handCardCentre(position)), note, this);
+    const int serial = ++m_hintSerial;
+    QTimer::singleShot(kHintMilliseconds, this, [this, serial, card] {
+        if (serial != m_hintSerial)
+            return;
+        QToolTip::hideText();
+        // A choice made by keys since then stays.
+        if (m_chosen > 0 && m_hands[kSeatUser].card(m_chosen) == card) {
+            m_chosen = 0;
+            m_handPictures[kSeatUser].setLifted(0);
+            showHand(kSeatUser, m_hands[kSeatUser], m_counts[kSeatUser]);
+        }
+    });
+}
+
 void TableWidget::press(QPushButton* button) {
     if (button->isVisible() && button->isEnabled())
         button->click();
@@ -404,6 +429,10 @@ void TableWidget::keyPressEvent(QKeyEvent* event) {
             emit handClicked(false, m_hands[kSeatUser].card(m_chosen));
         else
             press(m_buttons[0]);
+        return;
+    }
+    if (plain && key == Qt::Key_H) {
+        emit hintRequested();
         return;
     }
     // F-keys rather than letters: the captions of the two buttons share their first letter in

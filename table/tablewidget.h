@@ -56,6 +56,10 @@ class TableWidget : public QWidget {
     bool flying() const { return m_flight.has_value(); }
     // The card of the user's hand chosen by keys and shown lifted (position 1..n, 0 none).
     int chosenPosition() const { return m_chosen; }
+    // Lifts the card for about a second and shows the note beside it, as a hint; the keyboard's
+    // choice is then that card until the lift drops.
+    void showHint(CardCode card, const QString& note);
+    static constexpr int kHintMilliseconds = 1000;
     // What the table last told a screen reader.
     const QString& announcement() const { return m_announcer.lastAnnouncement(); }
 
@@ -106,6 +110,8 @@ class TableWidget : public QWidget {
     void dealCounterHovered(bool inside);
     // What the picture store could load for the options (a library may be missing).
     void picturesShown(const varko::PictureSettings& shown);
+    // The H key: which card would the expert play now?
+    void hintRequested();
     // The popup menu's commands that the game allows, each time they change.
     void menuCommandsChanged(const varko::MenuCommands& commands);
 
@@ -166,6 +172,7 @@ class TableWidget : public QWidget {
     QCursor m_arrowCursor;
     TableAnnouncer m_announcer;
     int m_chosen = 0;
+    int m_hintSerial = 0;
 };
 
 } // namespace varko

@@ -86,6 +86,27 @@ TEST_F(Expert, ViewKeepsShownCardsOnly) {
     EXPECT_TRUE(v.leading());
 }
 
+// Seat 2's view is seat 1's view of the session with the seats exchanged, and holds of seat 1's
+// cards only those it was shown and seat 1 still holds.
+TEST_F(Expert, Seat2ViewMirrorsSeat1View) {
+    GameSession s = dealt(kSeat2A, false, false);
+    s.DealPoints[kSeatOpponent] = 20;
+    s.Declared[kSeatOpponent].set(1);
+    GameSession exchanged = s;
+    std::swap(exchanged.Hands[1], exchanged.Hands[2]);
+    std::swap(exchanged.HandCount[1], exchanged.HandCount[2]);
+    std::swap(exchanged.DealPoints[1], exchanged.DealPoints[2]);
+    std::swap(exchanged.Declared[1], exchanged.Declared[2]);
+    exchanged.KnownCards.fill(EmptyCard);
+    exchanged.known(1) = C("Kd");
+    // A memory naming seat 2's own card, or no card, is not trusted.
+    const InformationSet v = InformationSetOf(s, kSeatUser, {C("Kd"), C("Ad"), EmptyCard});
+    EXPECT_EQ(v, InformationSetOf(exchanged));
+    ASSERT_EQ(v.opponentShownCount, 1);
+    EXPECT_EQ(v.dealPoints[kSeatUser], 20);
+    EXPECT_EQ(v.own, s.Hands[kSeatUser]);
+}
+
 // The time budget stops the sampling on the clock it is given; without a clock the cap does.
 TEST_F(Expert, StopsAtTheBudgetOrTheCap) {
     const InformationSet v = InformationSetOf(dealt(kSeat2A, false, true));

@@ -5,6 +5,7 @@
 #include "librarydownload.h"
 #include "libraryfiles.h"
 #include "onlineserverfield.h"
+#include "opponentchoice.h"
 #include "optionsrules.h"
 #include "tformoptions.h"
 #include "wordtable.h"
@@ -98,6 +99,30 @@ TEST_F(OptionsWindow, PagesInTheirOrderAndTextsFollowTheLanguage) {
     w.languageList()->setCurrentRow(1);
     EXPECT_EQ(w.pages()->tabText(1), QStringLiteral("Карты"));
     EXPECT_EQ(w.randomBacks()->text(), QStringLiteral("Случайно"));
+}
+
+TEST_F(OptionsWindow, OpponentChoiceIsKeptInItsOwnFileAndAFailedSaveIsSaid) {
+    QComboBox* list = open().opponentList();
+    EXPECT_FALSE(list->isEnabled()); // until its opener names the data folder
+    m_window->keepOpponentIn(m_program);
+    ASSERT_TRUE(list->isEnabled());
+    EXPECT_EQ(list->currentIndex(), 0);
+    EXPECT_EQ(list->itemText(0), "Classic");
+    EXPECT_EQ(list->itemText(1), "Expert");
+    list->setCurrentIndex(1);
+    emit list->activated(1);
+    EXPECT_EQ(ReadOpponentFile(m_program), Opponent::Expert);
+    EXPECT_TRUE(m_messages.isEmpty());
+    open().keepOpponentIn(m_program);
+    EXPECT_EQ(m_window->opponentList()->currentIndex(), 1); // read back when it opens again
+
+    // A data folder that is gone: the window says the choice was not kept and shows the player
+    // the next game will really have.
+    ASSERT_TRUE(QDir(m_program).removeRecursively());
+    m_window->opponentList()->setCurrentIndex(1);
+    emit m_window->opponentList()->activated(1);
+    EXPECT_EQ(m_messages, QStringList{"The choice of opponent could not be saved."});
+    EXPECT_EQ(m_window->opponentList()->currentIndex(), 0);
 }
 
 TEST_F(OptionsWindow, OnlineServerTakesOnlyWebAddressesAndSaysWhetherItAnswered) {

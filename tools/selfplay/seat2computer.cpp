@@ -1,7 +1,6 @@
 #include "seat2computer.h"
 
 #include "dealflow.h"
-#include "presentation.h"
 #include "recordingtable.h"
 #include "wordkeys.h"
 
@@ -54,8 +53,8 @@ GameSession SeatsExchanged(const GameSession& s) {
 void Seat2Computer::move(const std::function<int(Engine& view)>& choose) {
     GameSession& real = m_table.session;
     GameSession view = SeatsExchanged(real);
-    view.KnownCards = m_memory.KnownCards;
-    view.KnownNext = m_memory.KnownNext;
+    view.KnownCards = memory().KnownCards;
+    view.KnownNext = memory().KnownNext;
 
     SilentTable table;
     RecordingRecords records;
@@ -84,39 +83,6 @@ void Seat2Computer::move(const std::function<int(Engine& view)>& choose) {
             "the table did not follow its exchange or declaration");
     require(OnHandHover(m_table, position), "the card it chose may not be played");
     OnHandClick(m_table, MouseButton::Left, position);
-}
-
-void Seat2Computer::dealStarted(const GameSession&) {
-    m_memory.KnownCards.fill(EmptyCard);
-    m_memory.KnownNext = 1;
-    m_laidOut.clear();
-}
-
-void Seat2Computer::exchanged(Seat seat, CardCode took, CardCode) {
-    if (seat == kSeatOpponent)
-        appendKnownCard(m_memory, took);
-}
-
-void Seat2Computer::exhibited(Seat seat, int, CardCode card) {
-    if (seat == kSeatOpponent)
-        m_laidOut.push_back(card);
-}
-
-void Seat2Computer::declared(Seat seat, int, int) {
-    if (seat != kSeatOpponent)
-        return;
-    for (CardCode card : m_laidOut)
-        appendKnownCard(m_memory, card);
-    m_laidOut.clear();
-}
-
-void Seat2Computer::cancelled(Seat seat) {
-    if (seat == kSeatOpponent)
-        m_laidOut.clear();
-}
-
-void Seat2Computer::trickResolved(int, CardCode led, CardCode answer, Seat leader, Seat, int) {
-    forgetKnownCard(m_memory, leader == kSeatOpponent ? led : answer);
 }
 
 } // namespace varko::selfplay

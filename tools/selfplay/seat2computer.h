@@ -2,11 +2,10 @@
 // Seat 2 played by the computer player. Each decision is taken on a copy of the session seen from
 // seat 2's side (the seats exchanged), and the moves the computer player makes there are then made
 // at the real table through the user's handlers, as a person would make them. What seat 2 has
-// seen of seat 1's cards (its declarations and the exchanged trump) is remembered from the game's
-// events by the same rule the engine keeps for seat 1.
+// seen of seat 1's cards is remembered from the game's events (Seat2Memory).
 
 #include "computerplayer.h"
-#include "gameevents.h"
+#include "seat2memory.h"
 
 #include <functional>
 #include <stdexcept>
@@ -22,7 +21,7 @@ struct SelfPlayError : std::runtime_error {
 // The session as seat 1 would see it if it sat where seat 2 sits.
 GameSession SeatsExchanged(const GameSession& s);
 
-class Seat2Computer : public GameEvents {
+class Seat2Computer : public Seat2Memory {
   public:
     explicit Seat2Computer(Engine& table) : m_table(table) {}
 
@@ -30,19 +29,8 @@ class Seat2Computer : public GameEvents {
     // copy, where seat 2 sits at seat 1. Throws SelfPlayError when the table refuses a move.
     void move(const std::function<int(Engine& view)>& choose);
 
-    void dealStarted(const GameSession& s) override;
-    void exchanged(Seat seat, CardCode took, CardCode gave) override;
-    void exhibited(Seat seat, int position, CardCode card) override;
-    void declared(Seat seat, int combinationId, int points) override;
-    void cancelled(Seat seat) override;
-    void trickResolved(int trickNo, CardCode led, CardCode answer, Seat leader, Seat winner,
-                       int points) override;
-
   private:
     Engine& m_table;
-    // Only its KnownCards are used: seat 1's cards that seat 2 has seen in this deal.
-    GameSession m_memory;
-    std::vector<CardCode> m_laidOut;
 };
 
 } // namespace varko::selfplay

@@ -1,0 +1,22 @@
+#pragma once
+// Which computer player sits at seat 1 in a game against the computer. The choice lives in a
+// small file of its own beside the options file, so the options file keeps its layout.
+
+#include <QByteArray>
+#include <QString>
+
+namespace varko {
+
+enum class Opponent { Classic, Expert };
+
+inline constexpr char kOpponentFileName[] = "VarkoOpponent.txt";
+
+// Anything but the word "expert" on the first line reads as the classic player.
+Opponent ReadOpponentText(const QByteArray& bytes);
+QByteArray WriteOpponentText(Opponent opponent);
+// The classic player when the file is missing or unreadable.
+Opponent ReadOpponentFile(const QString& programFolder);
+// Through a temporary file; false when it could not be written.
+bool SaveOpponentFile(const QString& programFolder, Opponent opponent);
+
+} // namespace varko

@@ -9,6 +9,14 @@ local reads = {
 }
 local counter = 0
 
+-- With VARKO_PACE_MS set, each connection waits that long after every reply, so that 50
+-- connections offer a steady rate (21 ms: about 2,000 requests a second) instead of as many as
+-- the server can take.
+local pace = tonumber(os.getenv("VARKO_PACE_MS") or "")
+if pace then
+   delay = function() return pace end
+end
+
 local function write_request()
    counter = counter + 1
    local kind = counter % 3

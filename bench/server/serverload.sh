@@ -4,6 +4,9 @@
 # one table. Needs build/server/varko-server, wrk and PostgreSQL (a private cluster is started as
 # the user "postgres" in a temporary folder and removed afterwards).
 # Usage: bench/server/serverload.sh [seconds=20] [connections=50]   (curl seeds the tables)
+# Each back end is measured twice: flat out (each connection sends again as soon as it has its
+# reply, so the server is saturated and the tail is queueing on two shared cores) and at a paced
+# rate of about 2,000 requests a second (each connection waits 21 ms after a reply).
 # VARKO_SERVER=path measures another build of the server (e.g. an older one, for comparison).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -53,7 +56,10 @@ run() { # name db-url
     local line
     line=$(wrk -t2 -c"$connections" -d"${seconds}s" --timeout 5s -s bench/server/mixed.lua \
         "http://127.0.0.1:$port" | grep '^RESULT')
-    results+=("$1 ${line#RESULT }")
+    results+=("$1 flat-out ${line#RESULT }")
+    line=$(VARKO_PACE_MS=21 wrk -t2 -c"$connections" -d"${seconds}s" --timeout 5s \
+        -s bench/server/mixed.lua "http://127.0.0.1:$port" | grep '^RESULT')
+    results+=("$1 paced ${line#RESULT }")
 }
 
 run SQLite "sqlite:$work/varko.db"
@@ -77,8 +83,8 @@ fi
 
 echo
 echo "varko-server, mixed load (70 % reads, 30 % writes), $connections connections, ${seconds} s, $(nproc) cores"
-printf '%-11s %10s %9s %9s %9s %7s\n' "back end" "requests/s" "p50 ms" "p90 ms" "p99 ms" "errors"
+printf '%-11s %-9s %10s %9s %9s %9s %7s\n' "back end" "load" "requests/s" "p50 ms" "p90 ms" "p99 ms" "errors"
 for r in "${results[@]}"; do
-    read -r name rps p50 p90 p99 errors total <<<"$r"
-    printf '%-11s %10s %9s %9s %9s %7s\n' "$name" "$rps" "$p50" "$p90" "$p99" "$errors"
+    read -r name load rps p50 p90 p99 errors total <<<"$r"
+    printf '%-11s %-9s %10s %9s %9s %9s %7s\n' "$name" "$load" "$rps" "$p50" "$p90" "$p99" "$errors"
 done

@@ -48,23 +48,7 @@ QImage siren(const QColor& lamp) {
 
 // A 72-pixel medallion with a symbol drawn in ivory.
 QImage medallion(const std::function<void(QPainter&)>& symbol) {
-    QImage image = newCanvas(72, 72);
-    QPainter p;
-    beginPainting(p, image);
-    p.setPen(QPen(kGoldDark, 1.4));
-    p.setBrush(goldGradient(2, 70));
-    p.drawEllipse(QPointF(36, 36), 34, 34);
-    QRadialGradient wine(QPointF(30, 26), 34);
-    wine.setColorAt(0, QColor(0xb0, 0x26, 0x36));
-    wine.setColorAt(1, QColor(0x42, 0x04, 0x0c));
-    p.setBrush(wine);
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QPointF(36, 36), 28, 28);
-    p.setPen(QPen(QColor(0x30, 0x08, 0x04, 170), 1));
-    p.setBrush(QColor(0xf6, 0xe6, 0xbc));
-    symbol(p);
-    p.end();
-    return image;
+    return wineDisc({72, 1.4, 34, 28, QPointF(30, 26), 34}, symbol);
 }
 
 // A star with eight points, for the newest messages of the chat.

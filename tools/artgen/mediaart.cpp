@@ -103,23 +103,7 @@ QImage radioState(const QColor& lamp, bool glow) {
 
 // A round button of the music player with its symbol in ivory.
 QImage playerButton(const std::function<void(QPainter&)>& symbol) {
-    QImage image = newCanvas(60, 60);
-    QPainter p;
-    beginPainting(p, image);
-    p.setPen(QPen(kGoldDark, 1.2));
-    p.setBrush(goldGradient(2, 58));
-    p.drawEllipse(QPointF(30, 30), 27.5, 27.5);
-    QRadialGradient wine(QPointF(25, 22), 28);
-    wine.setColorAt(0, QColor(0xb0, 0x26, 0x36));
-    wine.setColorAt(1, QColor(0x42, 0x04, 0x0c));
-    p.setBrush(wine);
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QPointF(30, 30), 22.5, 22.5);
-    p.setPen(QPen(QColor(0x30, 0x08, 0x04, 170), 1));
-    p.setBrush(QColor(0xf6, 0xe6, 0xbc));
-    symbol(p);
-    p.end();
-    return image;
+    return wineDisc({60, 1.2, 27.5, 22.5, QPointF(25, 22), 28}, symbol);
 }
 
 } // namespace

@@ -124,4 +124,25 @@ void drawTwinkle(QPainter& p, QPointF c, qreal size, qreal strength, const QColo
     p.restore();
 }
 
+QImage wineDisc(const WineDisc& disc, const std::function<void(QPainter&)>& symbol) {
+    QImage image = newCanvas(disc.size, disc.size);
+    QPainter p;
+    beginPainting(p, image);
+    const QPointF centre(disc.size / 2.0, disc.size / 2.0);
+    p.setPen(QPen(kGoldDark, disc.rimPen));
+    p.setBrush(goldGradient(2, disc.size - 2));
+    p.drawEllipse(centre, disc.goldRadius, disc.goldRadius);
+    QRadialGradient wine(disc.glow, disc.glowRadius);
+    wine.setColorAt(0, QColor(0xb0, 0x26, 0x36));
+    wine.setColorAt(1, QColor(0x42, 0x04, 0x0c));
+    p.setBrush(wine);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(centre, disc.wineRadius, disc.wineRadius);
+    p.setPen(QPen(QColor(0x30, 0x08, 0x04, 170), 1));
+    p.setBrush(QColor(0xf6, 0xe6, 0xbc));
+    symbol(p);
+    p.end();
+    return image;
+}
+
 } // namespace varko::menuart

@@ -48,5 +48,18 @@ void addMediaPictures(ArtSheet& sheet);
 // The news and chat indicators and the chat's new-message mark (communityart.cpp).
 void addCommunityPictures(ArtSheet& sheet);
 
+// A round gold-rimmed wine disc with a symbol drawn in ivory over it (the music player's
+// buttons, the news and chat medallions): the canvas's size, the rim's pen, the gold and wine
+// radii, and where the wine's light falls.
+struct WineDisc {
+    int size;
+    qreal rimPen;
+    qreal goldRadius;
+    qreal wineRadius;
+    QPointF glow;
+    qreal glowRadius;
+};
+QImage wineDisc(const WineDisc& disc, const std::function<void(QPainter&)>& symbol);
+
 } // namespace menuart
 } // namespace varko

@@ -422,6 +422,11 @@ TEST(MainWindowCycle, TheTwentiethGameShowsTheEndOfCycleWindow) {
         ASSERT_NE(end, nullptr);
         shown = end->lines().join(u'|');
         end->accept();
+        // The club's send window follows the end-of-cycle window; it is not this test's.
+        QTimer::singleShot(0, [] {
+            if (QWidget* send = QApplication::activeModalWidget())
+                send->close();
+        });
     });
     QApplication::processEvents();
     EXPECT_TRUE(shown.contains(QStringLiteral("Result: "))) << shown.toStdString();

@@ -43,14 +43,6 @@ namespace varko {
 
 namespace {
 
-template <typename Pred> bool waitFor(Pred done, int limitMs = 15000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < limitMs)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
-
 void settleDialog(int ms = 200) {
     QElapsedTimer clock;
     clock.start();
@@ -172,7 +164,7 @@ bool populate(OnlineSession& online, const QString& databaseUrl) {
         nullptr, done);
     ++pending;
     calls.postStatistics(PostLikeRequest(kThisGameId, "Clara"), nullptr, done);
-    if (!waitFor([&] { return pending == 0; }))
+    if (!WaitUntil([&] { return pending == 0; }))
         return false;
     QProcess admin;
     admin.start(ServerBinary(), {"admin", "--db", databaseUrl, "credit", "Ann", "120"});
@@ -183,7 +175,7 @@ bool populate(OnlineSession& online, const QString& databaseUrl) {
             online.takeSignedIn(read.value, AccountState::SignedIn);
         signedIn = read.ok;
     });
-    return waitFor([&] { return signedIn; }) && ok;
+    return WaitUntil([&] { return signedIn; }) && ok;
 }
 
 bool saveShown(QWidget& window, const QString& path) {
@@ -198,7 +190,7 @@ bool accountScreens(AppContext& context, OnlineSession& online, const QString& p
     DressWindow(context, window, {QStringLiteral("Acc1"), QStringLiteral("Acc")});
     window.move(0, 0);
     window.show();
-    ok &= waitFor([&] { return !window.waiting(); });
+    ok &= WaitUntil([&] { return !window.waiting(); });
     const char* const names[] = {"account", "results", "topten", "qels", "aboutme", "president"};
     for (int page : pages) {
         window.pages()->setCurrentIndex(page);
@@ -221,7 +213,7 @@ bool chatScreen(AppContext& context, OnlineSession& online, const QString& progr
     QObject::connect(&chat, &TFormChat::listDrawn, [&drawn](bool) { drawn = true; });
     chat.move(0, 0);
     chat.show();
-    const bool ok = waitFor([&] { return drawn; }) && saveShown(chat, prefix + "chat.png");
+    const bool ok = WaitUntil([&] { return drawn; }) && saveShown(chat, prefix + "chat.png");
     chat.close();
     return ok;
 }
@@ -240,7 +232,7 @@ bool worldScreens(AppContext& context, OnlineSession& online, const QString& pre
     read.show();
     for (int table : {1, 3, 6}) {
         read.showTable(table);
-        ok &= waitFor([&] { return !read.waiting(); });
+        ok &= WaitUntil([&] { return !read.waiting(); });
         ok &= saveShown(read, prefix + QStringLiteral("worldtop-%1.png").arg(table));
     }
     read.close();
@@ -263,7 +255,7 @@ bool worldScreens(AppContext& context, OnlineSession& online, const QString& pre
     (new QVBoxLayout(&games))->addWidget(banners);
     games.move(0, 0);
     games.show();
-    ok &= waitFor([&] { return !banners->waiting(); });
+    ok &= WaitUntil([&] { return !banners->waiting(); });
     ok &= saveShown(games, prefix + QStringLiteral("banners.png"));
     return ok;
 }
@@ -283,7 +275,7 @@ bool otherScreens(AppContext& context, OnlineSession& online, const QString& pre
     QObject::connect(&stat, &TFStat::statsRead, [&read](bool) { read = true; });
     stat.move(0, 0);
     stat.show();
-    ok &= waitFor([&] { return read; });
+    ok &= WaitUntil([&] { return read; });
     ok &= saveShown(stat, prefix + QStringLiteral("stat.png"));
     stat.close();
 
@@ -327,7 +319,7 @@ bool onlineScreens(const QString& folder) {
     QObject::connect(&online, &OnlineSession::directoryRead, [&answered](bool a) { answered = a; });
     for (int attempt = 0; attempt < 50 && !answered; ++attempt) {
         online.readDirectory();
-        waitFor([&] { return !online.client().busy(); });
+        WaitUntil([&] { return !online.client().busy(); });
         if (!answered)
             settleDialog(100);
     }
@@ -351,7 +343,7 @@ bool onlineScreens(const QString& folder) {
         online.calls().postGameRecord(
             PostGameRecordRequest(gid, nick, {}, city, country, score, "#", "#", "M"), nullptr,
             [&posted](qint64) { ++posted; });
-    ok &= waitFor([&] { return posted == 10; });
+    ok &= WaitUntil([&] { return posted == 10; });
 
     const ShotDesign designs[] = {kShotDesigns[2], kShotDesigns[0]};
     for (const ShotDesign& design : designs) {
@@ -423,12 +415,12 @@ bool signsScreens(const QString& folder, const QString& dataFolder, quint16 port
                                   ToCp1251(EncodeChatText(QStringLiteral("Anyone for a game?"))),
                                   "M"),
             nullptr, [&posted](qint64) { ++posted; });
-        ok &= waitFor([&] { return posted == 1; });
+        ok &= WaitUntil([&] { return posted == 1; });
         settle(*shot.window);
         leaveIntro(*shot.window);
         shot.window->online().start(true);
         ChatNewsIndicators* signs = shot.window->findChild<MenuScreen*>()->indicators();
-        ok &= waitFor([&] {
+        ok &= WaitUntil([&] {
             return signs->pending(ChatNewsIndicators::News) &&
                    signs->pending(ChatNewsIndicators::Chat);
         });
@@ -474,7 +466,7 @@ bool onlineMenuScreen(const QString& folder) {
     QObject::connect(&shot.window->online().session(), &OnlineSession::startUpDone,
                      [&done] { done = true; });
     shot.window->online().start(true);
-    bool ok = waitFor([&] { return done; });
+    bool ok = WaitUntil([&] { return done; });
     settleDialog(500);
     ok &= saveImage(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
                     QStringLiteral("%1/menu-online.png").arg(folder));

@@ -4,7 +4,9 @@
 #include "appcontext.h"
 #include "tform1.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
@@ -46,8 +48,7 @@ void useSampleClub(AppContext& context, const QString& folder);
 // The main window over the sample club at a window size, shown in the screen's corner, its cards
 // flying at the fastest speed; `setUp` may change the context before the window is made.
 struct SampleWindow {
-    explicit SampleWindow(int windowSize = 1,
-                          const std::function<void(AppContext&)>& setUp = {});
+    explicit SampleWindow(int windowSize = 1, const std::function<void(AppContext&)>& setUp = {});
     AppContext context;
     QTemporaryDir data;
     std::unique_ptr<TForm1> window;
@@ -75,5 +76,14 @@ QByteArray SamplePhoto(QColor colour, QChar initial);
 bool tourTopScreens(const QString& folder);
 // The tournament window with occupied tables, and a tournament game as each player sees it.
 bool tournamentScreens(const QString& folder);
+
+// Runs the event loop until done() holds or limitMs have passed; says whether it holds.
+template <typename Pred> bool WaitUntil(Pred done, int limitMs = 20000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < limitMs)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
 
 } // namespace varko

@@ -25,14 +25,6 @@ namespace varko {
 
 namespace {
 
-template <typename Pred> bool waitUntil(Pred done, int limitMs = 15000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < limitMs)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
-
 QString ServerBinary() {
     return QDir(QCoreApplication::applicationDirPath())
         .filePath(QStringLiteral("../server/varko-server"));
@@ -58,7 +50,7 @@ bool signIn(OnlineSession& online, const TQelUser& member) {
                                        online.takeSignedIn(read.value, AccountState::SignedIn);
                                    signedIn = read.ok;
                                });
-    return waitUntil([&] { return signedIn; }) && created == 0;
+    return WaitUntil([&] { return signedIn; }) && created == 0;
 }
 
 // Sits a member of the club who plays from elsewhere: the lobby shows the seat as taken.
@@ -68,7 +60,7 @@ void occupy(OnlineSession& online, int table, int seat, const TQelUser& member, 
     bool done = false;
     online.calls().takeSeat(table, seat, '1', client, member.Pw, nullptr,
                             [&done](int) { done = true; });
-    waitUntil([&] { return done; });
+    WaitUntil([&] { return done; });
 }
 
 TFTour* openLobby(TForm1& window) {
@@ -76,7 +68,7 @@ TFTour* openLobby(TForm1& window) {
     TFTour* lobby = window.tourPlay().lobby();
     if (lobby) {
         lobby->move(window.pos());
-        waitUntil([lobby] { return !lobby->waiting() && lobby->welcomeText() != QString(); });
+        WaitUntil([lobby] { return !lobby->waiting() && lobby->welcomeText() != QString(); });
         settle(window, 300);
     }
     return lobby;
@@ -115,7 +107,7 @@ bool tournamentScreens(const QString& folder) {
         QObject::connect(&w->window->online().session(), &OnlineSession::startUpDone,
                          [&started] { started = true; });
         w->window->online().start(true);
-        ok &= waitUntil([&] { return started; });
+        ok &= WaitUntil([&] { return started; });
     }
     OnlineSession& annOnline = ann.window->online().session();
     OnlineSession& bobOnline = bob.window->online().session();
@@ -129,7 +121,7 @@ bool tournamentScreens(const QString& folder) {
         bool started = false;
         QObject::connect(&others, &OnlineSession::startUpDone, [&started] { started = true; });
         others.startUp(true);
-        waitUntil([&] { return started; });
+        WaitUntil([&] { return started; });
         occupy(others, 3, 1, Member("Clara", "Berlin", 'W'), 0);
         occupy(others, 3, 2, Member("Diego", "Madrid", 'M'), 0);
         occupy(others, 6, 1, Member("Emma", "Boston", 'W'), 0);
@@ -139,7 +131,7 @@ bool tournamentScreens(const QString& folder) {
     if (annLobby) {
         annLobby->seatButton(1, 1)->click();
         ok &=
-            waitUntil([&] { return ann.window->tourPlay().state() >= TourPlay::State::Connected; });
+            WaitUntil([&] { return ann.window->tourPlay().state() >= TourPlay::State::Connected; });
     }
     ok &= signIn(bobOnline, Member("Bob", "Rome", 'M'));
     TFTour* bobLobby = openLobby(*bob.window);
@@ -150,7 +142,7 @@ bool tournamentScreens(const QString& folder) {
     }
     const GameSession& a = ann.context.session;
     const GameSession& b = bob.context.session;
-    ok &= waitUntil([&] { return a.TableActive && a.Tournament && b.TableActive && b.Tournament; });
+    ok &= WaitUntil([&] { return a.TableActive && a.Tournament && b.TableActive && b.Tournament; });
     for (int i = 0; i < 200 && ok; ++i) {
         if (a.TrickNo == 4 && a.NextSlot == 2)
             break;

@@ -29,14 +29,6 @@ namespace varko {
 
 namespace {
 
-template <typename Pred> bool waitUntil(Pred done, int limitMs = 20000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < limitMs)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
-
 struct Player {
     const char* nick;
     const char* city;
@@ -69,7 +61,7 @@ bool sit(OnlineSession& online, int table, int seat, const Player& p) {
     int result = -1;
     const TQelClient who{p.nick, 0, 0, 0, p.country, p.city, p.sex, "127.0.0.1"};
     online.calls().takeSeat(table, seat, '1', who, Pw(p.nick), nullptr, [&](int r) { result = r; });
-    if (waitUntil([&] { return result >= 0; }) && result == 0)
+    if (WaitUntil([&] { return result >= 0; }) && result == 0)
         return true;
     std::printf("%s could not sit down at table %d (%d)\n", p.nick, table, result);
     return false;
@@ -98,7 +90,7 @@ bool populate(OnlineSession& online, quint16 basePort) {
                                        --pending;
                                    });
     }
-    ok &= waitUntil([&] { return pending == 0; }, 60000);
+    ok &= WaitUntil([&] { return pending == 0; }, 60000);
     std::vector<std::unique_ptr<ScriptedTournamentClient>> players;
     for (int table = 1; table <= 6; ++table) {
         for (int seat = 1; seat <= 2; ++seat) {
@@ -108,7 +100,7 @@ bool populate(OnlineSession& online, quint16 basePort) {
         }
     }
     // The scripted players play their games to the end; the tables close after them.
-    return waitUntil(
+    return WaitUntil(
                [&] {
                    return std::all_of(players.begin(), players.end(),
                                       [](const auto& p) { return p->disconnected(); });
@@ -125,18 +117,18 @@ bool shots(AppContext& context, OnlineSession& online, const QString& prefix, co
     QObject::connect(&lobby, &TFTour::refreshed, [&refreshed] { refreshed = true; });
     lobby.move(0, 0);
     lobby.show();
-    ok &= waitUntil([&] { return refreshed && !lobby.waiting(); });
+    ok &= WaitUntil([&] { return refreshed && !lobby.waiting(); });
     emit lobby.seatButton(2, 1)->mouseEntered();
-    ok &= waitUntil([&] { return !lobby.seatPhotos()->waiting(); });
+    ok &= WaitUntil([&] { return !lobby.seatPhotos()->waiting(); });
     ok &= saveWidget(lobby, prefix + QStringLiteral("lobby.png"));
 
     lobby.topButton()->click();
     TFormTourTop10* top = nullptr;
-    ok &= waitUntil([&] { return (top = lobby.findChild<TFormTourTop10*>()) != nullptr; });
+    ok &= WaitUntil([&] { return (top = lobby.findChild<TFormTourTop10*>()) != nullptr; });
     if (top) {
         top->move(0, 0);
         top->findChild<QRadioButton*>(QLatin1String(order))->click();
-        ok &= waitUntil([&] { return !top->panel()->waiting(); });
+        ok &= WaitUntil([&] { return !top->panel()->waiting(); });
         ok &= saveWidget(*top, prefix + QStringLiteral("topten.png"));
         top->close();
     }
@@ -146,7 +138,7 @@ bool shots(AppContext& context, OnlineSession& online, const QString& prefix, co
     DressWindow(context, world, {QStringLiteral("Acc1"), QStringLiteral("Acc")});
     world.move(0, 0);
     world.show();
-    ok &= waitUntil([&] { return !world.waiting(); });
+    ok &= WaitUntil([&] { return !world.waiting(); });
     ok &= saveWidget(world, prefix + QStringLiteral("worldtop5.png"));
     return ok;
 }
@@ -196,9 +188,9 @@ bool tourTopScreens(const QString& folder) {
     QObject::connect(&online, &OnlineSession::directoryRead, [&answered](bool a) { answered = a; });
     for (int attempt = 0; attempt < 50 && !answered; ++attempt) {
         online.readDirectory();
-        waitUntil([&] { return !online.client().busy(); });
+        WaitUntil([&] { return !online.client().busy(); });
         // The server may still be starting.
-        waitUntil([&] { return answered; }, 100);
+        WaitUntil([&] { return answered; }, 100);
     }
     bool ok = answered && populate(online, tables);
     if (!ok)
@@ -213,7 +205,7 @@ bool tourTopScreens(const QString& folder) {
                                        online.takeSignedIn(read.value, AccountState::SignedIn);
                                    signedIn = read.ok;
                                });
-    ok &= waitUntil([&] { return signedIn; });
+    ok &= WaitUntil([&] { return signedIn; });
 
     const std::pair<ShotDesign, const char*> looks[] = {{kShotDesigns[2], "Score"},
                                                         {kShotDesigns[0], "Games"}};

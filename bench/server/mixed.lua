@@ -9,12 +9,25 @@ local reads = {
 }
 local counter = 0
 
--- With VARKO_PACE_MS set, each connection waits that long after every reply, so that 50
--- connections offer a steady rate (21 ms: about 2,000 requests a second) instead of as many as
--- the server can take.
+-- Each wrk thread draws its own random numbers.
+local threads = 0
+function setup(thread)
+   threads = threads + 1
+   thread:set("id", threads)
+end
+function init(args)
+   math.randomseed(os.time() * 100 + (id or 0))
+end
+
+-- With VARKO_PACE_MS set, each connection waits that long on average after every reply, so that
+-- 50 connections offer a steady rate (21 ms: about 2,000 requests a second) instead of as many as
+-- the server can take. The wait is drawn between none and twice the mean, as players come
+-- independently of each other: with one fixed wait, the replies that a wrk thread reads in one
+-- pass start their next waits in the same millisecond, and the connections keep arriving in
+-- bursts of dozens.
 local pace = tonumber(os.getenv("VARKO_PACE_MS") or "")
 if pace then
-   delay = function() return pace end
+   delay = function() return math.random(0, 2 * pace) end
 end
 
 local function write_request()

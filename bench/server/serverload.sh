@@ -3,15 +3,19 @@
 # connections against SQLite and against PostgreSQL, one after the other in one run, printed as
 # one table. Needs build/server/varko-server, wrk and PostgreSQL (a private cluster is started as
 # the user "postgres" in a temporary folder and removed afterwards).
-# Usage: bench/server/serverload.sh [seconds=20] [connections=50]   (curl seeds the tables)
-# Each back end is measured twice: flat out (each connection sends again as soon as it has its
-# reply, so the server is saturated and the tail is queueing on two shared cores) and at a paced
-# rate of about 2,000 requests a second (each connection waits 21 ms after a reply).
+# Usage: bench/server/serverload.sh [seconds=20] [connections=50] [rounds=1]   (curl seeds the tables)
+# Each back end is measured twice a round: flat out (each connection sends again as soon as it has
+# its reply, so the server is saturated and the tail is queueing on two shared cores) and at a
+# paced rate of about 2,000 requests a second (each connection waits 21 ms on average after a
+# reply). The paced load also runs against build/bench/floor_server when it is built: a bare
+# responder that spends the CPU time per request that varko-server spent on SQLite in the same
+# round, so its tail is the machine's own. With more rounds, the back ends take turns.
 # VARKO_SERVER=path measures another build of the server (e.g. an older one, for comparison).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-20}
 connections=${2:-50}
+rounds=${3:-1}
 server=${VARKO_SERVER:-build/server/varko-server}
 [[ -x $server ]] || { echo "build varko-server first (cmake --build build --target varko-server)"; exit 1; }
 command -v wrk >/dev/null || { echo "wrk is not installed (apt-get install wrk)"; exit 1; }
@@ -47,22 +51,26 @@ seed() { # port
 }
 
 results=()
-run() { # name db-url
+declare -A ports pids_of
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; } # user and system time, 1/100 s
+measure() { # name load url [pace-ms] -> appends a row; sets answered to the requests answered
+    local line
+    line=$(VARKO_PACE_MS=${4:-} wrk -t2 -c"$connections" -d"${seconds}s" --timeout 5s \
+        -s bench/server/mixed.lua "$3" | grep '^RESULT')
+    results+=("$1 $2 ${line#RESULT }")
+    read -r _ _ _ _ _ _ answered <<<"$line"
+}
+start() { # name db-url
     local port
     port=$(free_port)
     start_server "$2" "$port"
+    ports[$1]=$port
+    pids_of[$1]=${pids[-1]}
     command -v curl >/dev/null && seed "$port"
     wrk -t2 -c"$connections" -d5s -s bench/server/mixed.lua "http://127.0.0.1:$port" >/dev/null # warm-up
-    local line
-    line=$(wrk -t2 -c"$connections" -d"${seconds}s" --timeout 5s -s bench/server/mixed.lua \
-        "http://127.0.0.1:$port" | grep '^RESULT')
-    results+=("$1 flat-out ${line#RESULT }")
-    line=$(VARKO_PACE_MS=21 wrk -t2 -c"$connections" -d"${seconds}s" --timeout 5s \
-        -s bench/server/mixed.lua "http://127.0.0.1:$port" | grep '^RESULT')
-    results+=("$1 paced ${line#RESULT }")
 }
-
-run SQLite "sqlite:$work/varko.db"
+backends=(SQLite)
+start SQLite "sqlite:$work/varko.db"
 
 if [[ -n "$pg_bin" ]] && id postgres >/dev/null 2>&1; then
     mkdir -p "$work/pg"
@@ -76,15 +84,37 @@ if [[ -n "$pg_bin" ]] && id postgres >/dev/null 2>&1; then
         -o "-p $pg_port -c listen_addresses=127.0.0.1 -k $work/pg -c autovacuum_naptime=1s" \
         start >/dev/null
     as_pg "$pg_bin/createdb" -h 127.0.0.1 -p "$pg_port" -U postgres varko_bench
-    run PostgreSQL "postgresql://postgres@127.0.0.1:$pg_port/varko_bench"
+    start PostgreSQL "postgresql://postgres@127.0.0.1:$pg_port/varko_bench"
+    backends+=(PostgreSQL)
 else
     echo "PostgreSQL is not installed: only SQLite was measured"
 fi
 
+floor=build/bench/floor_server
+[[ -x $floor ]] || echo "build/bench/floor_server is not built: no floor row (configure with -DVARKO_BUILD_BENCH=ON)"
+for round in $(seq "$rounds"); do
+    for name in "${backends[@]}"; do
+        url="http://127.0.0.1:${ports[$name]}"
+        measure "$name" flat-out "$url"
+        before=$(cpu_ticks "${pids_of[$name]}")
+        measure "$name" paced "$url" 21
+        # varko-server's CPU time per request on SQLite, where it does all the work itself.
+        [[ $name == SQLite ]] && cost=$((($(cpu_ticks "${pids_of[$name]}") - before) * 10000 / answered))
+    done
+    if [[ -x $floor ]]; then
+        port=$(free_port)
+        "$floor" "$port" "$cost" &
+        pids+=($!)
+        for _ in $(seq 50); do answers "$port" && break; sleep 0.1; done
+        measure "floor-${cost}us" paced "http://127.0.0.1:$port" 21
+        kill "${pids[-1]}"
+    fi
+done
+
 echo
 echo "varko-server, mixed load (70 % reads, 30 % writes), $connections connections, ${seconds} s, $(nproc) cores"
-printf '%-11s %-9s %10s %9s %9s %9s %7s\n' "back end" "load" "requests/s" "p50 ms" "p90 ms" "p99 ms" "errors"
+printf '%-12s %-9s %10s %9s %9s %9s %7s\n' "back end" "load" "requests/s" "p50 ms" "p90 ms" "p99 ms" "errors"
 for r in "${results[@]}"; do
     read -r name load rps p50 p90 p99 errors total <<<"$r"
-    printf '%-11s %-9s %10s %9s %9s %9s %7s\n' "$name" "$load" "$rps" "$p50" "$p90" "$p99" "$errors"
+    printf '%-12s %-9s %10s %9s %9s %9s %7s\n' "$name" "$load" "$rps" "$p50" "$p90" "$p99" "$errors"
 done

@@ -2,6 +2,7 @@
 
 #include "accountcheck.h"
 #include "admincommand.h"
+#include "backgroundlog.h"
 #include "commandline.h"
 #include "content.h"
 #include "coreschema.h"
@@ -85,6 +86,7 @@ int main(int argc, char* argv[]) {
     }
 
     const ServeOptions& options = *line->serve;
+    const BackgroundLog log;
     if (!QDir().mkpath(options.dataDir + "/avatars"))
         return Fail("cannot create the data folder " + options.dataDir);
     auto storage = OpenStorage(options.database, &error);

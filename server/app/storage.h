@@ -25,6 +25,7 @@ struct DatabaseTarget {
     QString user;
     QString password;
     QString database;
+    CheckpointPlan checkpoints; // SQLite
 };
 std::optional<DatabaseTarget> ParseDatabaseUrl(const QString& url, QString* error);
 

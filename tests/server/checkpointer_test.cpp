@@ -5,7 +5,9 @@
 #include "storage.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -30,6 +32,8 @@ class Checkpoints : public ::testing::Test {
         m_path = m_dir.filePath("cp.db");
         DatabaseTarget target;
         target.sqlitePath = m_path;
+        // A short period and a small log, so that the log must start over many times.
+        target.checkpoints = {std::chrono::milliseconds(20), 256};
         m_storage = std::make_unique<Storage>(target, "checkpoint-test");
         QString error;
         const SchemaPart part{"t", {{"CREATE TABLE rows (id INTEGER PRIMARY KEY, pad BLOB)"}}};
@@ -55,9 +59,6 @@ class Checkpoints : public ::testing::Test {
 };
 
 TEST_F(Checkpoints, LogStartsOverUnderSteadyWritesAndShrinksWhenIdle) {
-    // The storage's own checkpoint thread stays at its production setting (a log of 64 MB); this
-    // one, with a small bound, is the one that must keep the log short.
-    SqliteCheckpointer checkpointer(m_path, {std::chrono::milliseconds(20), 256});
     qint64 largest = 0;
     int written = 0;
     QElapsedTimer clock;
@@ -85,30 +86,58 @@ TEST_F(Checkpoints, LogStartsOverUnderSteadyWritesAndShrinksWhenIdle) {
     EXPECT_EQ(count(), written);
 }
 
+// The log's header counts how often it was started over (bytes 12-15, big-endian).
+quint32 LogRestarts(const QString& path) {
+    QFile log(path + "-wal");
+    if (!log.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray header = log.read(16);
+    return header.size() < 16 ? 0 : qFromBigEndian<quint32>(header.constData() + 12);
+}
+
+TEST(CheckpointPlan, TheServingConnectionStartsTheLogOverOnlyWhenTheCheckpointThreadLetsIt) {
+    // Starting the log over costs the writer a sync of the disk. Writes that the checkpoint
+    // thread keeps up with would otherwise find the log fully copied, and start it over, at
+    // every round.
+    QTemporaryDir dir;
+    DatabaseTarget target;
+    target.sqlitePath = dir.filePath("pin.db");
+    target.checkpoints = {std::chrono::milliseconds(10), 1 << 20};
+    Storage storage(target, "checkpoint-pin");
+    QString error;
+    const SchemaPart part{"t", {{"CREATE TABLE rows (id INTEGER PRIMARY KEY)"}}};
+    ASSERT_TRUE(storage.open({part}, &error)) << error.toStdString();
+    const auto insert = [&](int id) {
+        QSqlQuery& q = storage.query("INSERT INTO rows (id) VALUES (?)");
+        q.addBindValue(id);
+        return storage.begin() && q.exec() && storage.commit();
+    };
+    ASSERT_TRUE(insert(0));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const quint32 before = LogRestarts(target.sqlitePath);
+    for (int id = 1; id <= 300; ++id) {
+        ASSERT_TRUE(insert(id));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2)); // about 30 rounds in all
+    }
+    EXPECT_LE(LogRestarts(target.sqlitePath) - before, 1u);
+}
+
 TEST_F(Checkpoints, ReleasedStatementsHoldNoSnapshot) {
     for (int id = 0; id < 20; ++id)
         ASSERT_TRUE(insert(id));
-    // Read at once after the writes, so the snapshot includes log frames not yet copied.
-    // A result read only to its first row keeps the connection's read snapshot until released.
+    // A result read only to its first row keeps the connection's read snapshot (and so the log
+    // behind it) until released: statements after it still see the rows as they were.
     QSqlQuery& partly = m_storage->query("SELECT id FROM rows ORDER BY id");
     ASSERT_TRUE(partly.exec() && partly.next());
     QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "checkpoint-other");
     other.setDatabaseName(m_path);
-    other.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
     ASSERT_TRUE(other.open());
-    const auto restartBlocked = [&] {
-        QSqlQuery q(other);
-        return q.exec("PRAGMA wal_checkpoint(RESTART)") && q.next() && q.value(0).toInt() != 0;
-    };
-    EXPECT_TRUE(restartBlocked()) << "the unread result holds a reader on the log";
+    ASSERT_TRUE(QSqlQuery(other).exec("INSERT INTO rows (id) VALUES (100)"));
+    QSqlQuery& seen = m_storage->query("SELECT COUNT(*) FROM rows");
+    ASSERT_TRUE(seen.exec() && seen.next());
+    EXPECT_EQ(seen.value(0).toInt(), 20) << "the unread result holds the old snapshot";
     m_storage->releaseStatements();
-    // The storage's own checkpoint thread may hold the checkpoint for a moment.
-    QElapsedTimer clock;
-    clock.start();
-    bool blocked = true;
-    while ((blocked = restartBlocked()) && clock.elapsed() < 2000)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_FALSE(blocked);
+    EXPECT_EQ(count(), 21);
     other.close();
     other = QSqlDatabase();
     QSqlDatabase::removeDatabase("checkpoint-other");

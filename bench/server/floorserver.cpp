@@ -1,6 +1,7 @@
 // The machine's own floor for the server load benchmark: an HTTP responder that answers every
-// request with "ok" after spending a given CPU time on it (the server's own cost per request, so
-// that it keeps a core as busy as varko-server does), on one thread with epoll and nothing else:
+// request with "ok" after a given amount of work (what the core does in the server's CPU time per
+// request when nothing slows it, so that it keeps a core as busy as varko-server does), on one
+// thread with epoll and nothing else:
 // no database, no log, no allocation. Whatever tail `wrk` sees against it comes from the
 // machine (the cores shared with wrk, the virtual machine's host), not from a server.
 // Usage: floor_server PORT [microseconds per request = 100]
@@ -10,27 +11,54 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
-void Spin(std::chrono::microseconds cost) {
-    const auto until = std::chrono::steady_clock::now() + cost;
-    while (std::chrono::steady_clock::now() < until) {
+// A fixed amount of work rather than a fixed time: when the virtual machine's core runs slower
+// for a while (its host busy), the work takes longer, as the server's own work does.
+std::uint64_t Work(std::uint64_t steps) {
+    std::uint64_t x = 88172645463325252ull;
+    for (std::uint64_t i = 0; i < steps; ++i) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
     }
+    return x;
 }
+
+// Steps per microsecond, the best of several short tries, so a slow moment does not count.
+double StepsPerMicrosecond() {
+    double best = 0;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::uint64_t steps = 2'000'000;
+        volatile std::uint64_t sink = Work(steps);
+        (void)sink;
+        const double us =
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count();
+        best = std::max(best, steps / us);
+    }
+    return best;
+}
+
+std::uint64_t g_stepsPerRequest = 0;
+volatile std::uint64_t g_sink = 0;
 
 // Requests of the benchmark are small and come one at a time per connection: a read that ends
 // with the blank line after the headers, or with a body after them, is one whole request.
-bool Answer(int fd, std::chrono::microseconds cost) {
+bool Answer(int fd) {
     char buffer[16384];
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n <= 0)
         return false;
-    Spin(cost);
+    g_sink = Work(g_stepsPerRequest);
     static const char reply[] =
         "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 2\r\n\r\nok";
     return ::write(fd, reply, sizeof reply - 1) == ssize_t(sizeof reply - 1);
@@ -44,7 +72,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int port = std::atoi(argv[1]);
-    const std::chrono::microseconds cost(argc > 2 ? std::atoi(argv[2]) : 100);
+    const int costUs = argc > 2 ? std::atoi(argv[2]) : 100;
+    g_stepsPerRequest = std::uint64_t(costUs * StepsPerMicrosecond());
     const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
     const int one = 1;
     ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
@@ -75,7 +104,7 @@ int main(int argc, char** argv) {
                 added.events = EPOLLIN;
                 added.data.fd = connection;
                 ::epoll_ctl(poller, EPOLL_CTL_ADD, connection, &added);
-            } else if (!Answer(fd, cost)) {
+            } else if (!Answer(fd)) {
                 ::close(fd);
             }
         }

@@ -8,8 +8,9 @@
 # its reply, so the server is saturated and the tail is queueing on two shared cores) and at a
 # paced rate of about 2,000 requests a second (each connection waits 21 ms on average after a
 # reply). The paced load also runs against build/bench/floor_server when it is built: a bare
-# responder that spends the CPU time per request that varko-server spent on SQLite in the same
-# round, so its tail is the machine's own. With more rounds, the back ends take turns.
+# responder that does, for every request, the work the core does in the CPU time varko-server
+# spent per request on SQLite in the same round, so its tail is the machine's own. With more
+# rounds, the back ends take turns.
 # VARKO_SERVER=path measures another build of the server (e.g. an older one, for comparison).
 set -euo pipefail
 cd "$(dirname "$0")/../.."

@@ -2,10 +2,11 @@
 // Keeps SQLite's checkpoints (copying the write-ahead log into the database file, with a sync of
 // the disk) off the serving thread, which checkpoints only as a backstop: a thread of its own, on
 // its own connection, copies the log often so that each copy is small. A passive copy never blocks
-// readers or writers, but under writes without a pause it never finds the whole log copied, and
-// only then does the next write start the log over; so once the log passes `restartFrames` the
-// thread copies the rest while holding back writers for that moment, and the log starts over
-// instead of growing. When no writes came for a round it shrinks the file to nothing.
+// readers or writers. The log starts over when a writer finds it fully copied, and the writer
+// then syncs the new log's header, so between rounds the thread holds a read snapshot of its own
+// that keeps writers from starting the log over; once the log passes `restartFrames` it lets go,
+// copies the rest while holding back writers for that moment, and the log starts over instead of
+// growing. When no writes came for a round it shrinks the file to nothing.
 
 #include <QString>
 

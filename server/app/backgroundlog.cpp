@@ -92,9 +92,8 @@ void BackgroundLog::run(std::stop_token stop) {
         qint64 count = 0;
         {
             std::unique_lock lock(m_mutex);
-            m_wake.wait_for(lock, stop, kWritePeriod, [this] {
-                return m_flushing || m_pending.size() >= kWriteAtBytes;
-            });
+            m_wake.wait_for(lock, stop, kWritePeriod,
+                            [this] { return m_flushing || m_pending.size() >= kWriteAtBytes; });
             m_flushing = false;
             if (m_dropped > 0) {
                 m_pending += "varko-server: " + QByteArray::number(m_dropped) +

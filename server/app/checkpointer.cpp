@@ -15,8 +15,8 @@ namespace {
 
 struct LogState {
     bool ok = false;
-    int frames = 0;    // frames in the log
-    int copied = 0;    // of those, copied into the database file
+    int frames = 0; // frames in the log
+    int copied = 0; // of those, copied into the database file
 };
 
 LogState Checkpoint(QSqlDatabase& db, const char* mode) {
@@ -54,7 +54,10 @@ class SnapshotPin {
 
     void take() {
         release();
-        m_held = m_query.exec("BEGIN") && m_query.exec("SELECT count(*) FROM sqlite_master");
+        // The transaction reads from the log from its first read on.
+        m_held = m_query.exec("BEGIN");
+        if (m_held)
+            m_query.exec("SELECT count(*) FROM sqlite_master");
         m_query.finish();
     }
     void release() {

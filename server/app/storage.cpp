@@ -69,7 +69,8 @@ bool Storage::open(const QList<SchemaPart>& parts, QString* error) {
     if (!prepareSession(error) || !migrate(parts, error))
         return false;
     if (!m_target.postgres)
-        m_checkpointer = std::make_unique<SqliteCheckpointer>(m_target.sqlitePath, m_target.checkpoints);
+        m_checkpointer =
+            std::make_unique<SqliteCheckpointer>(m_target.sqlitePath, m_target.checkpoints);
     return true;
 }
 

@@ -417,10 +417,13 @@ TEST(MainWindowCycle, TheTwentiethGameShowsTheEndOfCycleWindow) {
     ASSERT_EQ(window.screen(), TForm1::Screen::Menu);
 
     QString shown;
-    QTimer::singleShot(0, [&shown] {
+    std::string soundOfTheWindow; // the last sound while the end-of-cycle window shows
+    QTimer::singleShot(0, [&shown, &soundOfTheWindow, &played] {
         auto* end = qobject_cast<TFormEndGame*>(QApplication::activeModalWidget());
         ASSERT_NE(end, nullptr);
         shown = end->lines().join(u'|');
+        if (!played.empty())
+            soundOfTheWindow = played.back();
         end->accept();
         // The club's send window follows the end-of-cycle window; it is not this test's.
         QTimer::singleShot(0, [] {
@@ -430,9 +433,9 @@ TEST(MainWindowCycle, TheTwentiethGameShowsTheEndOfCycleWindow) {
     });
     QApplication::processEvents();
     EXPECT_TRUE(shown.contains(QStringLiteral("Result: "))) << shown.toStdString();
-    ASSERT_FALSE(played.empty());
-    const std::string last = played.back();
-    EXPECT_TRUE(last == "WFiBest" || last == "WFiGood" || last == "WFiBads") << last;
+    EXPECT_TRUE(soundOfTheWindow == "WFiBest" || soundOfTheWindow == "WFiGood" ||
+                soundOfTheWindow == "WFiBads")
+        << soundOfTheWindow;
     const int results = int(std::count(played.begin(), played.end(), "WKoGood") +
                             std::count(played.begin(), played.end(), "WKoBads"));
     EXPECT_LE(results, 1);

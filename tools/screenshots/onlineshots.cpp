@@ -3,38 +3,37 @@
 // window, in two window designs, and in Russian and Japanese.
 
 #include "shots.h"
+#include "shotserver.h"
 
+#include "advbanners.h"
 #include "chatnewschecks.h"
+#include "chatnewsindicators.h"
 #include "countrytables.h"
 #include "cp1251.h"
 #include "dresswindow.h"
-#include "onlinesession.h"
 #include "menuscreen.h"
-#include "chatnewsindicators.h"
+#include "onlinesession.h"
 #include "onlinewiring.h"
 #include "serviceendpoints.h"
 #include "tfacc1.h"
 #include "tfacc2.h"
-#include "advbanners.h"
 #include "tformchat.h"
+#include "tformlink.h"
 #include "tformserverinfo.h"
 #include "tformserverread.h"
 #include "tformserverwrite.h"
-#include "tformlink.h"
 #include "tfstat.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QProcess>
+#include <QScreen>
 #include <QTabWidget>
-#include <QTcpServer>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -48,11 +47,6 @@ void settleDialog(int ms = 200) {
     clock.start();
     while (clock.elapsed() < ms)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
-QString ServerBinary() {
-    return QDir(QCoreApplication::applicationDirPath())
-        .filePath(QStringLiteral("../server/varko-server"));
 }
 
 } // namespace
@@ -96,7 +90,7 @@ struct Member {
 };
 
 // Fills the sample club through the services, as programs would.
-bool populate(OnlineSession& online, const QString& databaseUrl) {
+bool populate(OnlineSession& online, const ShotServer& server) {
     const Member members[] = {
         {"Boris", "Moscow", "1-001", 'M', 812.375, QColor(70, 110, 170)},
         {"Ann", "Oslo", "1-035", 'W', 640.5, QColor(170, 80, 120)},
@@ -166,9 +160,7 @@ bool populate(OnlineSession& online, const QString& databaseUrl) {
     calls.postStatistics(PostLikeRequest(kThisGameId, "Clara"), nullptr, done);
     if (!WaitUntil([&] { return pending == 0; }))
         return false;
-    QProcess admin;
-    admin.start(ServerBinary(), {"admin", "--db", databaseUrl, "credit", "Ann", "120"});
-    ok &= admin.waitForFinished(20000) && admin.exitCode() == 0;
+    ok &= server.admin({"credit", "Ann", "120"});
     bool signedIn = false;
     calls.readAccount("Ann", "secret1", nullptr, [&](const ServiceRead<TQelUser>& read) {
         if (read.ok)
@@ -225,7 +217,8 @@ bool worldScreens(AppContext& context, OnlineSession& online, const QString& pre
     context.options.countryCode = QStringLiteral("1-010");
     context.options.sex = QStringLiteral("W");
     TFormServerRead read(online, context.options, context.words, context.pictures, 3, false);
-    read.setLocalTable(6, {{QStringLiteral("Anna"), 3120}, {QStringLiteral("Mr.X"), 2480},
+    read.setLocalTable(6, {{QStringLiteral("Anna"), 3120},
+                           {QStringLiteral("Mr.X"), 2480},
                            {QStringLiteral("Bartholomew"), 1990}});
     DressWindow(context, read, {QStringLiteral("TopTen"), QStringLiteral("WT")});
     read.move(0, 0);
@@ -295,35 +288,13 @@ bool otherScreens(AppContext& context, OnlineSession& online, const QString& pre
 } // namespace
 
 bool onlineScreens(const QString& folder) {
-    QTemporaryDir data;
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    const QString databaseUrl =
-        QStringLiteral("sqlite:") + data.filePath(QStringLiteral("varko.db"));
-    QProcess server;
-    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(ServerBinary(), {"--listen", QStringLiteral("127.0.0.1:%1").arg(port), "--db",
-                                  databaseUrl, "--data", data.filePath(QStringLiteral("data"))});
-    if (!server.waitForStarted(10000)) {
-        std::printf("could not start %s\n", qPrintable(ServerBinary()));
+    const ShotServer server;
+    if (!server.started())
         return false;
-    }
-    const QString programFolder = data.filePath(QStringLiteral("games/Varko"));
-    QDir().mkpath(programFolder);
-    SaveServerAddressFile(programFolder,
-                          QUrl(QStringLiteral("http://127.0.0.1:%1/directory").arg(port)));
+    const QString programFolder = server.folder(QStringLiteral("games/Varko"));
+    SaveServerAddressFile(programFolder, server.directoryUrl());
     OnlineSession online(programFolder);
-    bool answered = false;
-    QObject::connect(&online, &OnlineSession::directoryRead, [&answered](bool a) { answered = a; });
-    for (int attempt = 0; attempt < 50 && !answered; ++attempt) {
-        online.readDirectory();
-        WaitUntil([&] { return !online.client().busy(); });
-        if (!answered)
-            settleDialog(100);
-    }
-    bool ok = answered && populate(online, databaseUrl);
+    bool ok = ReadDirectoryWhenItAnswers(online) && populate(online, server);
     const char* const chat[][4] = {{"Ann", "Oslo", "1-035", "Hello everybody!"},
                                    {"Boris", "Kazan", "1-001", "Good game yesterday, thanks"},
                                    {"Clara", "Lyon", "1-015", "Who plays to 1001 tonight?"},
@@ -336,7 +307,7 @@ bool onlineScreens(const QString& folder) {
                                   ToCp1251(EncodeChatText(QString::fromUtf8(line[3]))), "M"),
             nullptr, [&posted](qint64) { ++posted; });
     const std::tuple<qint64, const char*, const char*, const char*, qint64> records[] = {
-        {803, "Petra", "Brno", "1-010", 2740}, {803, "Karel", "Praha", "1-010", 3105},
+        {803, "Petra", "Brno", "1-010", 2740},  {803, "Karel", "Praha", "1-010", 3105},
         {803, "Giulia", "Roma", "1-024", 2990}, {803, "Petra", "Brno", "1-010", 2210},
         {803, "Sven", "Malmo", "1-044", 1870},  {903, "Droid", "Nice", "1-015", 2555}};
     for (const auto& [gid, nick, city, country, score] : records)
@@ -383,8 +354,6 @@ bool onlineScreens(const QString& folder) {
         ok &= otherScreens(context, online, prefix);
         ok &= chatScreen(context, online, programFolder, prefix);
     }
-    server.terminate();
-    server.waitForFinished(10000);
     return ok;
 }
 
@@ -405,7 +374,8 @@ bool signsScreens(const QString& folder, const QString& dataFolder, quint16 port
             QFile chat(QDir(context.programFolder).filePath(QStringLiteral("../QelChatQel.ini")));
             if (chat.open(QIODevice::WriteOnly))
                 chat.write("0\r\n0\r\n0\r\n");
-            QFile::remove(QDir(context.programFolder).filePath(QStringLiteral("../QelNewsQel.ini")));
+            QFile::remove(
+                QDir(context.programFolder).filePath(QStringLiteral("../QelNewsQel.ini")));
         });
         OnlineSession& online = shot.window->online().session();
         int posted = 0;
@@ -432,33 +402,16 @@ bool signsScreens(const QString& folder, const QString& dataFolder, quint16 port
 
 bool onlineMenuScreen(const QString& folder) {
     // The main window started against a club server whose directory carries a message.
-    QTemporaryDir data;
-    QTcpServer probe, tablesProbe;
-    probe.listen(QHostAddress::LocalHost);
-    tablesProbe.listen(QHostAddress::LocalHost);
-    const quint16 port = probe.serverPort();
-    const quint16 tables = tablesProbe.serverPort();
-    probe.close();
-    tablesProbe.close();
-    const QString databaseUrl =
-        QStringLiteral("sqlite:") + data.filePath(QStringLiteral("varko.db"));
-    QProcess server;
-    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(ServerBinary(), {"--listen", QStringLiteral("127.0.0.1:%1").arg(port), "--db",
-                                  databaseUrl, "--data", data.filePath(QStringLiteral("data")),
-                                  "--tournament-ports", QString::number(tables)});
-    if (!server.waitForStarted(10000))
+    const ShotServer server;
+    if (!server.started())
         return false;
+    const quint16 port = server.port();
     // The message is set once the server has made its database.
     settleDialog(1000);
-    QProcess admin;
-    admin.start(ServerBinary(), {"admin", "--db", databaseUrl, "news", "Welcome to the club!",
-                                 "The spring tournament starts on Saturday.",
-                                 QStringLiteral("http://127.0.0.1:%1/news").arg(port)});
-    admin.waitForFinished(10000);
-    SampleWindow shot(4, [port](AppContext& context) {
-        SaveServerAddressFile(context.programFolder,
-                              QUrl(QStringLiteral("http://127.0.0.1:%1/directory").arg(port)));
+    server.admin({"news", "Welcome to the club!", "The spring tournament starts on Saturday.",
+                  QStringLiteral("http://127.0.0.1:%1/news").arg(port)});
+    SampleWindow shot(4, [&server](AppContext& context) {
+        SaveServerAddressFile(context.programFolder, server.directoryUrl());
     });
     settle(*shot.window);
     leaveIntro(*shot.window);
@@ -470,9 +423,7 @@ bool onlineMenuScreen(const QString& folder) {
     settleDialog(500);
     ok &= saveImage(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
                     QStringLiteral("%1/menu-online.png").arg(folder));
-    ok &= signsScreens(folder, data.filePath(QStringLiteral("data")), port);
-    server.terminate();
-    server.waitForFinished(10000);
+    ok &= signsScreens(folder, server.dataFolder(), port);
     return ok;
 }
 

@@ -3,6 +3,7 @@
 // sees it, with the move clocks.
 
 #include "shots.h"
+#include "shotserver.h"
 
 #include "gamecontroller.h"
 #include "onlinesession.h"
@@ -14,21 +15,13 @@
 #include "userfile.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
-#include <QTcpServer>
 
 #include <cstdio>
 
 namespace varko {
 
 namespace {
-
-QString ServerBinary() {
-    return QDir(QCoreApplication::applicationDirPath())
-        .filePath(QStringLiteral("../server/varko-server"));
-}
 
 TQelUser Member(const QByteArray& nick, const QByteArray& city, char sex) {
     TQelUser user;
@@ -77,25 +70,11 @@ TFTour* openLobby(TForm1& window) {
 } // namespace
 
 bool tournamentScreens(const QString& folder) {
-    QTemporaryDir data;
-    QTcpServer probe, tablesProbe;
-    probe.listen(QHostAddress::LocalHost);
-    tablesProbe.listen(QHostAddress::LocalHost);
-    const quint16 port = probe.serverPort();
-    const quint16 tables = tablesProbe.serverPort();
-    probe.close();
-    tablesProbe.close();
-    QProcess server;
-    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(ServerBinary(), {"--listen", QStringLiteral("127.0.0.1:%1").arg(port), "--db",
-                                  QStringLiteral("sqlite:") + data.filePath("varko.db"), "--data",
-                                  data.filePath(QStringLiteral("data")), "--tournament-ports",
-                                  QString::number(tables)});
-    if (!server.waitForStarted(10000))
+    const ShotServer server;
+    if (!server.started())
         return false;
-    const auto useServer = [port](AppContext& context) {
-        SaveServerAddressFile(context.programFolder,
-                              QUrl(QStringLiteral("http://127.0.0.1:%1/directory").arg(port)));
+    const auto useServer = [&server](AppContext& context) {
+        SaveServerAddressFile(context.programFolder, server.directoryUrl());
     };
     SampleWindow ann(1, useServer), bob(1, useServer);
     bob.window->move(800, 0);
@@ -114,10 +93,9 @@ bool tournamentScreens(const QString& folder) {
     ok &= signIn(annOnline, Member("Ann", "Oslo", 'W'));
     {
         // Others of the club who sit at other tables.
-        QDir().mkpath(data.filePath(QStringLiteral("others")));
-        SaveServerAddressFile(data.filePath(QStringLiteral("others")),
-                              QUrl(QStringLiteral("http://127.0.0.1:%1/directory").arg(port)));
-        OnlineSession others(data.filePath(QStringLiteral("others")));
+        const QString othersFolder = server.folder(QStringLiteral("others"));
+        SaveServerAddressFile(othersFolder, server.directoryUrl());
+        OnlineSession others(othersFolder);
         bool started = false;
         QObject::connect(&others, &OnlineSession::startUpDone, [&started] { started = true; });
         others.startUp(true);
@@ -155,8 +133,6 @@ bool tournamentScreens(const QString& folder) {
     settle(*ann.window, 2500);
     ok &= save(*ann.window, folder + QStringLiteral("/tournament-game-seat1.png"));
     ok &= save(*bob.window, folder + QStringLiteral("/tournament-game-seat2.png"));
-    server.terminate();
-    server.waitForFinished(10000);
     return ok;
 }
 

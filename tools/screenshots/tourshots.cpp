@@ -3,6 +3,7 @@
 // lobby, the tournament top ten and the world top ten's tournament table.
 
 #include "shots.h"
+#include "shotserver.h"
 
 #include "dresswindow.h"
 #include "onlinesession.h"
@@ -16,12 +17,9 @@
 #include "tqelcardsbutton.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRadioButton>
-#include <QRandomGenerator>
-#include <QTcpServer>
 
 #include <cstdio>
 
@@ -146,53 +144,17 @@ bool shots(AppContext& context, OnlineSession& online, const QString& prefix, co
 } // namespace
 
 bool tourTopScreens(const QString& folder) {
-    QTemporaryDir data;
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    // The ten tables need ten ports in a row: a free run below the ephemeral range.
-    quint16 tables = 0;
-    for (int attempt = 0; attempt < 20 && tables == 0; ++attempt) {
-        const quint16 base = quint16(20000 + QRandomGenerator::global()->bounded(1200) * 10);
-        bool free = true;
-        for (int table = 0; table < 10 && free; ++table) {
-            QTcpServer trial;
-            free = trial.listen(QHostAddress::LocalHost, quint16(base + table));
-        }
-        if (free)
-            tables = base;
-    }
-    const QString server = QDir(QCoreApplication::applicationDirPath())
-                               .filePath(QStringLiteral("../server/varko-server"));
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // Thirteen members sign up and sit down from one address within the minute.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("VARKO_SIGNIN_LIMIT"), QStringLiteral("1000"));
-    process.setProcessEnvironment(environment);
-    process.start(server, {"--listen", QStringLiteral("127.0.0.1:%1").arg(port), "--db",
-                           QStringLiteral("sqlite:") + data.filePath(QStringLiteral("varko.db")),
-                           "--data", data.filePath(QStringLiteral("data")), "--tournament-ports",
-                           QString::number(tables)});
-    if (!process.waitForStarted(10000)) {
-        std::printf("could not start %s\n", qPrintable(server));
+    const ShotServer server(environment);
+    if (!server.started())
         return false;
-    }
-    const QString programFolder = data.filePath(QStringLiteral("games/Varko"));
-    QDir().mkpath(programFolder);
-    SaveServerAddressFile(programFolder,
-                          QUrl(QStringLiteral("http://127.0.0.1:%1/directory").arg(port)));
+    const QString programFolder = server.folder(QStringLiteral("games/Varko"));
+    SaveServerAddressFile(programFolder, server.directoryUrl());
     OnlineSession online(programFolder);
-    bool answered = false;
-    QObject::connect(&online, &OnlineSession::directoryRead, [&answered](bool a) { answered = a; });
-    for (int attempt = 0; attempt < 50 && !answered; ++attempt) {
-        online.readDirectory();
-        WaitUntil([&] { return !online.client().busy(); });
-        // The server may still be starting.
-        WaitUntil([&] { return answered; }, 100);
-    }
-    bool ok = answered && populate(online, tables);
+    const quint16 tables = server.tablesBase();
+    bool ok = ReadDirectoryWhenItAnswers(online) && populate(online, tables);
     if (!ok)
         std::printf("the tournament's sample club could not be filled\n");
     // Ann and Boris sit at table 2, Clara waits at table 5; Diego looks on.
@@ -218,8 +180,6 @@ bool tourTopScreens(const QString& folder) {
         context.options.windowDesign = design.gray;
         ok &= shots(context, online, QStringLiteral("%1/tour-%2-").arg(folder, design.name), order);
     }
-    process.terminate();
-    process.waitForFinished(10000);
     return ok;
 }
 

@@ -36,9 +36,11 @@ answers() { (exec 3<>/dev/tcp/127.0.0.1/"$1") 2>/dev/null; }
 free_port() { for p in $(shuf -i 20000-32000 -n 20); do answers "$p" || { echo "$p"; return; }; done; }
 
 start_server() { # db-url port -> starts and waits
-    # Its ten tournament tables sit on the ten ports after the HTTP one.
+    # Its ten tournament tables sit on the ten ports after the HTTP one. Every connection of wrk
+    # comes from one address.
     "$server" --listen "127.0.0.1:$2" --db "$1" --data "$work/data-$2" \
-        --tournament-ports $(($2 + 1)) >"$work/log-$2" 2>&1 &
+        --tournament-ports $(($2 + 1)) --max-connections-per-address $((connections + 10)) \
+        >"$work/log-$2" 2>&1 &
     pids+=($!)
     for _ in $(seq 100); do answers "$2" && return 0; sleep 0.1; done
     echo "varko-server did not start:"; cat "$work/log-$2"; exit 1

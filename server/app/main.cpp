@@ -6,8 +6,10 @@
 #include "commandline.h"
 #include "content.h"
 #include "coreschema.h"
+#include "filelimit.h"
 #include "httpfrontend.h"
 #include "passwords.h"
+#include "photofitter.h"
 #include "serverlog.h"
 #include "sqltournamentstore.h"
 #include "stopsignals.h"
@@ -134,10 +136,23 @@ int main(int argc, char* argv[]) {
                                                options.publicUrl, signIns);
         if (!workers->start(PostgresWorkers(), &error))
             return Fail(error);
-        front.setOffload([&workers](const HttpRequest& request, WorkerPool::Done done) {
-            return workers->take(request, std::move(done));
-        });
     }
+    // A photo upload is decoded on the fitter's threads first, then answered like any request.
+    PhotoFitter photos;
+    front.setOffload(
+        [&workers, &server, &photos](const HttpRequest& request, WorkerPool::Done done) {
+            const bool photo = photos.take(request, [&workers, &server, done](HttpRequest fitted) {
+                if (workers && workers->take(fitted, done))
+                    return;
+                QMetaObject::invokeMethod(
+                    &server, [&server, fitted, done] { done(server.handle(fitted)); },
+                    Qt::QueuedConnection);
+            });
+            return photo || (workers && workers->take(request, std::move(done)));
+        });
+    front.setConnectionLimits(
+        {FitConnectionsToFileLimit(options.maxConnections), options.maxConnectionsPerAddress});
+    front.setRequestDeadline(options.requestTimeoutSeconds * 1000);
     if (!options.tlsCertificate.isEmpty() &&
         !front.useTls(options.tlsCertificate, options.tlsKey, &error))
         return Fail(error);

@@ -117,8 +117,8 @@ HttpReply VarkoServer::post(const HttpRequest& request) {
     if (multipart) {
         if (request.path != "/acc")
             return TextReply("no", 415);
-        return TextReply(
-            m_qels.uploadPhoto(ParseMultipart(request.contentType, request.body), request.peer));
+        return TextReply(m_qels.uploadPhoto(ParseMultipart(request.contentType, request.body),
+                                            request.peer, request.fittedPhoto));
     }
     // Both body styles read alike; the endpoint and the label fields say what is asked.
     const FormFields fields = ParseFormBody(request.body);

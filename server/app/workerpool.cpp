@@ -28,8 +28,7 @@ bool WorkerPool::start(int threads, QString* error) {
 
 bool WorkerPool::take(const HttpRequest& request, Done done) {
     if (request.method != "POST" ||
-        (request.path != "/acc" && request.path != "/stat" && request.path != "/wt") ||
-        request.contentType.toLower().startsWith("multipart/form-data"))
+        (request.path != "/acc" && request.path != "/stat" && request.path != "/wt"))
         return false;
     {
         const std::lock_guard lock(m_mutex);

@@ -30,7 +30,7 @@ class WorkerPool {
     // Starts `threads` workers and waits until each has its connection.
     bool start(int threads, QString* error);
     // Takes a request it can answer and returns true; `done` is then called once, on a worker
-    // thread. Other requests (files, streams, the tournament lobby, photos) stay with the caller.
+    // thread. Other requests (files, streams, the tournament lobby) stay with the caller.
     bool take(const HttpRequest& request, Done done);
 
   private:

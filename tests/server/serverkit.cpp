@@ -229,7 +229,8 @@ bool ExecSql(const TestDatabase& db, const QStringList& statements) {
     return ok;
 }
 
-ServerProcess::ServerProcess(const QString& databaseUrl, const QString& dataDir, int signInLimit) {
+ServerProcess::ServerProcess(const QString& databaseUrl, const QString& dataDir, int signInLimit,
+                             const QStringList& options) {
     for (int attempt = 0; attempt < 3 && m_port == 0; ++attempt) {
         const quint16 port = FreePort();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -240,8 +241,10 @@ ServerProcess::ServerProcess(const QString& databaseUrl, const QString& dataDir,
         // range, tried again with another when taken.
         const quint16 tables = quint16(20000 + QRandomGenerator::global()->bounded(1200) * 10);
         m_process.start(VARKO_SERVER_BINARY,
-                        {"--listen", QString("127.0.0.1:%1").arg(port), "--db", databaseUrl,
-                         "--data", dataDir, "--tournament-ports", QString::number(tables)});
+                        QStringList{"--listen", QString("127.0.0.1:%1").arg(port), "--db",
+                                    databaseUrl, "--data", dataDir, "--tournament-ports",
+                                    QString::number(tables)} +
+                            options);
         if (!m_process.waitForStarted(5000))
             continue;
         QElapsedTimer timer;

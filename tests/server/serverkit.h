@@ -45,8 +45,10 @@ void StopPrivatePostgres();
 
 class ServerProcess {
   public:
-    // Starts varko-server and waits until it answers. `signInLimit` is its sign-ins per minute.
-    ServerProcess(const QString& databaseUrl, const QString& dataDir, int signInLimit = 1000);
+    // Starts varko-server and waits until it answers. `signInLimit` is its sign-ins per minute;
+    // `options` are further command-line options.
+    ServerProcess(const QString& databaseUrl, const QString& dataDir, int signInLimit = 1000,
+                  const QStringList& options = {});
     ~ServerProcess();
     bool running() const { return m_port != 0; }
     quint16 port() const { return m_port; }

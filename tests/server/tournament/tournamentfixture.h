@@ -20,6 +20,7 @@ inline TournamentTimings FastTimings() {
     t.moveClock = std::chrono::milliseconds(600);
     t.grace = std::chrono::milliseconds(300);
     t.incompleteFrame = std::chrono::milliseconds(100);
+    t.connectWait = std::chrono::milliseconds(1000);
     t.bindWait = std::chrono::milliseconds(1500);
     t.afterGame = std::chrono::milliseconds(300);
     return t;

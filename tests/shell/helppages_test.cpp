@@ -49,10 +49,9 @@ TEST(HelpPages, EveryLanguageHasEverySectionAndItsOwnText) {
     const char* const htmlLanguage[] = {"en",      "ru", "de", "fr", "es",
                                         "zh-Hant", "it", "cs", "ja", "ko"};
     const QString english = pageText(0);
-    const QStringList englishIds = matches(english, R"(\sid="([^"]+)") ");
-                                   for (const QString& anchor : HelpAnchors())
-                                       EXPECT_EQ(englishIds.count(anchor), 1)
-                                   << anchor.toStdString();
+    const QStringList englishIds = matches(english, R"re(\sid="([^"]+)")re");
+    for (const QString& anchor : HelpAnchors())
+        EXPECT_EQ(englishIds.count(anchor), 1) << anchor.toStdString();
     QSet<QString> paragraphs;
     for (int language = 0; language < 10; ++language) {
         SCOPED_TRACE(language);
@@ -61,13 +60,13 @@ TEST(HelpPages, EveryLanguageHasEverySectionAndItsOwnText) {
         EXPECT_TRUE(page.contains(
             QStringLiteral("<html lang=\"%1\">").arg(QLatin1String(htmlLanguage[language]))));
         // The same sections under the same anchors, in the same order.
-        const QStringList ids = matches(page, R"(\sid="([^"]+)") ");
-            EXPECT_EQ(ids, englishIds);
+        const QStringList ids = matches(page, R"re(\sid="([^"]+)")re");
+        EXPECT_EQ(ids, englishIds);
         // Every link inside the page leads somewhere.
-        for (const QString& target : matches(page, R"(href="#([^"]+)")"))
+        for (const QString& target : matches(page, R"re(href="#([^"]+)")re"))
             EXPECT_TRUE(ids.contains(target)) << target.toStdString();
         // Written in the language: no page repeats another's opening paragraph of the rules.
-        const QStringList rules = matches(page, R"(id="rules"[^\n]*\n<p>([^<]+))");
+        const QStringList rules = matches(page, R"re(id="rules"[^\n]*\n<p>([^<]+))re");
         ASSERT_EQ(rules.size(), 1);
         EXPECT_FALSE(paragraphs.contains(rules[0])) << rules[0].toStdString();
         paragraphs << rules[0];

@@ -232,6 +232,7 @@ TEST_F(Openers, TheStatisticsFollowTheHistoryAndTheTable) {
     const Shown atTable = fromPopup();
     EXPECT_EQ(atTable.player, QStringLiteral("Tester"));
     EXPECT_EQ(atTable.games, QStringLiteral("0"));
+    window->controller().queue().setPacing(false);
     test::PlayToTheMenu(*window, context.session);
     ASSERT_EQ(window->screen(), TForm1::Screen::Menu);
     const Shown afterGame = fromPopup();

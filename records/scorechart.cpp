@@ -16,6 +16,10 @@ constexpr int kLeft = 56, kRight = 52, kTop = 26, kBottom = 22;
 
 } // namespace
 
+bool ScoreChart::HasClubRating(OpponentKind kind) {
+    return kind != OpponentKind::Tournament;
+}
+
 QColor ScoreChart::KindColour(OpponentKind kind, const QColor& ink, bool dark) {
     switch (kind) {
     case OpponentKind::Lan:
@@ -124,12 +128,16 @@ void ScoreChart::paintEvent(QPaintEvent*) {
                m_rating);
 
     long long scoreLow = 0, scoreHigh = 0;
-    double ratingLow = m_points.front().rating, ratingHigh = ratingLow;
+    double ratingLow = 0, ratingHigh = 0;
+    bool anyRating = false;
     for (const ScorePoint& pt : m_points) {
         scoreLow = std::min(scoreLow, pt.score);
         scoreHigh = std::max(scoreHigh, pt.score);
-        ratingLow = std::min(ratingLow, pt.rating);
-        ratingHigh = std::max(ratingHigh, pt.rating);
+        if (!HasClubRating(pt.kind))
+            continue;
+        ratingLow = anyRating ? std::min(ratingLow, pt.rating) : pt.rating;
+        ratingHigh = anyRating ? std::max(ratingHigh, pt.rating) : pt.rating;
+        anyRating = true;
     }
     const Scale score = scaleOf(double(scoreLow), double(scoreHigh));
     const Scale rating = scaleOf(ratingLow, ratingHigh);
@@ -150,7 +158,7 @@ void ScoreChart::paintEvent(QPaintEvent*) {
         p.drawText(QRectF(0, y - 10, kLeft - 6, 20), Qt::AlignRight | Qt::AlignVCenter,
                    QString::number(qint64(t)));
     }
-    for (double t : rating.ticks)
+    for (double t : anyRating ? rating.ticks : std::vector<double>{})
         p.drawText(QRectF(area.right() + 6, rating.y(t, area) - 10, kRight - 6, 20),
                    Qt::AlignLeft | Qt::AlignVCenter, FormatHundredths(t, 0));
     p.drawText(QRect(area.left(), area.bottom() + 2, 60, kBottom), Qt::AlignLeft | Qt::AlignTop,
@@ -164,6 +172,8 @@ void ScoreChart::paintEvent(QPaintEvent*) {
     const int dot = games > 200 ? 1 : games > 60 ? 2 : 3;
     std::array<std::optional<QPointF>, kOpponentKinds> last;
     for (const ScorePoint& pt : m_points) {
+        if (!HasClubRating(pt.kind))
+            continue;
         const QColor colour = KindColour(pt.kind, ink, dark);
         const QPointF here(x(pt.game), rating.y(pt.rating, area));
         auto& before = last[std::size_t(pt.kind)];
@@ -183,7 +193,7 @@ void ScoreChart::paintEvent(QPaintEvent*) {
     QPainterPath path;
     for (const ScorePoint& pt : m_points) {
         const QPointF here(x(pt.game), score.y(double(pt.score), area));
-        if (path.isEmpty())
+        if (pt.game == m_points.front().game)
             path.moveTo(here);
         else
             path.lineTo(here);

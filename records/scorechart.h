@@ -23,6 +23,9 @@ class ScoreChart : public QWidget {
 
     // The colour of a kind's games: the history window's, lighter on a dark ground.
     static QColor KindColour(OpponentKind kind, const QColor& ink, bool darkGround);
+    // Whether a kind's rating is drawn: the tournament's rating is of another kind and size (it
+    // starts at 1500), so it would flatten all the others against the scale.
+    static bool HasClubRating(OpponentKind kind);
     // Round steps (1, 2 or 5 times a power of ten) from below low to above high, about `count`.
     static std::vector<double> Ticks(double low, double high, int count);
 

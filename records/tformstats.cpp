@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -83,7 +84,10 @@ TFormStats::TFormStats(const QString& programFolder, const QString& player, cons
     m_kinds->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_kinds->setSelectionMode(QAbstractItemView::NoSelection);
     m_kinds->setFocusPolicy(Qt::NoFocus);
-    m_kinds->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Every column as wide as its title in any language; the figures beside take the rest.
+    m_kinds->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_kinds->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    m_kinds->horizontalHeader()->setMinimumSectionSize(56);
     m_kinds->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_kinds->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_kinds->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -109,8 +113,8 @@ TFormStats::TFormStats(const QString& programFolder, const QString& player, cons
     top->addWidget(playerLabel);
     top->addWidget(m_players, 1);
     auto* middle = new QHBoxLayout;
-    middle->addWidget(m_kinds, 3);
-    middle->addLayout(m_figures, 2);
+    middle->addWidget(m_kinds);
+    middle->addLayout(m_figures, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(m_clubLine);
@@ -121,6 +125,12 @@ TFormStats::TFormStats(const QString& programFolder, const QString& player, cons
 
     connect(m_players, &QComboBox::currentTextChanged, this, &TFormStats::showPlayer);
     showPlayer(m_players->currentText());
+}
+
+void TFormStats::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        showPlayer(m_players->currentText());
 }
 
 QLabel* TFormStats::addFigure(const char* name, const char* word) {

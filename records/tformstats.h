@@ -33,6 +33,10 @@ class TFormStats : public QDialog {
     // The text of a figure by its name ("WinRate", "CurrentStreak", "BestGame", ...).
     QString figure(const char* name) const;
 
+  protected:
+    // The design's colours arrive after the window is made: the kinds' colours follow them.
+    void changeEvent(QEvent* event) override;
+
   private:
     void showPlayer(const QString& player);
     QLabel* addFigure(const char* name, const char* word);

@@ -100,8 +100,8 @@ TFHistory::TFHistory(const QString& historyFolder, const WordTable& words,
         // The player of the chosen game: the user's part of "user/opponent".
         const QTableWidgetItem* cell = m_games->item(m_games->currentRow(), 2);
         const QString player = cell ? cell->text() : QString();
-        const auto kind = cell ? cell->data(Qt::UserRole).toInt() : 0;
-        emit statisticsRequested(kind == 2 ? player.section(u'/', 0, 0) : player);
+        const bool twoNames = cell && cell->data(Qt::UserRole).toBool();
+        emit statisticsRequested(twoNames ? player.section(u'/', 0, 0) : player);
     });
     auto* row = new QHBoxLayout;
     row->addWidget(m_volumes);
@@ -134,9 +134,9 @@ void TFHistory::showVolume(int row) {
             auto* item = new QTableWidgetItem(cells[c].trimmed());
             item->setTextAlignment(c == 2 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
             item->setForeground(typeColour(h.kind, normal));
-            // 2: the player cell names both seats.
+            // Whether the player cell names both seats.
             item->setData(Qt::UserRole,
-                          h.kind == HistoryKind::Net || h.kind == HistoryKind::Tourney ? 2 : 1);
+                          h.kind == HistoryKind::Net || h.kind == HistoryKind::Tourney);
             m_games->setItem(r, c, item);
         }
     }

@@ -1,4 +1,5 @@
 #include "clubfile.h"
+#include "clubrecords.h"
 #include "gamestats.h"
 #include "historyfolder.h"
 
@@ -66,6 +67,39 @@ TEST(GameStats, ExpertGamesAreMarkedAfterTheKindLetter) {
     EXPECT_TRUE(rows[0].expert);
     EXPECT_EQ(rows[0].kind, HistoryKind::Local);
     EXPECT_FALSE(rows[1].expert);
+}
+
+// The game's bookkeeping writes the mark for the expert's games against the computer only.
+TEST(GameStats, TheClubMarksTheExpertsGamesInTheHistory) {
+    const struct {
+        bool expert, lan;
+        OpponentKind kind;
+    } cases[] = {{false, false, OpponentKind::Classic},
+                 {true, false, OpponentKind::Expert},
+                 {true, true, OpponentKind::Lan}};
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        for (const char* club : {"Varko.clb", "Varko.net"})
+            ASSERT_TRUE(WriteClubFile(QDir(dir.path()).filePath(QLatin1String(club)),
+                                      NewClubFile(StartingTopTen())));
+        ClubRecords records(dir.path());
+        records.setIdentity(NewPlayerIdentity(QStringLiteral("Ann"), QString()));
+        records.setExpertOpponent(c.expert);
+        records.loadPlayer(GameSlot::NewPlayer, c.lan);
+        GameSession game;
+        game.Slot = GameSlot::NewPlayer;
+        game.LanGame = c.lan;
+        game.Name[kSeatUser] = "Ann";
+        game.Name[kSeatOpponent] = "Bob";
+        game.Kon = 1;
+        game.Total = {0, -40, 40};
+        game.GameFinished = true;
+        records.storeResult(game);
+        const auto games = ReadPlayedGames(QDir(dir.path()).filePath(QStringLiteral("History")));
+        ASSERT_EQ(games.size(), 1u);
+        EXPECT_EQ(games[0].kind, c.kind) << c.expert << c.lan;
+        EXPECT_EQ(games[0].player, QStringLiteral("Ann"));
+    }
 }
 
 TEST(GameStats, FiguresOverAHistory) {

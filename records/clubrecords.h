@@ -42,6 +42,9 @@ class ClubRecords : public RecordsPort {
     // starts from: its game counter, cycle score and rating (hundredths).
     void setAccountRecord(const PlayerRecord& record) { m_account = record; }
 
+    // Whether the computer player of the next local game is the expert one (for its history).
+    void setExpertOpponent(bool expert) { m_expert = expert; }
+
     // The tournament figures (games, score, rating) a tournament game starts from.
     void setTournamentRecord(const PlayerRecord& record) { m_tournament = record; }
 
@@ -58,6 +61,7 @@ class ClubRecords : public RecordsPort {
     std::optional<GameBookkeeping> m_last;
     PlayerRecord m_account;
     bool m_writeFailed = false;
+    bool m_expert = false;
 };
 
 } // namespace varko

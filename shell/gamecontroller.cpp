@@ -224,6 +224,7 @@ void GameController::StartNewPlayerGame(const QString& name) {
 void GameController::prepareLocalGame() {
     ++m_gameSerial;
     m_opponent = ReadOpponentFile(m_context.programFolder);
+    m_records.setExpertOpponent(m_opponent == Opponent::Expert);
     m_expertSeed =
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }

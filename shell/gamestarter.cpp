@@ -85,7 +85,7 @@ void GameStarter::offerConnection(TFormPassword& welcome, bool network) {
         welcome.connectToPeer = [this, &welcome](const TFormPassword::Result& entry) {
             return ConnectForNetworkPlay(&welcome, m_context, m_lan, entry);
         };
-        QUrl routerHelp(HelpPageAddress(ResourceFolder()));
+        QUrl routerHelp(HelpPageAddress(ResourceFolder(), m_context.options.languageIndex));
         routerHelp.setFragment(QStringLiteral("network"));
         welcome.setServiceAddresses(serviceBase ? serviceBase() : QUrl(), routerHelp);
     }

@@ -1,5 +1,7 @@
 #include "tform1.h"
 
+#include "helpsections.h"
+
 #include "accessibletexts.h"
 #include "appcontext.h"
 #include "chatline.h"
@@ -115,6 +117,12 @@ void TForm1::buildPopupMenus() {
     m_hint = m_popup->addAction(QString(), m_controller, &GameController::requestHint);
     m_speedAction = m_popup->addAction(QString(), m_opener, [this] { m_opener->OpenSpeed(); });
     m_helpAction = m_popup->addAction(QString(), m_opener, [this] { m_opener->OpenHelp(); });
+    // At the table, the statistics of the player sitting there.
+    m_statsAction = m_popup->addAction(QString(), m_opener, [this] {
+        m_opener->OpenPlayerStatistics(
+            m_screen == Screen::Table ? QString::fromStdString(m_context.session.Name[kSeatUser])
+                                      : QString());
+    });
     m_aboutAction = m_popup->addAction(QString(), m_opener, &WindowOpener::OpenAbout);
     m_radioAction = m_popup->addAction(QString(), m_opener, &WindowOpener::OpenRadio);
     m_chatAction = m_popup->addAction(QString(), m_opener, &WindowOpener::OpenChat);
@@ -290,6 +298,7 @@ void TForm1::applyTexts() {
     m_hint->setText(w.Word("Hint"));
     m_speedAction->setText(w.Word("Speed"));
     m_helpAction->setText(w.Word("Help"));
+    m_statsAction->setText(w.Word("StatisticsMenu"));
     m_aboutAction->setText(w.Word("About"));
     m_radioAction->setText(w.Word("Radio"));
     m_chatAction->setText(w.Word("Chat"));
@@ -364,7 +373,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (key == Qt::Key_F1) {
-        m_opener->OpenHelp();
+        m_opener->OpenHelp(HelpSectionOf(QStringLiteral("TForm1"), m_screen == Screen::Table));
         return;
     }
     if (key == Qt::Key_F10 && m_screen == Screen::Table && !m_context.session.LanGame &&

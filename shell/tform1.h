@@ -131,6 +131,7 @@ class TForm1 : public QWidget {
     QAction* m_hint = nullptr;
     QAction* m_speedAction = nullptr;
     QAction* m_helpAction = nullptr;
+    QAction* m_statsAction = nullptr;
     QAction* m_aboutAction = nullptr;
     QAction* m_radioAction = nullptr;
     QAction* m_chatAction = nullptr;

@@ -5,6 +5,7 @@
 #include "clubfile.h"
 #include "clubrecords.h"
 #include "dresswindow.h"
+#include "helpsections.h"
 #include "helpwindow.h"
 #include "keyboardaccess.h"
 #include "languages.h"
@@ -23,6 +24,7 @@
 #include "tfacc1.h"
 #include "tfstat.h"
 #include "tformspeed.h"
+#include "tformstats.h"
 #include "tformthank.h"
 #include "tformtopten.h"
 #include "advbanners.h"
@@ -39,6 +41,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QUrl>
 
 namespace varko {
@@ -48,6 +51,25 @@ WindowOpener::WindowOpener(AppContext& context, ClubRecords& records, QWidget& w
       m_context(context), m_records(records), m_window(window),
       m_download(new LibraryDownload(this)) {
     connect(m_download, &LibraryDownload::finished, this, &WindowOpener::downloadFinished);
+    qApp->installEventFilter(this);
+}
+
+bool WindowOpener::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1 ||
+        !watched->isWidgetType())
+        return false;
+    // The main window handles its own F1; the help window has nothing to show of itself.
+    QWidget* window = static_cast<QWidget*>(watched)->window();
+    if (window == &m_window || qobject_cast<HelpWindow*>(window))
+        return false;
+    // Only windows of this program's main window: a test may run two programs at once.
+    QWidget* owner = window;
+    while (owner && owner != &m_window)
+        owner = owner->parentWidget() ? owner->parentWidget()->window() : nullptr;
+    if (!owner)
+        return false;
+    OpenHelp(HelpSectionOf(QString::fromLatin1(window->metaObject()->className())), window);
+    return true;
 }
 
 WindowOpener::~WindowOpener() {
@@ -173,6 +195,16 @@ void WindowOpener::OpenHistory() {
     TFHistory window(QDir(m_context.programFolder).filePath(QStringLiteral("History")),
                      m_context.words, m_context.pictures, &m_window);
     DressWindow(m_context, window, {QStringLiteral("History"), QStringLiteral("History")});
+    connect(&window, &TFHistory::statisticsRequested, this,
+            [this, &window](const QString& player) { OpenPlayerStatistics(player, &window); });
+    window.exec();
+}
+
+void WindowOpener::OpenPlayerStatistics(const QString& player, QWidget* over) {
+    playOpening();
+    TFormStats window(m_context.programFolder, player, m_context.words, m_context.pictures,
+                      over ? over : &m_window);
+    DressWindow(m_context, window, {QStringLiteral("Stats"), QString()});
     window.exec();
 }
 
@@ -287,16 +319,23 @@ void WindowOpener::OpenNews() {
         m_chatNews->openNews();
 }
 
-void WindowOpener::OpenHelp(const QString& section) {
+void WindowOpener::OpenHelp(const QString& section, QWidget* over) {
     playOpening();
-    QUrl page(HelpPageAddress(ResourceFolder()));
+    QUrl page(HelpPageAddress(ResourceFolder(), m_context.options.languageIndex));
     if (!section.isEmpty())
         page.setFragment(section);
+    // A window of the program's own that belongs elsewhere would be out of reach behind the
+    // window asking now.
+    QWidget* owner = over ? over : &m_window;
+    if (m_help && m_help->parentWidget() != owner) {
+        m_help->close();
+        m_help = nullptr;
+    }
     if (!m_help && openBrowser(page))
         return;
     // The help stays open beside the game, as a browser would.
     if (!m_help) {
-        m_help = new HelpWindow(m_context.words, page, &m_window);
+        m_help = new HelpWindow(m_context.words, page, owner);
         m_help->setAttribute(Qt::WA_DeleteOnClose);
         ApplyCursors(*m_help, m_context.options.ownCursors);
         AddMnemonics(*m_help);

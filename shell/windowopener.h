@@ -42,12 +42,16 @@ class WindowOpener : public QObject {
     void OpenOptions(QSize room);
     void OpenTopTen();
     void OpenHistory();
+    // A player's statistics over the history, over `over` when given; an empty player shows
+    // the one who played last.
+    void OpenPlayerStatistics(const QString& player = {}, QWidget* over = nullptr);
     // The flight speed, from the popup menu or from the options window over it.
     void OpenSpeed(QWidget* over = nullptr);
     void OpenAbout();
     // The program's help page in the system's browser, at a section when one is named; in the
     // program's own help window when no browser can be started.
-    void OpenHelp(const QString& section = {});
+    // Over a window that is open (F1 in it), the program's own help window belongs to that one.
+    void OpenHelp(const QString& section = {}, QWidget* over = nullptr);
     // Starts the system's browser on an address; false when none could be started.
     std::function<bool(const QUrl&)> openBrowser;
     // The own help window while it is open.
@@ -89,6 +93,10 @@ class WindowOpener : public QObject {
     void fontsChanged();
     // The tournament icon was clicked while an account is signed in.
     void tournamentWanted();
+
+  protected:
+    // F1 in any window of this program's opens the help at that window's section.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void ShowClubCycleEnd(const GameBookkeeping& game);

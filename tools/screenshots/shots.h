@@ -69,6 +69,8 @@ bool gifScreens(const QString& folder);
 bool onlineScreens(const QString& folder);
 // The main window with the club directory's message at start-up.
 bool onlineMenuScreen(const QString& folder);
+// The statistics window over a sample history in two designs and in Japanese.
+bool statsScreens(const QString& folder);
 // A photo as a member would upload: a portrait-shaped picture with the member's initial.
 QByteArray SamplePhoto(QColor colour, QChar initial);
 // The tournament lobby with the photos of a table's players, and the tournament top ten, in two

@@ -223,17 +223,8 @@ TEST_P(WorldTables, AccountCycleNeedsPasswordAndACycleAndPaysTheBonus) {
     };
     EXPECT_FALSE(LastDollarNumber(text("/wt", Record("1103", "Anna", "300"))));
     EXPECT_FALSE(post("secret1", "300")) << "no cycle completed yet";
-    ASSERT_TRUE(FindMarker(text("/acc", {{"nick", "Anna"},
-                                         {"pw", "secret1"},
-                                         {"crdvarkon", "20"},
-                                         {"crdvarbest", "300"},
-                                         {"crdvarrating", "15"},
-                                         {"crdvarses", "1"},
-                                         {"crdvarkonl", "0"},
-                                         {"crdvarscore", "0"},
-                                         {"crdvarR1", "0"},
-                                         {"crdvarR2", "#"}}),
-                           "ok"));
+    ASSERT_TRUE(playRated("Anna", "secret1", 0, 20));
+    ASSERT_TRUE(saveStats("Anna", "secret1", 20, 1));
     EXPECT_FALSE(post("wrong11", "300"));
     EXPECT_EQ(post("secret1", "300"), 1);
     EXPECT_EQ(balance(), 25);

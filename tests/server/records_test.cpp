@@ -165,16 +165,27 @@ TEST_P(WorldTables, AnUpgradedDatabaseCountsTheRowsItAlreadyHeld) {
     for (size_t i = 0; i < before; ++i)
         post(scores[i]);
     ASSERT_EQ(LastDollarNumber(text("/wt", Record("100", "Anna", "1", "Hello"))), 1);
+    // An account nineteen games into its cycle.
+    ASSERT_EQ(create("Anna", "secret1"), 0);
+    SeededStats played;
+    played.kon = 19;
+    played.konl = 19;
+    ASSERT_TRUE(SeedGameStats(m_db, "Anna", played));
 
     // The tables of a server from before the counters.
     m_server.reset();
     ASSERT_TRUE(ExecSql(m_db, {"DROP TABLE record_counts",
+                               "ALTER TABLE game_stats DROP COLUMN cycle_games",
+                               "ALTER TABLE game_stats DROP COLUMN cycles_unpaid",
                                "UPDATE schema_versions SET version = 2 WHERE part = 'core'"}));
     m_server = std::make_unique<ServerProcess>(m_db.url, dataDir());
     ASSERT_TRUE(m_server->running()) << m_server->log().toStdString();
     m_port = m_server->port();
     for (size_t i = before; i < scores.size(); ++i)
         post(scores[i]);
+    // The cycle's games as the account held them count as the server's own.
+    EXPECT_TRUE(saveStats("Anna", "secret1", 20, 0));
+    EXPECT_TRUE(saveStats("Anna", "secret1", 20, 1));
 }
 
 TEST_P(WorldTables, ChatIsNumberedByTheServerNewestFirst) {

@@ -174,10 +174,10 @@ TEST_P(WorldTables, AnUpgradedDatabaseCountsTheRowsItAlreadyHeld) {
 
     // The tables of a server from before the counters.
     m_server.reset();
-    ASSERT_TRUE(ExecSql(m_db, {"DROP TABLE record_counts",
-                               "ALTER TABLE game_stats DROP COLUMN cycle_games",
-                               "ALTER TABLE game_stats DROP COLUMN cycles_unpaid",
-                               "UPDATE schema_versions SET version = 2 WHERE part = 'core'"}));
+    ASSERT_TRUE(
+        ExecSql(m_db, {"DROP TABLE record_counts", "ALTER TABLE game_stats DROP COLUMN cycle_games",
+                       "ALTER TABLE game_stats DROP COLUMN cycles_unpaid",
+                       "UPDATE schema_versions SET version = 2 WHERE part = 'core'"}));
     m_server = std::make_unique<ServerProcess>(m_db.url, dataDir());
     ASSERT_TRUE(m_server->running()) << m_server->log().toStdString();
     m_port = m_server->port();

@@ -59,6 +59,10 @@ QString UsageText() {
 
 std::optional<CommandLine> ParseCommandLine(const QStringList& arguments, QString* error) {
     CommandLine line;
+    if (arguments.contains("--help") || arguments.contains("-h")) {
+        line.help = true;
+        return line;
+    }
     if (!arguments.isEmpty() && arguments.first() == "admin") {
         AdminOptions admin;
         QStringList rest = arguments.mid(1);

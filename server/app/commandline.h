@@ -31,6 +31,7 @@ struct AdminOptions {
 };
 
 struct CommandLine {
+    bool help = false; // --help or -h: print the usage, do nothing else
     std::optional<ServeOptions> serve;
     std::optional<AdminOptions> admin;
 };

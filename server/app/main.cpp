@@ -8,6 +8,7 @@
 #include "coreschema.h"
 #include "filelimit.h"
 #include "httpfrontend.h"
+#include "passwordgate.h"
 #include "passwords.h"
 #include "photofitter.h"
 #include "serverlog.h"
@@ -21,8 +22,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace varko;
@@ -59,10 +62,29 @@ std::unique_ptr<Storage> OpenStorage(const QString& url, QString* error) {
     return storage;
 }
 
-int SignInsPerMinute() {
+// VARKO_SIGNIN_LIMIT: the wrong passwords one address may send in ten minutes;
+// VARKO_CREATE_LIMIT: the accounts it may create in that time.
+RateLimiter::Limits Limits() {
+    RateLimiter::Limits limits;
+    for (const auto& [name, value] :
+         {std::pair{"VARKO_SIGNIN_LIMIT", &limits.failuresPerAddress},
+          std::pair{"VARKO_CREATE_LIMIT", &limits.creationsPerAddress}}) {
+        bool ok = false;
+        const int limit = qEnvironmentVariableIntValue(name, &ok);
+        if (ok && limit > 0)
+            *value = limit;
+    }
+    return limits;
+}
+
+// Threads for the slow password hashes, which are also the most that run at once (each takes
+// 64 MB); VARKO_HASH_THREADS sets another number (1 to 16).
+int HashThreads() {
     bool ok = false;
-    const int limit = qEnvironmentVariableIntValue("VARKO_SIGNIN_LIMIT", &ok);
-    return ok && limit > 0 ? limit : 10;
+    const int threads = qEnvironmentVariableIntValue("VARKO_HASH_THREADS", &ok);
+    if (ok && threads >= 1 && threads <= 16)
+        return threads;
+    return std::clamp(QThread::idealThreadCount() / 2, 2, 4);
 }
 
 } // namespace
@@ -74,7 +96,11 @@ int main(int argc, char* argv[]) {
     const auto line = ParseCommandLine(app.arguments().mid(1), &error);
     if (!line)
         return Fail(error + "\n" + UsageText());
-    if (!InitPasswords())
+    if (line->help) {
+        std::printf("%s", qPrintable(UsageText()));
+        return 0;
+    }
+    if (!InitPasswords(HashThreads()))
         return Fail("libsodium cannot start");
 
     if (line->admin) {
@@ -104,10 +130,14 @@ int main(int argc, char* argv[]) {
     if (!EnsureDataFolder(options.dataDir, defaults, &error))
         return Fail(error);
 
-    SqlTournamentStore tourStore(storage->connectionName(),
-                                 [&storage](const QByteArray& nick, const QByteArray& password) {
-                                     return PasswordMatches(*storage, nick, password);
-                                 });
+    // Taking a seat checks the password like every account change, against the same limits.
+    RateLimiter limits{Limits()};
+    ServiceContext seats{*storage, limits, options.dataDir};
+    SqlTournamentStore tourStore(
+        storage->connectionName(),
+        [&seats](const QByteArray& nick, const QByteArray& password, const QString& address) {
+            return CheckPassword(seats, nick, password, address) == PasswordCheck::Right;
+        });
     TournamentService tournament(tourStore);
     const QString publicHost = QUrl(options.publicUrl).host();
     if (!tournament.listen(options.address, options.tournamentBasePort,
@@ -125,31 +155,40 @@ int main(int argc, char* argv[]) {
         return reply;
     };
     hooks.radio = &OpenRadioStream;
-    RateLimiter signIns(SignInsPerMinute());
-    VarkoServer server(*storage, options.dataDir, options.publicUrl, std::move(hooks), signIns);
-    HttpFrontEnd front([&server](const HttpRequest& request) { return server.handle(request); });
+    VarkoServer server(*storage, options.dataDir, options.publicUrl, std::move(hooks), limits);
+    const auto answer = [&server](const HttpRequest& request) { return server.handle(request); };
+    HttpFrontEnd front(answer);
+    PasswordGate passwords(answer, HashThreads());
     // SQLite answers on this thread: its writers take turns anyway, and it answers quickly.
     std::unique_ptr<WorkerPool> workers;
     if (storage->isPostgres()) {
         workers = std::make_unique<WorkerPool>(*ParseDatabaseUrl(options.database, &error),
                                                SchemaParts(true), options.dataDir,
-                                               options.publicUrl, signIns);
+                                               options.publicUrl, limits);
         if (!workers->start(PostgresWorkers(), &error))
             return Fail(error);
     }
     // A photo upload is decoded on the fitter's threads first, then answered like any request.
+    // The workers hash on their own threads; what stays on this thread hashes through the gate.
     PhotoFitter photos;
-    front.setOffload(
-        [&workers, &server, &photos](const HttpRequest& request, WorkerPool::Done done) {
-            const bool photo = photos.take(request, [&workers, &server, done](HttpRequest fitted) {
+    front.setOffload([&workers, &server, &photos, &passwords](const HttpRequest& request,
+                                                              WorkerPool::Done done) {
+        const bool photo =
+            photos.take(request, [&workers, &server, &passwords, done](HttpRequest fitted) {
                 if (workers && workers->take(fitted, done))
                     return;
                 QMetaObject::invokeMethod(
-                    &server, [&server, fitted, done] { done(server.handle(fitted)); },
+                    &server,
+                    [&server, &passwords, fitted, done] {
+                        if (!passwords.take(fitted, done))
+                            done(server.handle(fitted));
+                    },
                     Qt::QueuedConnection);
             });
-            return photo || (workers && workers->take(request, std::move(done)));
-        });
+        if (photo || (workers && workers->take(request, done)))
+            return true;
+        return passwords.take(request, std::move(done));
+    });
     front.setConnectionLimits(
         {FitConnectionsToFileLimit(options.maxConnections), options.maxConnectionsPerAddress});
     front.setRequestDeadline(options.requestTimeoutSeconds * 1000);

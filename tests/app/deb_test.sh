@@ -20,7 +20,7 @@ for needed in libqt6widgets6 libqt6multimedia6 libgif7 libfluidsynth3 gstreamer1
     grep -q "$needed" <<<"$depends" || fail "varko does not depend on $needed: $depends"
 done
 depends=$(dpkg-deb -f "$server" Depends)
-for needed in libqt6httpserver6 libsodium23 adduser; do
+for needed in libqt6httpserver6 libsodium23 adduser libqt6sql6-sqlite; do
     grep -q "$needed" <<<"$depends" || fail "varko-server does not depend on $needed: $depends"
 done
 grep -q libqt6widgets6 <<<"$depends" && fail "varko-server depends on the widgets"

@@ -46,6 +46,13 @@ TEST(CommandLine, ServeOptions) {
         ParseCommandLine({"admin", "--db", "sqlite:/v.db", "news", "a", "b", "http://x"}, &error);
     ASSERT_TRUE(admin && admin->admin);
     EXPECT_EQ(admin->admin->command.size(), 4);
+
+    for (const QStringList& arguments :
+         {QStringList{"--help"}, QStringList{"-h"}, base + QStringList{"--help"}}) {
+        const auto help = ParseCommandLine(arguments, &error);
+        ASSERT_TRUE(help) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(help->help && !help->serve && !help->admin);
+    }
 }
 
 TEST(CommandLine, DatabaseUrls) {

@@ -48,6 +48,29 @@ class ServerTest : public ::testing::TestWithParam<Backend> {
         return result;
     }
 
+    // SaveGameStats of this game's record with these counts, as the program sends it; true on "ok".
+    bool saveStats(const QByteArray& nick, const QByteArray& pw, qint64 kon, qint64 sessions,
+                   const QByteArray& rating = "0") {
+        return text("/acc", {{"nick", nick},
+                             {"pw", pw},
+                             {"crdvarkon", QByteArray::number(kon)},
+                             {"crdvarbest", "0"},
+                             {"crdvarrating", rating},
+                             {"crdvarses", QByteArray::number(sessions)},
+                             {"crdvarkonl", "0"},
+                             {"crdvarscore", "0"},
+                             {"crdvarR1", "0"},
+                             {"crdvarR2", "#"}}) == "ok";
+    }
+    // The provisional records of rated games Kon + 1 .. `toKon`, one game at a time.
+    bool playRated(const QByteArray& nick, const QByteArray& pw, qint64 fromKon, qint64 toKon,
+                   qint64 sessions = 0) {
+        for (qint64 kon = fromKon + 1; kon <= toKon; ++kon)
+            if (!saveStats(nick, pw, kon, sessions))
+                return false;
+        return true;
+    }
+
     QTemporaryDir m_dir;
     TestDatabase m_db;
     std::unique_ptr<ServerProcess> m_server;

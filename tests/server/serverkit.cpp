@@ -17,8 +17,10 @@
 namespace varko::test {
 
 HttpResult Http(quint16 port, const QByteArray& method, const QByteArray& path,
-                const QByteArray& body, const QByteArray& contentType) {
+                const QByteArray& body, const QByteArray& contentType, const QString& from) {
     QTcpSocket socket;
+    if (!from.isEmpty() && !socket.bind(QHostAddress(from)))
+        return {};
     socket.connectToHost("127.0.0.1", port);
     if (!socket.waitForConnected(5000))
         return {};
@@ -56,12 +58,18 @@ HttpResult Http(quint16 port, const QByteArray& method, const QByteArray& path,
     return {};
 }
 
-QByteArray PostText(quint16 port, const QByteArray& path, const FormFields& fields) {
-    return Http(port, "POST", path, BuildTextForm(fields)).body;
+QByteArray PostText(quint16 port, const QByteArray& path, const FormFields& fields,
+                    const QString& from) {
+    return Http(port, "POST", path, BuildTextForm(fields), "application/x-www-form-urlencoded",
+                from)
+        .body;
 }
 
-QByteArray PostList(quint16 port, const QByteArray& path, const FormFields& fields) {
-    return Http(port, "POST", path, BuildFormList(fields)).body;
+QByteArray PostList(quint16 port, const QByteArray& path, const FormFields& fields,
+                    const QString& from) {
+    return Http(port, "POST", path, BuildFormList(fields), "application/x-www-form-urlencoded",
+                from)
+        .body;
 }
 
 quint16 FreePort() {
@@ -229,12 +237,32 @@ bool ExecSql(const TestDatabase& db, const QStringList& statements) {
     return ok;
 }
 
+bool SeedGameStats(const TestDatabase& db, const QByteArray& nick, const SeededStats& stats) {
+    const QString values = QString("'%1', 'crdvar', %2, %3, %4, %5, %6, %7, 0, '#', %8, %9")
+                               .arg(QString::fromLatin1(nick).toLower())
+                               .arg(stats.kon)
+                               .arg(stats.best)
+                               .arg(stats.rating, 0, 'g', 17)
+                               .arg(stats.sessions)
+                               .arg(stats.konl)
+                               .arg(stats.score)
+                               .arg(stats.counted)
+                               .arg(stats.unpaid);
+    return ExecSql(db,
+                   {"DELETE FROM game_stats WHERE game = 'crdvar' AND nick_key = '" +
+                        QString::fromLatin1(nick).toLower() + "'",
+                    "INSERT INTO game_stats (nick_key, game, kon, best, rating, sessions, konl, "
+                    "score, r1, r2, cycle_games, cycles_unpaid) VALUES (" +
+                        values + ")"});
+}
+
 ServerProcess::ServerProcess(const QString& databaseUrl, const QString& dataDir, int signInLimit,
                              const QStringList& options) {
     for (int attempt = 0; attempt < 3 && m_port == 0; ++attempt) {
         const quint16 port = FreePort();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("VARKO_SIGNIN_LIMIT", QString::number(signInLimit));
+        env.insert("VARKO_CREATE_LIMIT", QString::number(signInLimit));
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         // The ten tournament tables need ten ports in a row: a random run below the ephemeral

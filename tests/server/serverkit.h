@@ -18,12 +18,17 @@ struct HttpResult {
     QByteArray body;
 };
 
+// `from` is the loopback address the request comes from (127.0.0.1 when empty): any of 127/8,
+// so that a test can play several clients at several addresses.
 HttpResult Http(quint16 port, const QByteArray& method, const QByteArray& path,
                 const QByteArray& body = {},
-                const QByteArray& contentType = "application/x-www-form-urlencoded");
+                const QByteArray& contentType = "application/x-www-form-urlencoded",
+                const QString& from = {});
 // A text-form and a form-list request, as the program sends them.
-QByteArray PostText(quint16 port, const QByteArray& path, const FormFields& fields);
-QByteArray PostList(quint16 port, const QByteArray& path, const FormFields& fields);
+QByteArray PostText(quint16 port, const QByteArray& path, const FormFields& fields,
+                    const QString& from = {});
+QByteArray PostList(quint16 port, const QByteArray& path, const FormFields& fields,
+                    const QString& from = {});
 
 quint16 FreePort();
 
@@ -40,13 +45,27 @@ struct TestDatabase {
 TestDatabase MakeDatabase(Backend backend, const QString& folder);
 // Runs SQL statements directly on a test database (to set up what an older server left behind).
 bool ExecSql(const TestDatabase& db, const QStringList& statements);
+// Gives an account this game's statistics as if it had played them, `counted` rated games of them
+// since its last cycle and `unpaid` cycles whose account-cycle row is still to come. Written
+// straight into the database, since the server itself lets the counts grow only one game at a time.
+struct SeededStats {
+    qint64 kon = 0;
+    double rating = 0;
+    qint64 sessions = 0;
+    qint64 konl = 0;
+    qint64 score = 0;
+    qint64 best = 0;
+    qint64 counted = 0;
+    qint64 unpaid = 0;
+};
+bool SeedGameStats(const TestDatabase& db, const QByteArray& nick, const SeededStats& stats);
 // Stops the private PostgreSQL cluster if a test started it; called once at the end of the run.
 void StopPrivatePostgres();
 
 class ServerProcess {
   public:
-    // Starts varko-server and waits until it answers. `signInLimit` is its sign-ins per minute;
-    // `options` are further command-line options.
+    // Starts varko-server and waits until it answers. `signInLimit` is the wrong passwords and the
+    // new accounts it allows one address in ten minutes; `options` are further command-line options.
     ServerProcess(const QString& databaseUrl, const QString& dataDir, int signInLimit = 1000,
                   const QStringList& options = {});
     ~ServerProcess();

@@ -118,11 +118,21 @@ bool populate(OnlineSession& online, const ShotServer& server) {
         user.R01 = user.R02 = user.R03 = "xxx";
         ++pending;
         calls.createAccount(user, nullptr, [&](int r) { done(r == 0); });
+        // The server counts rated games one at a time, and its twentieth closes a cycle.
         TQelGame game;
-        game.Kon = 37;
         game.Best = 1240;
+        for (qint64 kon = 1; kon <= 37; ++kon) {
+            game.Kon = kon;
+            game.Sessions = kon > 20 ? 1 : 0;
+            ++pending;
+            calls.saveGameStats(m.nick, "secret1", game, nullptr, done);
+            if (kon == 20) {
+                game.Sessions = 1;
+                ++pending;
+                calls.saveGameStats(m.nick, "secret1", game, nullptr, done);
+            }
+        }
         game.Rating = m.rating;
-        game.Sessions = 2;
         game.KonL = 17;
         game.Score = 310;
         ++pending;

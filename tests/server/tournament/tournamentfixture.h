@@ -39,8 +39,8 @@ template <typename Condition> bool WaitFor(Condition condition, int milliseconds
 }
 
 struct TournamentFixture {
-    MemoryTournamentStore store{
-        [](const QByteArray& nick, const QByteArray& password) { return password == nick + "pw"; }};
+    MemoryTournamentStore store{[](const QByteArray& nick, const QByteArray& password,
+                                   const QString&) { return password == nick + "pw"; }};
     TournamentService service;
     QList<TourGameRecord> recorded;
 

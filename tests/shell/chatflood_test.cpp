@@ -141,9 +141,10 @@ TEST_P(ChatFlood, AMoveAfterThirtyThousandChatLinesIsApplied) {
     // The box shows lines that came; on the table's connection, the last one.
     const MessageLines& shown = program.table.chat().box().lines();
     ASSERT_GT(shown.count(), 0);
-    if (!lan)
+    if (!lan) {
         EXPECT_EQ(shown.lines()[std::size_t(shown.count() - 1)].text,
                   QStringLiteral("flood %1").arg(kFloodLines - 1));
+    }
 }
 
 QByteArray LanLine(int n) {

@@ -13,6 +13,7 @@
 #include "tablewidget.h"
 #include "tform1.h"
 #include "tformendgame.h"
+#include "fontfacelist.h"
 #include "tformoptions.h"
 #include "tformradio.h"
 #include "tformspeed.h"

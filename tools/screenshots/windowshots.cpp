@@ -6,6 +6,7 @@
 #include "appcontext.h"
 #include "clubfile.h"
 #include "dresswindow.h"
+#include "fontfacelist.h"
 #include "gamecontroller.h"
 #include "languages.h"
 #include "profileline.h"
@@ -13,7 +14,6 @@
 #include "tablewidget.h"
 #include "tform1.h"
 #include "tformendgame.h"
-#include "fontfacelist.h"
 #include "tformoptions.h"
 #include "tformradio.h"
 #include "tformspeed.h"
@@ -120,8 +120,8 @@ bool designScreens(const QString& folder) {
         ok &= saveDialog(options, prefix + QStringLiteral("options.png"));
         if (&design == &kShotDesigns[0]) {
             // The fonts page lists the machine's families, long names shortened.
-            TFormOptions fonts(context.options, context.words, context.pictures,
-                               QSize(1920, 1080), LibraryFolder());
+            TFormOptions fonts(context.options, context.words, context.pictures, QSize(1920, 1080),
+                               LibraryFolder());
             DressWindow(context, fonts, {QStringLiteral("Opt"), QStringLiteral("Opt")});
             if (auto* pages = fonts.findChild<QTabWidget*>())
                 for (int page = 0; page < pages->count(); ++page)

@@ -224,6 +224,7 @@ void TForm1::connectWindows() {
     });
     m_tour =
         new TourPlay(m_context, *m_controller, *m_starter, m_online->session(), *m_table, *this);
+    m_tour->openWorldTopTen = [this](int table) { m_opener->OpenWorldTopTen(table); };
     connect(m_opener, &WindowOpener::tournamentWanted, m_tour, &TourPlay::OpenTournament);
     connect(m_controller, &GameController::leftTable, this, &TForm1::showMenuScreen);
     connect(m_controller, &GameController::leftTable, m_opener, &WindowOpener::ShowCycleEnd,

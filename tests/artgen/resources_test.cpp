@@ -93,6 +93,8 @@ std::vector<Expected> expectedPictures() {
         {"StarG0", 32, 32},         {"GAcNoM", 200, 250},     {"GAcNoF", 200, 250},
         {"Windows", 16, 16},        {"Android", 16, 16},      {"GQels128", 128, 128}};
     all.insert(all.end(), std::begin(fixed), std::end(fixed));
+    for (const char* lamp : {"GTourOn", "GTourOff"})
+        all.push_back({s(lamp), 48, 48});
     // Animations hold their frames side by side.
     all.push_back({"GGenCount", 20 * 100, 90});
     for (const char* emblem : {"GClubA", "GClubB", "GClubC", "GClubE", "GClubF", "GClubG"})

@@ -7,19 +7,21 @@
 #include "chatnewsindicators.h"
 #include "chatnewswiring.h"
 #include "menuscreen.h"
+#include "modalwatcher.h"
 #include "onlinesession.h"
 #include "onlinewiring.h"
+#include "playthrough.h"
 #include "serverkit.h"
 #include "servicerequests.h"
 #include "spinuntil.h"
 #include "tablescale.h"
+#include "tform1.h"
 #include "tformchat.h"
 #include "tformlink.h"
 #include "tformserverread.h"
 #include "tformthank.h"
-#include "tform1.h"
-#include "modalwatcher.h"
-#include "playthrough.h"
+#include "tftour.h"
+#include "tqelcardsbutton.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -247,6 +249,46 @@ TEST_F(CommunityInTheProgram, MenuIconsShowTheServersTablesAndPages) {
     EXPECT_EQ(details, QStringList{"NO12 3456"});
     EXPECT_EQ(m_modals.seen, (QStringList{"varko::TFormServerRead", "varko::TFormServerRead",
                                    "varko::TFormAdv", "varko::TFormThank"}));
+}
+
+// With the window pictures, the tournament lobby's "Top 10" opens the world top ten at its
+// tournament table.
+TEST_F(CommunityInTheProgram, TheLobbysTopTenIsTheWorldTablesTournamentTable) {
+    m_context.graphics = WindowGraphics(QStringLiteral(VARKO_APP_DIR));
+    startProgram();
+    TQelUser user;
+    user.Nick = "Eve";
+    user.Pw = "Eve-secret";
+    user.City = "Oslo";
+    user.EMail = "e@v.no";
+    int created = -1;
+    session().calls().createAccount(user, nullptr, [&](int r) { created = r; });
+    ASSERT_TRUE(SpinUntil([&] { return created >= 0; }));
+    ASSERT_EQ(created, 0);
+    session().takeSignedIn(user, AccountState::SignedIn);
+
+    int table = 0;
+    bool topTenAsked = false;
+    m_modals.onModal([&](QWidget* modal) {
+        if (auto* top = qobject_cast<TFormServerRead*>(modal)) {
+            SpinUntil([top] { return !top->waiting(); });
+            table = top->table();
+            top->reject();
+        } else if (auto* lobby = qobject_cast<TFTour*>(modal)) {
+            SpinUntil([lobby] { return !lobby->waiting(); });
+            if (topTenAsked) {
+                lobby->closeButton()->click();
+                return;
+            }
+            topTenAsked = true;
+            lobby->topButton()->click();
+        }
+    });
+    emit m_window->findChild<MenuScreen*>()->iconClicked(MenuScreen::Icon::Tournament);
+    ASSERT_TRUE(SpinUntil([&] { return table != 0 && !m_window->findChild<TFTour*>(); }));
+    EXPECT_EQ(table, 5);
+    EXPECT_EQ(m_modals.seen,
+              (QStringList{"varko::TFTour", "varko::TFormServerRead", "varko::TFTour"}));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "sqltournamentstore.h"
 #include "stopsignals.h"
 #include "storage.h"
+#include "storagelogsync.h"
 #include "tournamentservice.h"
 #include "varkoserver.h"
 #include "workerpool.h"
@@ -47,11 +48,13 @@ int PostgresWorkers() {
     return ok && workers >= 1 && workers <= 32 ? workers : 3;
 }
 
-std::unique_ptr<Storage> OpenStorage(const QString& url, QString* error) {
+// `grouped`: its commits are made durable in groups before the replies (see StorageLogSync).
+std::unique_ptr<Storage> OpenStorage(const QString& url, QString* error, bool grouped = false) {
     const auto target = ParseDatabaseUrl(url, error);
     if (!target)
         return nullptr;
     auto storage = std::make_unique<Storage>(*target, "varko");
+    storage->setGroupedCommits(grouped);
     if (!storage->open(SchemaParts(target->postgres), error))
         return nullptr;
     return storage;
@@ -89,7 +92,9 @@ int main(int argc, char* argv[]) {
     const BackgroundLog log;
     if (!QDir().mkpath(options.dataDir + "/avatars"))
         return Fail("cannot create the data folder " + options.dataDir);
-    auto storage = OpenStorage(options.database, &error);
+    // On SQLite this connection answers every request; on PostgreSQL it answers the lobby,
+    // whose writes are few, and commits each at once.
+    auto storage = OpenStorage(options.database, &error, !options.database.startsWith("post"));
     if (!storage)
         return Fail(error);
 
@@ -126,9 +131,31 @@ int main(int argc, char* argv[]) {
     RateLimiter signIns(SignInsPerMinute());
     VarkoServer server(*storage, options.dataDir, options.publicUrl, std::move(hooks), signIns);
     HttpFrontEnd front([&server](const HttpRequest& request) { return server.handle(request); });
-    // SQLite answers on this thread: its writers take turns anyway, and it answers quickly.
+    // SQLite answers on this thread: its writers take turns anyway, and it answers quickly. A
+    // reply to a request that wrote leaves once the log syncer has its commit on disk.
+    std::unique_ptr<StorageLogSync> logSync;
     std::unique_ptr<WorkerPool> workers;
-    if (storage->isPostgres()) {
+    if (!storage->isPostgres()) {
+        logSync = std::make_unique<StorageLogSync>(
+            ParseDatabaseUrl(options.database, &error)->sqlitePath);
+        front.setOffload(
+            [&server, &storage, &logSync](const HttpRequest& request, WorkerPool::Done done) {
+                if (request.method != "POST")
+                    return false;
+                HttpReply reply = server.handle(request);
+                if (!storage->takeWrites()) {
+                    done(std::move(reply));
+                    return true;
+                }
+                logSync->afterSync(
+                    [reply = std::move(reply), done = std::move(done)](bool synced) mutable {
+                        if (!synced)
+                            reply.body = "no";
+                        done(std::move(reply));
+                    });
+                return true;
+            });
+    } else {
         workers = std::make_unique<WorkerPool>(*ParseDatabaseUrl(options.database, &error),
                                                SchemaParts(true), options.dataDir,
                                                options.publicUrl, signIns);

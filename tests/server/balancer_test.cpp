@@ -82,26 +82,34 @@ TEST_P(Balancer, ClientAddressIsTheOneTheBalancerSaw) {
 INSTANTIATE_TEST_SUITE_P(TwoProcesses, Balancer, ::testing::Values(Backend::Balanced),
                          BackendLabel);
 
-// As after a reboot: both processes create the tables of a fresh database at the same moment.
-TEST(ProcessesStartedTogether, BothComeUpOnAFreshDatabase) {
+// As after a reboot: the processes of a club create the tables of a fresh database at the same
+// moment. PostgreSQL's own cluster syncs its commits as a real one does, which keeps each process
+// creating a table as long as in production.
+TEST(ProcessesStartedTogether, AllComeUpOnAFreshDatabase) {
+    OwnPostgres cluster(true);
+    constexpr int kProcesses = 4;
     for (const Backend backend : {Backend::Sqlite, Backend::Postgres}) {
         for (int round = 0; round < 3; ++round) {
             QTemporaryDir dir;
-            const TestDatabase db = MakeDatabase(backend, dir.path());
-            if (db.url.isEmpty())
-                continue; // no PostgreSQL: said by the other tests
-            QProcess servers[2];
-            quint16 ports[2];
-            for (int i = 0; i < 2; ++i) {
+            QString url = "sqlite:" + dir.path() + "/varko.db";
+            if (backend == Backend::Postgres) {
+                if (cluster.port() == 0)
+                    GTEST_SKIP() << cluster.skipReason.toStdString();
+                url = cluster.createDatabase("varko_together_" + QString::number(round));
+                ASSERT_FALSE(url.isEmpty()) << cluster.output().toStdString();
+            }
+            QProcess servers[kProcesses];
+            quint16 ports[kProcesses];
+            for (int i = 0; i < kProcesses; ++i) {
                 ports[i] = FreePort();
                 servers[i].setProcessChannelMode(QProcess::MergedChannels);
                 servers[i].start(
                     VARKO_SERVER_BINARY,
-                    {"--listen", QString("127.0.0.1:%1").arg(ports[i]), "--db", db.url, "--data",
+                    {"--listen", QString("127.0.0.1:%1").arg(ports[i]), "--db", url, "--data",
                      dir.path() + "/data" + QString::number(i), "--tournament-ports",
                      QString::number(20000 + QRandomGenerator::global()->bounded(1200) * 10)});
             }
-            for (int i = 0; i < 2; ++i) {
+            for (int i = 0; i < kProcesses; ++i) {
                 servers[i].waitForStarted(5000);
                 QElapsedTimer timer;
                 timer.start();
@@ -112,6 +120,8 @@ TEST(ProcessesStartedTogether, BothComeUpOnAFreshDatabase) {
                     if (!answered)
                         QThread::msleep(20);
                 }
+                if (!answered)
+                    servers[i].waitForFinished(1000); // what it said before it gave up
                 EXPECT_TRUE(answered)
                     << BackendName(backend) << " round " << round << " process " << i << ":\n"
                     << servers[i].readAll().toStdString();

@@ -27,9 +27,10 @@ TEST_P(WholeServer, TheLobbyNamesTablesThatListenAndSeatsAnAccount) {
     table.connectToHost("127.0.0.1", firstPort);
     EXPECT_TRUE(table.waitForConnected(3000)) << "table 1 does not listen on its port";
 
-    const FormFields seat{{"clienton1", "0"}, {"gid", "83"},      {"num", "1"},      {"can", "1"},
-                          {"nick1", "Anna"},  {"pw", "secret1"},  {"score1", "0"},   {"kon1", "0"},
-                          {"rating1", "0"},   {"country1", "RU"}, {"city1", "Omsk"}, {"sex1", "W"},
+    const FormFields seat{{"clienton1", "0"}, {"gid", "83"},         {"num", "1"},
+                          {"can", "1"},       {"nick1", "Anna"},     {"pw", "secret1"},
+                          {"score1", "0"},    {"kon1", "0"},         {"rating1", "0"},
+                          {"country1", "RU"}, {"city1", "Omsk"},     {"sex1", "W"},
                           {"ip1", "1.2.3.4"}};
     FormFields wrong = seat;
     wrong[5].second = "guess";

@@ -90,6 +90,23 @@ void KeepAccepting(QTcpServer* listener) {
                      });
 }
 
+// Behind a balancer every connection comes from the balancer (VARKO_TRUSTED_PROXY), and the
+// player's address is the one the balancer added to X-Forwarded-For: the last header's last entry
+// (what comes before it was written by the client and proves nothing).
+QString ClientAddress(const QHttpServerRequest& request) {
+    static const QHostAddress trusted(qEnvironmentVariable("VARKO_TRUSTED_PROXY"));
+    const QHostAddress remote = request.remoteAddress();
+    if (trusted.isNull() || !remote.isEqual(trusted, QHostAddress::ConvertV4MappedToIPv4))
+        return remote.toString();
+    QByteArray forwarded;
+    for (const auto& [key, value] : request.headers()) {
+        if (key.compare("x-forwarded-for", Qt::CaseInsensitive) == 0)
+            forwarded = value;
+    }
+    const QHostAddress client(QString::fromLatin1(forwarded.split(',').last().trimmed()));
+    return client.isNull() ? remote.toString() : client.toString();
+}
+
 class GuardedTcpServer : public QTcpServer {
   public:
     GuardedTcpServer(std::shared_ptr<ConnectionBook> book, ConnectionDeadlines deadlines,
@@ -133,7 +150,7 @@ class HttpFrontEnd::Server : public QAbstractHttpServer {
         arrival.request.path = request.url().path();
         arrival.request.contentType = HeaderValue(request, "content-type");
         arrival.request.body = request.body();
-        arrival.request.peer = request.remoteAddress().toString();
+        arrival.request.peer = ClientAddress(request);
         arrival.close =
             HeaderValue(request, "connection").compare("close", Qt::CaseInsensitive) == 0;
         // A connection's answers go out in the order its requests came, so a request that comes

@@ -15,6 +15,7 @@
 #include "sqltournamentstore.h"
 #include "stopsignals.h"
 #include "storage.h"
+#include "storagelogsync.h"
 #include "tournamentservice.h"
 #include "varkoserver.h"
 #include "workerpool.h"
@@ -52,11 +53,13 @@ int PostgresWorkers() {
     return ok && workers >= 1 && workers <= 32 ? workers : 3;
 }
 
-std::unique_ptr<Storage> OpenStorage(const QString& url, QString* error) {
+// `grouped`: its commits are made durable in groups before the replies (see StorageLogSync).
+std::unique_ptr<Storage> OpenStorage(const QString& url, QString* error, bool grouped = false) {
     const auto target = ParseDatabaseUrl(url, error);
     if (!target)
         return nullptr;
     auto storage = std::make_unique<Storage>(*target, "varko");
+    storage->setGroupedCommits(grouped);
     if (!storage->open(SchemaParts(target->postgres), error))
         return nullptr;
     return storage;
@@ -117,7 +120,9 @@ int main(int argc, char* argv[]) {
     const BackgroundLog log;
     if (!QDir().mkpath(options.dataDir + "/avatars"))
         return Fail("cannot create the data folder " + options.dataDir);
-    auto storage = OpenStorage(options.database, &error);
+    // On SQLite this connection answers every request; on PostgreSQL it answers the lobby,
+    // whose writes are few, and commits each at once.
+    auto storage = OpenStorage(options.database, &error, !options.database.startsWith("post"));
     if (!storage)
         return Fail(error);
 
@@ -159,35 +164,63 @@ int main(int argc, char* argv[]) {
     const auto answer = [&server](const HttpRequest& request) { return server.handle(request); };
     HttpFrontEnd front(answer);
     PasswordGate passwords(answer, HashThreads());
-    // SQLite answers on this thread: its writers take turns anyway, and it answers quickly.
+    // SQLite answers on this thread: its writers take turns anyway, and it answers quickly. A
+    // reply to a request that wrote leaves once the log syncer has its commit on disk.
+    std::unique_ptr<StorageLogSync> logSync;
     std::unique_ptr<WorkerPool> workers;
-    if (storage->isPostgres()) {
+    if (!storage->isPostgres()) {
+        logSync = std::make_unique<StorageLogSync>(
+            ParseDatabaseUrl(options.database, &error)->sqlitePath);
+    } else {
         workers = std::make_unique<WorkerPool>(*ParseDatabaseUrl(options.database, &error),
                                                SchemaParts(true), options.dataDir,
                                                options.publicUrl, limits);
         if (!workers->start(PostgresWorkers(), &error))
             return Fail(error);
     }
-    // A photo upload is decoded on the fitter's threads first, then answered like any request.
-    // The workers hash on their own threads; what stays on this thread hashes through the gate.
-    PhotoFitter photos;
-    front.setOffload([&workers, &server, &photos, &passwords](const HttpRequest& request,
+    const auto afterSync = [&storage, &logSync](WorkerPool::Done done) -> WorkerPool::Done {
+        if (!logSync)
+            return done;
+        return [&storage, &logSync, done = std::move(done)](HttpReply reply) mutable {
+            if (!storage->takeWrites()) {
+                done(std::move(reply));
+                return;
+            }
+            logSync->afterSync(
+                [reply = std::move(reply), done = std::move(done)](bool synced) mutable {
+                    if (!synced)
+                        reply.body = "no";
+                    done(std::move(reply));
+                });
+        };
+    };
+    // What this thread answers: a request with a password hashes through the gate first.
+    const auto answerHere = [&server, &passwords, &afterSync](const HttpRequest& request,
                                                               WorkerPool::Done done) {
+        done = afterSync(std::move(done));
+        if (!passwords.take(request, done))
+            done(server.handle(request));
+    };
+    // A photo upload is decoded on the fitter's threads first, then answered like any request.
+    // The workers hash on their own threads.
+    PhotoFitter photos;
+    front.setOffload([&workers, &server, &photos, &answerHere](const HttpRequest& request,
+                                                               WorkerPool::Done done) {
         const bool photo =
-            photos.take(request, [&workers, &server, &passwords, done](HttpRequest fitted) {
+            photos.take(request, [&workers, &server, &answerHere, done](HttpRequest fitted) {
                 if (workers && workers->take(fitted, done))
                     return;
                 QMetaObject::invokeMethod(
-                    &server,
-                    [&server, &passwords, fitted, done] {
-                        if (!passwords.take(fitted, done))
-                            done(server.handle(fitted));
-                    },
+                    &server, [&answerHere, fitted, done] { answerHere(fitted, done); },
                     Qt::QueuedConnection);
             });
         if (photo || (workers && workers->take(request, done)))
             return true;
-        return passwords.take(request, std::move(done));
+        // Only a POST may write; everything else the front end answers at once.
+        if (request.method != "POST")
+            return false;
+        answerHere(request, std::move(done));
+        return true;
     });
     front.setConnectionLimits(
         {FitConnectionsToFileLimit(options.maxConnections), options.maxConnectionsPerAddress});

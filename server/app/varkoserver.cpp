@@ -67,9 +67,17 @@ QByteArray VarkoServer::directory() {
 }
 
 HttpReply VarkoServer::handle(const HttpRequest& request) {
-    m_context.storage.recoverIfLost();
+    Storage& db = m_context.storage;
+    db.recoverIfLost();
+    db.startRequest();
     HttpReply reply = answer(request);
-    m_context.storage.releaseStatements();
+    db.releaseStatements();
+    // After a restart of the database the old connection fails at once; a request of which
+    // nothing was done is answered again on the new one instead of failing.
+    if (db.reconnectToRetry()) {
+        reply = answer(request);
+        db.releaseStatements();
+    }
     return reply;
 }
 

@@ -2,7 +2,8 @@
 // Answers the database requests of the HTTP services (/acc, /stat, /wt) on a few threads, each
 // with a database connection of its own (a Qt SQL connection belongs to the thread that opened
 // it). The front end's thread only parses and writes, so one slow round trip to the database
-// holds up one request instead of every request behind it.
+// holds up one request instead of every request behind it. Each worker answers what has queued
+// up as one group: the writes of the group reach the disk with one sync, before their replies.
 
 #include "httpfrontend.h"
 #include "ratelimiter.h"
@@ -16,6 +17,8 @@
 #include <vector>
 
 namespace varko {
+
+class VarkoServer;
 
 class WorkerPool {
   public:
@@ -34,7 +37,11 @@ class WorkerPool {
     bool take(const HttpRequest& request, Done done);
 
   private:
+    static constexpr size_t kMaxGroup = 32;
+
     void run(int index, std::stop_token stop);
+    void answerGroup(VarkoServer& server, Storage& storage,
+                     std::vector<std::pair<HttpRequest, Done>>& batch);
 
     DatabaseTarget m_target;
     QList<SchemaPart> m_parts;

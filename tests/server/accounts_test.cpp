@@ -278,6 +278,7 @@ TEST_P(AccountRequests, PhotoUpload) {
 }
 
 VARKO_BOTH_BACKENDS(AccountRequests);
+VARKO_BEHIND_BALANCER(AccountRequests);
 
 } // namespace
 } // namespace varko::test

@@ -153,6 +153,8 @@ TEST_P(WorldTables, EqualScoresPostedAtOnceThroughTwoServersGetPlacesOfTheirOwn)
 }
 
 TEST_P(WorldTables, AnUpgradedDatabaseCountsTheRowsItAlreadyHeld) {
+    if (!m_server)
+        GTEST_SKIP() << "restarts its one server";
     TableModel table;
     const auto post = [&](qint64 score) {
         const qint64 place = table.add(score);
@@ -306,6 +308,7 @@ TEST_P(WorldTables, DirectoryNamesThisServerAndTheOperatorsSwitches) {
 }
 
 VARKO_BOTH_BACKENDS(WorldTables);
+VARKO_BEHIND_BALANCER(WorldTables);
 
 } // namespace
 } // namespace varko::test

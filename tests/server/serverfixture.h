@@ -16,6 +16,14 @@ class ServerTest : public ::testing::TestWithParam<Backend> {
         m_db = MakeDatabase(GetParam(), m_dir.path());
         if (m_db.url.isEmpty())
             GTEST_SKIP() << m_db.skipReason.toStdString();
+        if (GetParam() == Backend::Balanced) {
+            m_balanced = std::make_unique<BalancedServers>(m_db.url, m_dir.path());
+            if (!m_balanced->skipReason.isEmpty())
+                GTEST_SKIP() << m_balanced->skipReason.toStdString();
+            ASSERT_TRUE(m_balanced->running()) << m_balanced->log().toStdString();
+            m_port = m_balanced->port();
+            return;
+        }
         m_server = std::make_unique<ServerProcess>(m_db.url, dataDir());
         ASSERT_TRUE(m_server->running()) << m_server->log().toStdString();
         m_port = m_server->port();
@@ -73,13 +81,18 @@ class ServerTest : public ::testing::TestWithParam<Backend> {
 
     QTemporaryDir m_dir;
     TestDatabase m_db;
-    std::unique_ptr<ServerProcess> m_server;
+    std::unique_ptr<ServerProcess> m_server; // null behind the balancer
+    std::unique_ptr<BalancedServers> m_balanced;
     quint16 m_port = 0;
 };
 
 inline std::string BackendLabel(const ::testing::TestParamInfo<Backend>& info) {
     return BackendName(info.param);
 }
+
+// The requests of a suite also answered by two processes on one database behind a balancer.
+#define VARKO_BEHIND_BALANCER(Suite)                                                               \
+    INSTANTIATE_TEST_SUITE_P(Balanced, Suite, ::testing::Values(Backend::Balanced), BackendLabel)
 
 #define VARKO_BOTH_BACKENDS(Suite)                                                                 \
     INSTANTIATE_TEST_SUITE_P(Backends, Suite,                                                      \

@@ -59,6 +59,8 @@ TFStat::TFStat(OnlineSession& online, Options& options, std::function<void()> sa
         name->setFont(text);
         auto* value = new QLabel(this);
         value->setObjectName(QStringLiteral("Value%1").arg(row + 1));
+        // The values are the server's text (the last like names a member): never markup.
+        value->setTextFormat(Qt::PlainText);
         value->setFont(bold);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(words.Word("NoConnect")) + 4);

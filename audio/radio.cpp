@@ -116,12 +116,20 @@ void Radio::takeStationFromList() {
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return;
-    // The built-in station by its key; a list without it offers its first station instead.
+    // The built-in station by its key, else by its name (the last so named, as the station list
+    // selects it); a list with neither offers its first station instead.
     const QList<StationLine> stations = ParseStationList(file.read(kListReadLimit));
-    const StationLine* chosen = nullptr;
-    for (const StationLine& station : stations)
-        if (station.key == kDefaultStationKey && !station.address.isEmpty())
-            chosen = &station;
+    const StationLine* byKey = nullptr;
+    const StationLine* byName = nullptr;
+    for (const StationLine& station : stations) {
+        if (station.address.isEmpty())
+            continue;
+        if (station.key == kDefaultStationKey)
+            byKey = &station;
+        if (station.name == m_settings.name)
+            byName = &station;
+    }
+    const StationLine* chosen = byKey ? byKey : byName;
     if (!chosen && !stations.isEmpty())
         chosen = &stations.front();
     if (!chosen)

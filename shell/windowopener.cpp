@@ -39,7 +39,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -66,10 +66,32 @@ void WindowOpener::playOpening() {
     m_context.sounds.PlaySoundEffect("WOpenFo", false, m_context.options.soundOn);
 }
 
+namespace {
+
+// F1 that reaches a window (from any of its controls, which leave the key alone) asks for help.
+class HelpKey : public QObject {
+  public:
+    HelpKey(QWidget& window, std::function<void()> help)
+        : QObject(&window), m_help(std::move(help)) {
+        window.installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+            m_help();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<void()> m_help;
+};
+
+} // namespace
+
 void WindowOpener::helpOnF1(QWidget& window, const QString& section) {
-    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &window);
-    key->setObjectName(QStringLiteral("HelpKey"));
-    connect(key, &QShortcut::activated, this, [this, section] { OpenHelp(section); });
+    new HelpKey(window, [this, section] { OpenHelp(section); });
 }
 
 void WindowOpener::OpenOptions(QSize room) {

@@ -41,15 +41,6 @@ QStringList MessageOf(const TFormLink* link) {
     return link ? link->lines() : QStringList();
 }
 
-// The label shows exactly the program's own picture of that name, not a drawn stand-in.
-void ExpectOwnPicture(const QLabel* label, const char* name) {
-    const QImage own(QStringLiteral(":/res/") + name);
-    ASSERT_FALSE(own.isNull()) << name;
-    EXPECT_EQ(label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
-              own.convertToFormat(QImage::Format_ARGB32))
-        << name;
-}
-
 // The star shows a frame of the program's own animation of that name, which has several.
 void ExpectOwnStar(const QLabel* label, const char* name) {
     const QImage strip =
@@ -207,9 +198,11 @@ TEST_F(OnlineWindows, ProfileTextsAndPhotoComeBackUnchanged) {
     EXPECT_EQ(line->text(), texts[0]);
     const auto* skype = child<QLabel>(*window->pages()->widget(TFAcc1::PresidentPage), "YourSkype");
     EXPECT_EQ(skype->text(), markup);
-    for (const QLabel* label : window->findChildren<QLabel*>())
-        if (label->text().contains(u'<'))
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text().contains(u'<')) {
             EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+        }
+    }
     QTest::mouseClick(line, Qt::LeftButton);
     EXPECT_EQ(QApplication::clipboard()->text(), texts[0]);
     EXPECT_EQ(MessageOf(window->message()), QStringList{"Copied to clipboard!"});
@@ -315,6 +308,7 @@ TEST_F(OnlineWindows, StatisticsAndALike) {
         EXPECT_FALSE(other.noteText().contains(u"5.2")) << language;
     }
     ASSERT_TRUE(window.likeButton()->isEnabled());
+    EXPECT_EQ(window.likeButton()->graphicsEffect(), nullptr);
     bool liked = false;
     QObject::connect(&window, &TFStat::likeSent, [&liked](bool ok) { liked = ok; });
     window.likeButton()->click();
@@ -322,6 +316,8 @@ TEST_F(OnlineWindows, StatisticsAndALike) {
     EXPECT_EQ(window.valueText(2), "1");
     EXPECT_EQ(window.valueText(3), "Zed");
     EXPECT_FALSE(window.likeButton()->isEnabled());
+    // Pressed once, it looks it: the disabled button fades.
+    EXPECT_NE(window.likeButton()->graphicsEffect(), nullptr);
     EXPECT_TRUE(options.likeSent);
     EXPECT_EQ(options.nick, "Zed");
     EXPECT_EQ(saves, 1);

@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const Options& o) { EXPECT_EQ(WriteOptions(o), kDefaults); }},
         EdgeCase{"ShortGeneralLineSetsOnlyTheLanguage", [](QStringList& l) { l[1] = "1#######"; },
                  [](const Options& o) {
-                     EXPECT_EQ(lineOf(WriteOptions(o), 2), "111110141RL010020011");
+                     EXPECT_EQ(lineOf(WriteOptions(o), 2), "111110141##010020011");
                  }},
         EdgeCase{"TwoCharacterBackLineStopsReading", [](QStringList& l) { l[5] = "07"; },
                  [](const Options& o) {
@@ -375,7 +375,7 @@ TEST(WriteOptions, SettingsWithoutAListedValueStayHash) {
     o.languageIndex = 21;
     o.flightSpeed = 9;
     o.titleColour = 0;
-    EXPECT_EQ(lineOf(WriteOptions(o), 2), "#111101#1RL0#0020011");
+    EXPECT_EQ(lineOf(WriteOptions(o), 2), "#111101#1##0#0020011");
 }
 
 } // namespace

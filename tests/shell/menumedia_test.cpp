@@ -10,8 +10,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -135,6 +137,10 @@ TEST_F(MenuMedia, ARightClickOpensTheRadioWindowAloneAndItsSwitchShowsOnTheSet) 
     QString switched;
     EXPECT_EQ(clickShows([&] { QTest::mouseClick(icon, Qt::RightButton); }),
               QStringLiteral("varko::TFormRadio"));
+    // The right click's context-menu event, as the window system sends it after the press.
+    const QPoint at = icon->rect().center();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, icon->mapToGlobal(at));
+    QApplication::sendEvent(icon, &menuEvent);
     QApplication::processEvents();
     for (QMenu* menu : window->findChildren<QMenu*>())
         EXPECT_FALSE(menu->isVisible()) << "the main popup menu followed the radio window";

@@ -85,7 +85,8 @@ QString MenuIconMessage(MenuScreen::Icon icon, const WordTable& words) {
     case Icon::Chat:
         return words.Word("ChatUnavailable");
     case Icon::Statistics:
-        return unavailable(words, "Statistics");
+        // "Statistics" takes the plural verb.
+        return words.Word("Statistics") + u' ' + words.Word("AreTemporarilyUnavailable");
     case Icon::Download:
         return unavailable(words, "Download");
     default:

@@ -116,6 +116,8 @@ TFormServerRead::TFormServerRead(OnlineSession& online, Options& passport, const
             finished(ok);
     });
     for (QLabel* label : {m_count, m_own}) {
+        // The server's rows are shown as they stand, never read as markup.
+        label->setTextFormat(Qt::PlainText);
         label->setFont(text);
         right->addWidget(label);
     }

@@ -15,14 +15,16 @@
 #include "introscreen.h"
 #include "lansession.h"
 #include "menubuttons.h"
+#include "menucalendar.h"
 #include "menuscreen.h"
 #include "onlinesession.h"
 #include "onlinewiring.h"
 #include "pacing.h"
 #include "programcursors.h"
+#include "radio.h"
+#include "radioicon.h"
 #include "ratedgames.h"
 #include "ratedwiring.h"
-#include "radioicon.h"
 #include "resourcefolder.h"
 #include "resourcelibrary.h"
 #include "startupfiles.h"
@@ -51,9 +53,9 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
       m_menu(new MenuScreen(context.options, context.words, context.pictures, this)),
       m_starter(new GameStarter(context, *m_controller, *m_lan, *this)),
       m_opener(new WindowOpener(context, m_controller->records(), *this)),
-      m_online(new OnlineWiring(context, *m_menu, *this)),
-      m_timer1(new QTimer(this)), m_timer2(new QTimer(this)), m_timerCal(new QTimer(this)),
-      m_popup(new QMenu(this)), m_popup2(new QMenu(this)),
+      m_online(new OnlineWiring(context, *m_menu, *this)), m_timer1(new QTimer(this)),
+      m_timer2(new QTimer(this)), m_timerCal(new QTimer(this)), m_popup(new QMenu(this)),
+      m_popup2(new QMenu(this)),
       m_commands(new GameCommands(context, *m_controller, *m_table, this)),
       m_recorder(new GifRecorder(context, *m_table, *this, this)) {
     setObjectName(QStringLiteral("TForm1"));
@@ -153,9 +155,13 @@ void TForm1::connectWindows() {
     });
     connect(m_menu, &MenuScreen::iconClicked, m_opener, &WindowOpener::OpenMenuIcon);
     m_menu->attachMedia(m_context.radio, m_context.musicPlayer);
-    connect(m_menu->radioIcon(), &RadioIcon::toggleRequested, m_opener,
-            &WindowOpener::ToggleRadio);
+    connect(m_menu->radioIcon(), &RadioIcon::toggleRequested, m_opener, &WindowOpener::ToggleRadio);
     connect(m_menu->radioIcon(), &RadioIcon::openRequested, m_opener, &WindowOpener::OpenRadio);
+    // A station list that arrives after the intro starts the radio then, instead of the melody.
+    connect(&m_context.radio, &Radio::resumed, this, [this] {
+        m_context.options.musicOn = false;
+        m_context.music.PlayMelody(false);
+    });
     connect(m_starter, &GameStarter::gameStarting, this, &TForm1::showTableScreen);
 
     connect(m_opener, &WindowOpener::languageChanged, this, &TForm1::applyTexts);
@@ -195,6 +201,7 @@ void TForm1::connectWindows() {
             &GifRecorder::FinishRecording);
     // Before the menu shows: the recording of a deal left unfinished is saved, and the menu's
     // background is loaded over the table's own.
+    connect(m_recorder, &GifRecorder::plateShown, m_menu, &MenuScreen::setLeftAnimationHidden);
     connect(m_controller, &GameController::leftTable, m_recorder, [this] {
         m_recorder->FinishRecording();
         m_recorder->RestoreTableAfterRecording();
@@ -347,9 +354,8 @@ void TForm1::reloadPictures() {
 
 void TForm1::FillProfileButtons() {
     const bool network = m_context.options.networkPlay;
-    m_menu->buttons().setAccountLines(m_rated && m_rated->offered()
-                                          ? m_rated->accountLines()
-                                          : std::array<QByteArray, 2>{});
+    m_menu->buttons().setAccountLines(m_rated && m_rated->offered() ? m_rated->accountLines()
+                                                                    : std::array<QByteArray, 2>{});
     m_menu->buttons().showProfiles(ReadClubFile(m_controller->records().clubPath(network)),
                                    m_context.options.playerListView == 2 ? 2 : 1);
     m_menu->setNetworkClub(network);
@@ -494,7 +500,10 @@ void TForm1::showPopup(const QPoint& pos) {
 void TForm1::TimerCalTimer() {
     if (m_screen == Screen::Menu)
         m_menu->calendarTick();
-    // The news and chat checks attach here: they run on this timer whatever the screen.
+    // The news and chat checks share this timer while the calendar has a picture to show,
+    // whatever the screen; without one they run only when the menu is shown anew.
+    if (m_chatNews && m_menu->calendar().shown())
+        m_chatNews->tick();
 }
 
 void TForm1::onTick() {

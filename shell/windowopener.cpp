@@ -1,7 +1,9 @@
 #include "windowopener.h"
 
 #include "accessibletexts.h"
+#include "advbanners.h"
 #include "appcontext.h"
+#include "chatnewschecks.h"
 #include "clubfile.h"
 #include "clubrecords.h"
 #include "dresswindow.h"
@@ -11,28 +13,26 @@
 #include "languages.h"
 #include "librarydownload.h"
 #include "menuicons.h"
+#include "onlineserverfield.h"
+#include "onlinesession.h"
 #include "programcursors.h"
+#include "ratedgames.h"
 #include "resourcefolder.h"
+#include "tfacc1.h"
 #include "tfhistory.h"
 #include "tformabout.h"
 #include "tformadv.h"
+#include "tformchat.h"
 #include "tformendgame.h"
 #include "tformoptions.h"
 #include "tformradio.h"
-#include "onlineserverfield.h"
-#include "onlinesession.h"
-#include "tfacc1.h"
-#include "tfstat.h"
+#include "tformserverread.h"
+#include "tformserverwrite.h"
 #include "tformspeed.h"
 #include "tformstats.h"
 #include "tformthank.h"
 #include "tformtopten.h"
-#include "advbanners.h"
-#include "chatnewschecks.h"
-#include "ratedgames.h"
-#include "tformchat.h"
-#include "tformserverread.h"
-#include "tformserverwrite.h"
+#include "tfstat.h"
 #include "tqelcardsbutton.h"
 #include "wordmessagebox.h"
 
@@ -42,6 +42,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QTextBrowser>
 #include <QUrl>
 
 namespace varko {
@@ -86,10 +87,39 @@ void WindowOpener::playOpening() {
     m_context.sounds.PlaySoundEffect("WOpenFo", false, m_context.options.soundOn);
 }
 
+namespace {
+
+// F1 that reaches a window (from any of its controls, which leave the key alone) asks for help.
+class HelpKey : public QObject {
+  public:
+    HelpKey(QWidget& window, std::function<void()> help)
+        : QObject(&window), m_help(std::move(help)) {
+        window.installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+            m_help();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<void()> m_help;
+};
+
+} // namespace
+
+void WindowOpener::helpOnF1(QWidget& window, const QString& section) {
+    new HelpKey(window, [this, section] { OpenHelp(section); });
+}
+
 void WindowOpener::OpenOptions(QSize room) {
     // Optional libraries lie with the program's own files, wherever its data is kept.
     TFormOptions options(m_context.options, m_context.words, m_context.pictures, room,
                          ResourceFolder(), &m_window);
+    helpOnF1(options, QStringLiteral("options"));
     connect(&options, &TFormOptions::languageChanged, this, &WindowOpener::languageChanged);
     connect(&options, &TFormOptions::windowSizeChanged, this, &WindowOpener::windowSizeChanged);
     connect(&options, &TFormOptions::newButtonsChanged, this, [](bool on) {
@@ -118,13 +148,12 @@ void WindowOpener::OpenOptions(QSize room) {
     if (m_online) {
         OnlineServerField* server = options.onlineServer();
         server->setAddress(m_online->directoryAddress().toString());
-        server->setTester([this, server](const QString& address,
-                                         std::function<void(bool)> answered) {
-            m_online->testDirectory(QUrl(address), server, std::move(answered));
-        });
-        connect(server, &OnlineServerField::addressChanged, this, [this](const QString& address) {
-            m_online->setDirectoryAddress(QUrl(address));
-        });
+        server->setTester(
+            [this, server](const QString& address, std::function<void(bool)> answered) {
+                m_online->testDirectory(QUrl(address), server, std::move(answered));
+            });
+        connect(server, &OnlineServerField::addressChanged, this,
+                [this](const QString& address) { m_online->setDirectoryAddress(QUrl(address)); });
     }
     WindowLook* look =
         DressWindow(m_context, options, {QStringLiteral("Opt"), QStringLiteral("Opt")});
@@ -160,6 +189,7 @@ void WindowOpener::OpenRadio() {
         return;
     }
     TFormRadio window(radio, m_context.words, m_context.pictures.Fonts(), &m_window);
+    helpOnF1(window, QStringLiteral("radio"));
     DressWindow(m_context, window,
                 {QStringLiteral("Radio"), QString(), m_context.words.Word("Radio")});
     window.exec();
@@ -232,8 +262,8 @@ void WindowOpener::ShowClubCycleEnd(const GameBookkeeping& game) {
                                      m_context.options.soundOn);
     const auto title =
         m_context.session.LanGame ? TFormEndGame::Title::Bachelor : TFormEndGame::Title::Master;
-    TFormEndGame window(game.place, game.newStoredScore, title, m_context.words,
-                        m_context.pictures, &m_window);
+    TFormEndGame window(game.place, game.newStoredScore, title, m_context.words, m_context.pictures,
+                        &m_window);
     window.setAnimated(m_context.options.gifAnimation);
     DressWindow(m_context, window, {QStringLiteral("EndG"), QStringLiteral("EndG")});
     window.exec();
@@ -278,8 +308,8 @@ void WindowOpener::OpenWorldTopTen(int table) {
         }
         table = WorldTopTenTable(m_lastWorldTable);
     }
-    TFormServerRead window(*m_online, m_context.options, m_context.words, m_context.pictures,
-                           table, !m_context.graphics.available(), &m_window);
+    TFormServerRead window(*m_online, m_context.options, m_context.words, m_context.pictures, table,
+                           !m_context.graphics.available(), &m_window);
     for (const bool lan : {false, true}) {
         QList<LocalTopRow> rows;
         if (const auto club = ReadClubFile(m_records.clubPath(lan)))
@@ -304,14 +334,48 @@ void WindowOpener::OpenChat() {
         return;
     }
     m_chatOpen = true;
-    TFormChat window(*m_online, *m_chatNews, m_context.options, m_context.words,
-                     m_context.pictures, &m_window);
+    TFormChat window(*m_online, *m_chatNews, m_context.options, m_context.words, m_context.pictures,
+                     &m_window);
     DressWindow(m_context, window, {QStringLiteral("Chat"), QStringLiteral("Chat")});
     window.exec();
     m_chatOpen = false;
     m_chatNews->chatClosed();
     if (m_saveOptions)
         m_saveOptions();
+}
+
+void WindowOpener::setChatNews(ChatNewsChecks& chatNews) {
+    m_chatNews = &chatNews;
+    chatNews.setBrowser([this](const QUrl& page) {
+        if (!openBrowser(page))
+            showNewsWindow(page);
+    });
+}
+
+void WindowOpener::showNewsWindow(const QUrl& page) {
+    if (!m_news) {
+        m_news = new HelpWindow(m_context.words, QUrl(), &m_window);
+        m_news->setObjectName(QStringLiteral("NewsWindow"));
+        m_news->setWindowTitle(m_context.words.Word("QelNewsHint"));
+        m_news->setAttribute(Qt::WA_DeleteOnClose);
+        ApplyCursors(*m_news, m_context.options.ownCursors);
+    }
+    m_news->browser()->setPlainText(QString());
+    m_news->show();
+    m_news->raise();
+    m_news->activateWindow();
+    if (!m_online)
+        return;
+    // The page is the club's own web page: shown as the page it is, without what it would
+    // load from elsewhere.
+    m_online->calls().fetchDocument(page, m_news, [this](const std::optional<QByteArray>& text) {
+        if (!m_news)
+            return;
+        if (text)
+            m_news->browser()->setHtml(QString::fromUtf8(*text));
+        else
+            m_news->browser()->setPlainText(m_context.words.Word("NoConnect"));
+    });
 }
 
 void WindowOpener::OpenNews() {
@@ -333,7 +397,8 @@ void WindowOpener::OpenHelp(const QString& section, QWidget* over) {
     }
     if (!m_help && openBrowser(page))
         return;
-    // The help stays open beside the game, as a browser would.
+    // The help stays open beside the game, as a browser would; asked for from a window that
+    // holds the program until it closes, it belongs to that window, or it could not be used.
     if (!m_help) {
         m_help = new HelpWindow(m_context.words, page, owner);
         m_help->setAttribute(Qt::WA_DeleteOnClose);

@@ -36,7 +36,8 @@ class WindowOpener : public QObject {
     // A rated game locks the account form while it runs.
     void setRatedGames(const RatedGames& rated) { m_rated = &rated; }
     // What the chat and the news have seen.
-    void setChatNews(ChatNewsChecks& chatNews) { m_chatNews = &chatNews; }
+    // The news page opens in the browser, or in a window of the program's own without one.
+    void setChatNews(ChatNewsChecks& chatNews);
 
     // room: the area the window sizes are measured against.
     void OpenOptions(QSize room);
@@ -56,6 +57,8 @@ class WindowOpener : public QObject {
     std::function<bool(const QUrl&)> openBrowser;
     // The own help window while it is open.
     HelpWindow* helpWindow() const { return m_help; }
+    // The news page in the program's own window, while it is open.
+    HelpWindow* newsWindow() const { return m_news; }
     // An icon of the menu screen: its window, the web page, or why it cannot open.
     void OpenMenuIcon(MenuScreen::Icon icon);
     // The radio window, or why the radio cannot be used.
@@ -104,6 +107,9 @@ class WindowOpener : public QObject {
     // The club's download: saved where the player says, checked, then announced.
     void OpenDownload();
     void downloadFinished(bool ok);
+    void showNewsWindow(const QUrl& page);
+    // F1 in that window opens the help at its section.
+    void helpOnF1(QWidget& window, const QString& section);
 
     AppContext& m_context;
     OnlineSession* m_online = nullptr;
@@ -113,6 +119,7 @@ class WindowOpener : public QObject {
     LibraryDownload* m_download;
     QString m_downloadTarget;
     QPointer<HelpWindow> m_help;
+    QPointer<HelpWindow> m_news;
     const RatedGames* m_rated = nullptr;
     ChatNewsChecks* m_chatNews = nullptr;
     int m_lastWorldTable = 3;

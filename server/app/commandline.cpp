@@ -37,6 +37,9 @@ bool ValidAdminCommand(const QStringList& c) {
         return c.size() == 4 || (c.size() == 2 && c[1] == "off");
     if (verb == "download-link")
         return c.size() == 2;
+    if (verb == "refill")
+        return c.size() == 2 &&
+               (c[1] == "off" || c[1].startsWith("http://") || c[1].startsWith("https://"));
     if (verb == "support")
         return (c.size() >= 3 && c.size() <= 9 && c.size() % 2 == 1) ||
                (c.size() == 2 && c[1] == "off");
@@ -53,7 +56,8 @@ QString UsageText() {
            "                    [--request-timeout SECONDS (30)]\n"
            "       varko-server admin --db DB credit NICK N | pause-top-ten on|off |\n"
            "                    pause-chat on|off | news \"line1\" \"line2\" LINK | news off |\n"
-           "                    download-link URL | support CAPTION VALUE [...] | support off\n"
+           "                    download-link URL | support CAPTION VALUE [...] | support off |\n"
+           "                    refill URL | refill off\n"
            "DB is sqlite:/path/varko.db or postgresql://user@host:port/dbname\n";
 }
 

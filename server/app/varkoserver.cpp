@@ -60,6 +60,9 @@ QByteArray VarkoServer::directory() {
             values.append(value.toUtf8());
         entries.append(DirectoryEntry{kDirSupport, values});
     }
+    const QString refill = ReadSetting(db, kSettingRefill);
+    if (!refill.isEmpty())
+        entries.append(DirectoryEntry{kDirRefill, {refill.toUtf8()}});
     const QString download = ReadSetting(db, kSettingDownload);
     if (!download.isEmpty())
         entries.append(DirectoryEntry{kDirDownload, {download.toUtf8()}});

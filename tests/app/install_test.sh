@@ -50,6 +50,12 @@ for name in Varko.clb Varko.net; do
         exit 1
     }
 done
+# The shared files stay in the program's own data folder, never among every program's folders.
+strays=$(find "$work/home/.local/share" -maxdepth 1 -type f)
+if [[ -n $strays ]]; then
+    echo "FAIL: files written into the user's data folder itself: $strays" >&2
+    exit 1
+fi
 listing | diff -u "$work/before" - || {
     echo "FAIL: the program wrote into its installation" >&2
     exit 1

@@ -37,6 +37,8 @@ TEST(CommandLine, ServeOptions) {
         {"admin", "--db", "sqlite:/v.db", "pause-chat", "yes"},
         {"admin", "--db", "sqlite:/v.db", "news", "one", "two"},
         {"admin", "credit", "Anna", "5"},
+        {"admin", "--db", "sqlite:/v.db", "refill"},
+        {"admin", "--db", "sqlite:/v.db", "refill", "javascript:alert(1)"},
     };
     for (const QStringList& arguments : refused) {
         EXPECT_FALSE(ParseCommandLine(arguments, &error)) << arguments.join(' ').toStdString();

@@ -6,6 +6,7 @@
 #include "helpwindow.h"
 #include "menubuttons.h"
 #include "menuscreen.h"
+#include "modalwatcher.h"
 #include "profileline.h"
 #include "tableannouncer.h"
 #include "tablewidget.h"
@@ -329,6 +330,27 @@ TEST_F(Keyboard, F1OpensTheHelpInTheBrowserOrInAWindowOfItsOwn) {
         QTest::keyClick(help->browser(), Qt::Key_Escape);
         EXPECT_FALSE(help->isVisible());
     }
+}
+
+TEST_F(Keyboard, F1InTheOptionsWindowOpensTheHelpAtItsSection) {
+    press(Qt::Key_Space);
+    auto* opener = window->findChild<WindowOpener*>();
+    ASSERT_NE(opener, nullptr);
+    QList<QUrl> asked;
+    opener->openBrowser = [&](const QUrl& url) {
+        asked << url;
+        return true;
+    };
+    test::ModalWatcher modals;
+    modals.onModal([](QWidget* modal) {
+        QTest::keyClick(modal, Qt::Key_F1);
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    opener->OpenOptions(QSize(1600, 1200));
+    modals.stop();
+    EXPECT_EQ(modals.seen, QStringList{"varko::TFormOptions"});
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].fragment(), QStringLiteral("options"));
 }
 
 TEST(HelpWindow, ShowsTheHelpPageAtItsSectionWithTheKeys) {

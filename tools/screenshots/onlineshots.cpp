@@ -37,6 +37,7 @@
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <utility>
 
 namespace varko {
 
@@ -281,6 +282,20 @@ bool otherScreens(AppContext& context, OnlineSession& online, const QString& pre
     ok &= WaitUntil([&] { return read; });
     ok &= saveShown(stat, prefix + QStringLiteral("stat.png"));
     stat.close();
+    if (prefix.contains(QLatin1String("aristocratic"))) {
+        // Once the like has gone, its button looks disabled.
+        const bool liked = std::exchange(context.options.likeSent, true);
+        TFStat sent(online, context.options, {}, context.words, context.pictures.Fonts());
+        DressWindow(context, sent, {QStringLiteral("Stat"), QStringLiteral("Stat")});
+        bool sentRead = false;
+        QObject::connect(&sent, &TFStat::statsRead, [&sentRead](bool) { sentRead = true; });
+        sent.move(0, 0);
+        sent.show();
+        ok &= WaitUntil([&] { return sentRead; });
+        ok &= saveShown(sent, prefix + QStringLiteral("stat-liked.png"));
+        sent.close();
+        context.options.likeSent = liked;
+    }
 
     TFormLink link(context.words, context.pictures.Fonts(),
                    context.pictures.Decorations().picture(QStringLiteral("Account48")),

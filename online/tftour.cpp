@@ -59,6 +59,8 @@ TFTour::TFTour(OnlineSession& online, const WordTable& words, const CardPictureS
     auto* top = new QHBoxLayout;
     m_welcome->setObjectName(QStringLiteral("LabelWe"));
     m_welcome->setAlignment(Qt::AlignCenter);
+    // The welcome line is the server's own text: shown as it stands, never as markup.
+    m_welcome->setTextFormat(Qt::PlainText);
     m_welcome->setWordWrap(true);
     m_state->setObjectName(QStringLiteral("Image3"));
     m_state->setFixedSize(48, 48);

@@ -18,9 +18,9 @@
 #include "onlinewiring.h"
 #include "pacing.h"
 #include "programcursors.h"
+#include "radioicon.h"
 #include "ratedgames.h"
 #include "ratedwiring.h"
-#include "radioicon.h"
 #include "resourcefolder.h"
 #include "resourcelibrary.h"
 #include "startupfiles.h"
@@ -49,9 +49,9 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
       m_menu(new MenuScreen(context.options, context.words, context.pictures, this)),
       m_starter(new GameStarter(context, *m_controller, *m_lan, *this)),
       m_opener(new WindowOpener(context, m_controller->records(), *this)),
-      m_online(new OnlineWiring(context, *m_menu, *this)),
-      m_timer1(new QTimer(this)), m_timer2(new QTimer(this)), m_timerCal(new QTimer(this)),
-      m_popup(new QMenu(this)), m_popup2(new QMenu(this)),
+      m_online(new OnlineWiring(context, *m_menu, *this)), m_timer1(new QTimer(this)),
+      m_timer2(new QTimer(this)), m_timerCal(new QTimer(this)), m_popup(new QMenu(this)),
+      m_popup2(new QMenu(this)),
       m_commands(new GameCommands(context, *m_controller, *m_table, this)),
       m_recorder(new GifRecorder(context, *m_table, *this, this)) {
     setObjectName(QStringLiteral("TForm1"));
@@ -59,7 +59,9 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     m_menu->lower();
     setWindowTitle(context.words.Word("ProgramTitle"));
     setWindowIcon(QIcon(QStringLiteral(":/res/AppIcon")));
-    setFocusPolicy(Qt::StrongFocus);
+    // The window takes the keys while nothing on it can (the intro), but is no Tab stop: it would
+    // be one that shows no focus.
+    setFocusPolicy(Qt::ClickFocus);
     context.pictures.setMissingLibraryHandler([this](const QString& library) {
         if (!TakeDamagedNotice(library))
             ShowMessage(this, QMessageBox::Warning, m_context.words,
@@ -109,6 +111,10 @@ QPushButton* TForm1::historyButton() const {
 }
 
 void TForm1::buildPopupMenus() {
+    m_newGame = m_popup->addAction(QString(), this, &TForm1::NewGameClick);
+    // Shown beside the entry; the key itself is taken in keyPressEvent, wherever the focus is.
+    m_newGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_newGame->setShortcutContext(Qt::WidgetShortcut);
     m_generalScore = m_popup->addAction(QString(), m_commands, &GameCommands::ShowGeneralCount);
     m_quit = m_popup->addAction(QString(), this, &TForm1::QuitClick);
     m_changeName = m_popup->addAction(QString(), m_commands, &GameCommands::ChangeName);
@@ -145,8 +151,7 @@ void TForm1::connectWindows() {
     });
     connect(m_menu, &MenuScreen::iconClicked, m_opener, &WindowOpener::OpenMenuIcon);
     m_menu->attachMedia(m_context.radio, m_context.musicPlayer);
-    connect(m_menu->radioIcon(), &RadioIcon::toggleRequested, m_opener,
-            &WindowOpener::ToggleRadio);
+    connect(m_menu->radioIcon(), &RadioIcon::toggleRequested, m_opener, &WindowOpener::ToggleRadio);
     connect(m_menu->radioIcon(), &RadioIcon::openRequested, m_opener, &WindowOpener::OpenRadio);
     connect(m_starter, &GameStarter::gameStarting, this, &TForm1::showTableScreen);
 
@@ -247,13 +252,25 @@ void TForm1::applyWindowSize() {
     Installed room;
     room.room = roomForSizes();
     m_context.optionsOwner.found(room);
-    // The whole screen is what is left of it beside the frame, once the window has one.
-    const QSize frame = frameGeometry().size() - size();
-    const TableScale scale =
-        TableScale::forWindowSize(m_context.options.windowSize, screen.size() - frame);
-    setFixedSize(scale.table);
-    // A new size is shown in the middle of the screen, as the program starts.
-    move(WindowPlace(frameGeometry().size(), screen));
+    const bool fullScreen = m_context.options.windowSize == kWindowFullScreen;
+    TableScale scale;
+    if (fullScreen) {
+        // The whole screen the window is on, without a frame or a title bar, panels included.
+        const QScreen* on =
+            QWidget::screen() ? QWidget::screen() : QGuiApplication::primaryScreen();
+        scale = TableScale::forWindowSize(kWindowFullScreen,
+                                          on ? on->geometry().size() : screen.size());
+        setFixedSize(scale.table);
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    } else {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        // The frame is known once the window has been shown with one.
+        const QSize frame = frameGeometry().size() - size();
+        scale = TableScale::forWindowSize(m_context.options.windowSize, screen.size() - frame);
+        setFixedSize(scale.table);
+        // A new size is shown in the middle of the screen, as the program starts.
+        move(WindowPlace(frameGeometry().size(), screen));
+    }
     m_table->setGeometry(rect());
     m_table->setScale(scale);
     if (m_screen != Screen::Table)
@@ -285,6 +302,7 @@ void TForm1::applyTexts() {
     updateCaption();
     m_menu->buttons().applyTexts();
     m_quit->setText(w.Word("ExitToMenu"));
+    m_newGame->setText(w.Word("NewGame"));
     m_generalScore->setText(w.Word("GeneralScore"));
     m_changeName->setText(w.Word("ToChangeAName"));
     m_hint->setText(w.Word("Hint"));
@@ -337,9 +355,8 @@ void TForm1::reloadPictures() {
 
 void TForm1::FillProfileButtons() {
     const bool network = m_context.options.networkPlay;
-    m_menu->buttons().setAccountLines(m_rated && m_rated->offered()
-                                          ? m_rated->accountLines()
-                                          : std::array<QByteArray, 2>{});
+    m_menu->buttons().setAccountLines(m_rated && m_rated->offered() ? m_rated->accountLines()
+                                                                    : std::array<QByteArray, 2>{});
     m_menu->buttons().showProfiles(ReadClubFile(m_controller->records().clubPath(network)),
                                    m_context.options.playerListView == 2 ? 2 : 1);
     m_menu->setNetworkClub(network);
@@ -363,6 +380,14 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         showPopup(rect().center());
         return;
     }
+    if (key == Qt::Key_N && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+        NewGameClick();
+        return;
+    }
+    if (key == Qt::Key_F11 && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        toggleFullScreen();
+        return;
+    }
     if (key == Qt::Key_F1) {
         m_opener->OpenHelp();
         return;
@@ -374,6 +399,20 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void TForm1::toggleFullScreen() {
+    Options& o = m_context.options;
+    if (o.windowSize == kWindowFullScreen) {
+        // Back to the size the window had, or to the largest that fits when it started full.
+        o.windowSize =
+            m_windowedSize != 0 ? m_windowedSize : FittingWindowSize(kWindowLarge, roomForSizes());
+    } else {
+        m_windowedSize = o.windowSize;
+        o.windowSize = kWindowFullScreen;
+    }
+    applyWindowSize();
+    update();
 }
 
 void TForm1::updateCaption() {
@@ -423,6 +462,7 @@ void TForm1::updateGameCommands() {
     const bool table = m_screen == Screen::Table;
     const MenuCommands allowed = m_table->menuCommands();
     m_quit->setEnabled(table && allowed.exitToMenu);
+    m_newGame->setEnabled(table && m_starter->nextGameAvailable());
     m_generalScore->setEnabled(table && m_commands->generalCountAvailable());
     m_changeName->setEnabled(table && m_commands->changeNameAvailable());
     m_hint->setEnabled(table && m_controller->hintAvailable());
@@ -443,6 +483,19 @@ void TForm1::QuitClick() {
     if (!ask(m_context.words.Word("ExitToMenu"), question))
         return;
     m_controller->quitToMenu();
+}
+
+void TForm1::NewGameClick() {
+    if (m_screen != Screen::Table || !m_starter->nextGameAvailable())
+        return;
+    const QString consequence = m_starter->nextGameConsequence();
+    if (!consequence.isEmpty()) {
+        m_opener->playOpening();
+        if (!ask(m_context.words.Word("NewGame"),
+                 m_context.words.Word("StartANewGame") + QStringLiteral("\n\r") + consequence))
+            return;
+    }
+    m_starter->StartNextGame();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -1,0 +1,73 @@
+// What a newcomer meets first: the table's buttons enabled and disabled in both table designs,
+// the popup menu with "New game", the menu with the keyboard's focus, and the whole screen.
+
+#include "appcontext.h"
+#include "shots.h"
+#include "tablewidget.h"
+#include "tform1.h"
+#include "tformpassword.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+namespace varko {
+
+namespace {
+
+void startNewPlayerGame(TForm1& window) {
+    QTimer::singleShot(100, [] {
+        if (auto* welcome = qobject_cast<TFormPassword*>(QApplication::activeModalWidget())) {
+            welcome->nameField()->setText(QStringLiteral("Ann"));
+            welcome->okButton()->click();
+        }
+    });
+    window.newPlayerButton()->click();
+}
+
+void pressKey(QWidget& window, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&window, &press);
+}
+
+} // namespace
+
+bool newcomerScreens(const QString& folder) {
+    bool ok = true;
+    for (const bool picture : {false, true}) {
+        SampleWindow shot(1, [picture](AppContext& c) {
+            c.options.pictureDesign = picture;
+            c.options.menuPictureDesign = picture;
+        });
+        TForm1& window = *shot.window;
+        leaveIntro(window);
+        if (!picture) {
+            // Tab from "New Player" to "Exit": the focus frame on a command button.
+            window.newPlayerButton()->setFocus(Qt::TabFocusReason);
+            QApplication::focusWidget()->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+            ok &= save(window, folder + QStringLiteral("/menu-focus.png"));
+        }
+        // At the start of a deal "To Begin" is enabled and "Exit to menu" is not.
+        startNewPlayerGame(window);
+        ok &= save(window, QStringLiteral("%1/table-buttons-%2.png")
+                               .arg(folder, picture ? QStringLiteral("picture")
+                                                    : QStringLiteral("classic")));
+        if (!picture) {
+            window.popupMenu()->popup(window.mapToGlobal(QPoint(300, 200)));
+            settle(window, 300);
+            ok &= saveWidget(*window.popupMenu(), folder + QStringLiteral("/popup-newgame.png"));
+            window.popupMenu()->hide();
+            pressKey(window, Qt::Key_F11);
+            ok &= save(window, folder + QStringLiteral("/table-fullscreen.png"));
+            pressKey(window, Qt::Key_F11);
+        }
+        window.confirm = [](const QString&) { return true; };
+        window.close();
+    }
+    return ok;
+}
+
+} // namespace varko

@@ -384,7 +384,10 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         NewGameClick();
         return;
     }
-    if (key == Qt::Key_F11 && !(event->modifiers() & ~Qt::KeypadModifier)) {
+    // The table's pictures are laid out for their size as a deal starts, so the size changes
+    // only off the table, as it does from the options window.
+    if (key == Qt::Key_F11 && !(event->modifiers() & ~Qt::KeypadModifier) &&
+        m_screen != Screen::Table) {
         toggleFullScreen();
         return;
     }

@@ -154,11 +154,14 @@ void TQelCardsButton::paintEvent(QPaintEvent*) {
                 insetY = h <= 20 ? 3 : h <= 30 ? 4 : h <= 60 ? 5 : 6;
                 corner = 2 * insetY;
             }
-            // Wide enough to be seen at a glance on every colour of the body.
-            p.setPen(QPen(colour, h <= 30 ? 2 : 3));
+            // Wide, and edged in dark, to be seen at a glance on every colour of the body.
+            const int width = h <= 30 ? 2 : 3;
+            const QRect frame(insetX, insetY, w - 2 * insetX - 1, h - 2 * insetY - 1);
             p.setBrush(Qt::NoBrush);
-            p.drawRoundedRect(QRect(insetX, insetY, w - 2 * insetX - 1, h - 2 * insetY - 1),
-                              corner / 2.0, corner / 2.0);
+            p.setPen(QPen(QColor(0, 0, 0, 170), width + 2));
+            p.drawRoundedRect(frame, corner / 2.0, corner / 2.0);
+            p.setPen(QPen(colour, width));
+            p.drawRoundedRect(frame, corner / 2.0, corner / 2.0);
         } else {
             const int d = h <= 20 ? 3 : h <= 30 ? 4 : h <= 45 ? 5 : h <= 60 ? 6 : 7;
             const int inset = exact ? (h == 30 ? 10 : h == 45 ? 13 : 15) : e;

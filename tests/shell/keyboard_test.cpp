@@ -283,20 +283,22 @@ TEST_F(Keyboard, MenuButtonsTakeTabArrowsAndEnter) {
     }
 }
 
-// F11 puts the window on the whole screen, without a frame, and back to the size it had; the
-// table is laid out for the size it has, in the middle of a game too.
-TEST_F(Keyboard, F11TogglesTheWholeScreen) {
+// F11 puts the window on the whole screen, without a frame, and back to the size it had, with
+// the menu laid out for the size it has; on the table, where the deal's pictures are laid out
+// for their size, it changes nothing.
+TEST_F(Keyboard, F11TogglesTheWholeScreenOffTheTable) {
     const QSize windowed = window->size();
     const QSize whole = window->QWidget::screen()->geometry().size();
     ASSERT_NE(windowed, whole);
-    startGameByKeys();
-    const int deal = context.session.DealNo;
+    press(Qt::Key_Space);
+    ASSERT_EQ(window->screen(), TForm1::Screen::Menu);
+    QWidget* menu = window->findChild<MenuScreen*>();
     for (int round = 0; round < 2; ++round) {
         press(Qt::Key_F11);
         QApplication::processEvents();
         EXPECT_TRUE(window->windowState() & Qt::WindowFullScreen);
         EXPECT_EQ(window->size(), whole);
-        EXPECT_EQ(window->table().size(), whole);
+        EXPECT_EQ(menu->size(), whole);
         EXPECT_EQ(window->table().layout().scale.table, whole);
         EXPECT_EQ(context.options.windowSize, kWindowFullScreen);
         press(Qt::Key_F11);
@@ -305,8 +307,16 @@ TEST_F(Keyboard, F11TogglesTheWholeScreen) {
         EXPECT_EQ(window->size(), windowed);
         EXPECT_EQ(window->table().layout().scale.table, windowed);
     }
-    EXPECT_EQ(window->screen(), TForm1::Screen::Table);
-    EXPECT_EQ(context.session.DealNo, deal);
+    ASSERT_EQ(QApplication::focusWidget(), window->newPlayerButton());
+    withModal([this] { press(Qt::Key_Return); },
+              [](QDialog& welcome) {
+                  QTest::keyClicks(welcome.focusWidget(), QStringLiteral("Tester"));
+                  QTest::keyClick(welcome.focusWidget(), Qt::Key_Return);
+              });
+    ASSERT_EQ(window->screen(), TForm1::Screen::Table);
+    press(Qt::Key_F11);
+    EXPECT_FALSE(window->windowState() & Qt::WindowFullScreen);
+    EXPECT_EQ(window->size(), windowed);
 }
 
 // Tab goes round the menu as the screen shows it, column by column from the top, and stops only

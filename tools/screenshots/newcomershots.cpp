@@ -1,5 +1,6 @@
 // What a newcomer meets first: the table's buttons enabled and disabled in both table designs,
-// the popup menu with "New game", the menu with the keyboard's focus, and the whole screen.
+// the popup menu with "New game", the menu with the keyboard's focus, and the menu on the whole
+// screen.
 
 #include "appcontext.h"
 #include "shots.h"
@@ -19,12 +20,16 @@ namespace varko {
 namespace {
 
 void startNewPlayerGame(TForm1& window) {
-    QTimer::singleShot(100, [] {
+    // The Welcome window is answered once it shows, however long that takes.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&answer] {
         if (auto* welcome = qobject_cast<TFormPassword*>(QApplication::activeModalWidget())) {
+            answer.stop();
             welcome->nameField()->setText(QStringLiteral("Ann"));
             welcome->okButton()->click();
         }
     });
+    answer.start(50);
     window.newPlayerButton()->click();
 }
 
@@ -39,16 +44,24 @@ bool newcomerScreens(const QString& folder) {
     bool ok = true;
     for (const bool picture : {false, true}) {
         SampleWindow shot(1, [picture](AppContext& c) {
+            // The picture design draws with the window-graphics library built beside the program.
+            c.graphics = WindowGraphics(LibraryFolder());
+            c.pictures.setProgramFolder(LibraryFolder());
             c.options.pictureDesign = picture;
             c.options.menuPictureDesign = picture;
         });
         TForm1& window = *shot.window;
         leaveIntro(window);
         if (!picture) {
-            // Tab from "New Player" to "Exit": the focus frame on a command button.
-            window.newPlayerButton()->setFocus(Qt::TabFocusReason);
-            QApplication::focusWidget()->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+            // Tab from "New Player" comes to "Exit": the focus frame on a command button.
+            window.activateWindow();
+            settle(window, 200);
+            if (auto* exit = window.findChild<QPushButton*>(QStringLiteral("Button11")))
+                exit->setFocus(Qt::TabFocusReason);
             ok &= save(window, folder + QStringLiteral("/menu-focus.png"));
+            pressKey(window, Qt::Key_F11);
+            ok &= save(window, folder + QStringLiteral("/menu-fullscreen.png"));
+            pressKey(window, Qt::Key_F11);
         }
         // At the start of a deal "To Begin" is enabled and "Exit to menu" is not.
         startNewPlayerGame(window);
@@ -60,9 +73,6 @@ bool newcomerScreens(const QString& folder) {
             settle(window, 300);
             ok &= saveWidget(*window.popupMenu(), folder + QStringLiteral("/popup-newgame.png"));
             window.popupMenu()->hide();
-            pressKey(window, Qt::Key_F11);
-            ok &= save(window, folder + QStringLiteral("/table-fullscreen.png"));
-            pressKey(window, Qt::Key_F11);
         }
         window.confirm = [](const QString&) { return true; };
         window.close();

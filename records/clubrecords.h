@@ -20,6 +20,7 @@ class ClubRecords : public RecordsPort {
 
     // The player the Welcome window accepted for the next game.
     void setIdentity(const PlayerIdentity& identity) { m_identity = identity; }
+    const PlayerIdentity& identity() const { return m_identity; }
     QString clubPath(bool lanClub) const;
     // Set when the club file may be read but not written this run.
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }

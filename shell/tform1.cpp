@@ -63,7 +63,9 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     m_menu->lower();
     setWindowTitle(context.words.Word("ProgramTitle"));
     setWindowIcon(QIcon(QStringLiteral(":/res/AppIcon")));
-    setFocusPolicy(Qt::StrongFocus);
+    // The window takes the keys while nothing on it can (the intro), but is no Tab stop: it would
+    // be one that shows no focus.
+    setFocusPolicy(Qt::ClickFocus);
     context.pictures.setMissingLibraryHandler([this](const QString& library) {
         if (!TakeDamagedNotice(library))
             ShowMessage(this, QMessageBox::Warning, m_context.words,
@@ -113,6 +115,10 @@ QPushButton* TForm1::historyButton() const {
 }
 
 void TForm1::buildPopupMenus() {
+    m_newGame = m_popup->addAction(QString(), this, &TForm1::NewGameClick);
+    // Shown beside the entry; the key itself is taken in keyPressEvent, wherever the focus is.
+    m_newGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_newGame->setShortcutContext(Qt::WidgetShortcut);
     m_generalScore = m_popup->addAction(QString(), m_commands, &GameCommands::ShowGeneralCount);
     m_quit = m_popup->addAction(QString(), this, &TForm1::QuitClick);
     m_changeName = m_popup->addAction(QString(), m_commands, &GameCommands::ChangeName);
@@ -263,13 +269,25 @@ void TForm1::applyWindowSize() {
     Installed room;
     room.room = roomForSizes();
     m_context.optionsOwner.found(room);
-    // The whole screen is what is left of it beside the frame, once the window has one.
-    const QSize frame = frameGeometry().size() - size();
-    const TableScale scale =
-        TableScale::forWindowSize(m_context.options.windowSize, screen.size() - frame);
-    setFixedSize(scale.table);
-    // A new size is shown in the middle of the screen, as the program starts.
-    move(WindowPlace(frameGeometry().size(), screen));
+    const bool fullScreen = m_context.options.windowSize == kWindowFullScreen;
+    TableScale scale;
+    if (fullScreen) {
+        // The whole screen the window is on, without a frame or a title bar, panels included.
+        const QScreen* on =
+            QWidget::screen() ? QWidget::screen() : QGuiApplication::primaryScreen();
+        scale = TableScale::forWindowSize(kWindowFullScreen,
+                                          on ? on->geometry().size() : screen.size());
+        setFixedSize(scale.table);
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    } else {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        // The frame is known once the window has been shown with one.
+        const QSize frame = frameGeometry().size() - size();
+        scale = TableScale::forWindowSize(m_context.options.windowSize, screen.size() - frame);
+        setFixedSize(scale.table);
+        // A new size is shown in the middle of the screen, as the program starts.
+        move(WindowPlace(frameGeometry().size(), screen));
+    }
     m_table->setGeometry(rect());
     m_table->setScale(scale);
     if (m_screen != Screen::Table)
@@ -301,6 +319,7 @@ void TForm1::applyTexts() {
     updateCaption();
     m_menu->buttons().applyTexts();
     m_quit->setText(w.Word("ExitToMenu"));
+    m_newGame->setText(w.Word("NewGame"));
     m_generalScore->setText(w.Word("GeneralScore"));
     m_changeName->setText(w.Word("ToChangeAName"));
     m_hint->setText(w.Word("Hint"));
@@ -379,6 +398,17 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         showPopup(rect().center());
         return;
     }
+    if (key == Qt::Key_N && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+        NewGameClick();
+        return;
+    }
+    // The table's pictures are laid out for their size as a deal starts, so the size changes
+    // only off the table, as it does from the options window.
+    if (key == Qt::Key_F11 && !(event->modifiers() & ~Qt::KeypadModifier) &&
+        m_screen != Screen::Table) {
+        toggleFullScreen();
+        return;
+    }
     if (key == Qt::Key_F1) {
         m_opener->OpenHelp(HelpSectionOf(QStringLiteral("TForm1"), m_screen == Screen::Table));
         return;
@@ -390,6 +420,20 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void TForm1::toggleFullScreen() {
+    Options& o = m_context.options;
+    if (o.windowSize == kWindowFullScreen) {
+        // Back to the size the window had, or to the largest that fits when it started full.
+        o.windowSize =
+            m_windowedSize != 0 ? m_windowedSize : FittingWindowSize(kWindowLarge, roomForSizes());
+    } else {
+        m_windowedSize = o.windowSize;
+        o.windowSize = kWindowFullScreen;
+    }
+    applyWindowSize();
+    update();
 }
 
 void TForm1::updateCaption() {
@@ -439,6 +483,7 @@ void TForm1::updateGameCommands() {
     const bool table = m_screen == Screen::Table;
     const MenuCommands allowed = m_table->menuCommands();
     m_quit->setEnabled(table && allowed.exitToMenu);
+    m_newGame->setEnabled(table && m_starter->nextGameAvailable());
     m_generalScore->setEnabled(table && m_commands->generalCountAvailable());
     m_changeName->setEnabled(table && m_commands->changeNameAvailable());
     m_hint->setEnabled(table && m_controller->hintAvailable());
@@ -459,6 +504,19 @@ void TForm1::QuitClick() {
     if (!ask(m_context.words.Word("ExitToMenu"), question))
         return;
     m_controller->quitToMenu();
+}
+
+void TForm1::NewGameClick() {
+    if (m_screen != Screen::Table || !m_starter->nextGameAvailable())
+        return;
+    const QString consequence = m_starter->nextGameConsequence();
+    if (!consequence.isEmpty()) {
+        m_opener->playOpening();
+        if (!ask(m_context.words.Word("NewGame"),
+                 m_context.words.Word("StartANewGame") + QStringLiteral("\n\r") + consequence))
+            return;
+    }
+    m_starter->StartNextGame();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

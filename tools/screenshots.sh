@@ -15,5 +15,5 @@ Xvfb "$display" -screen 0 1600x1100x24 >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb' EXIT
 sleep 1
-DISPLAY=$display QT_QPA_PLATFORM=xcb build/tools/varko-screenshots docs 1 4 lan count boards designs radio languages calendar gif online onlinemenu tourtop tournament stats
+DISPLAY=$display QT_QPA_PLATFORM=xcb build/tools/varko-screenshots docs 1 4 lan count boards designs newcomer radio languages calendar gif online onlinemenu tourtop tournament stats
 DISPLAY=$display QT_QPA_PLATFORM=xcb build/tools/varko-screenshots docs dense

@@ -103,6 +103,29 @@ TEST_F(OptionsWindow, PagesInTheirOrderAndTextsFollowTheLanguage) {
     EXPECT_EQ(w.randomBacks()->text(), QStringLiteral("Случайно"));
 }
 
+// The language list keeps its height whichever language is chosen, so the controls below it stay
+// where they were, and the chosen language is in view when the window opens.
+TEST_F(OptionsWindow, TheLanguageListStaysStillAndShowsTheChosenLanguage) {
+    for (int chosen : {0, kLanguageCount - 1}) {
+        m_options.languageIndex = chosen;
+        m_words.SetLanguage(chosen);
+        TFormOptions& w = open();
+        QApplication::processEvents();
+        QListWidget* list = w.languageList();
+        ASSERT_LT(list->height(), list->count() * list->sizeHintForRow(0)) << "all rows in view";
+        EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->currentItem())))
+            << chosen;
+        const int height = list->height();
+        const QPoint below = w.windowSizeList()->mapTo(&w, QPoint(0, 0));
+        for (int row : {1, 8, 5, 0}) {
+            list->setCurrentRow(row);
+            QApplication::processEvents();
+            EXPECT_EQ(list->height(), height) << row;
+            EXPECT_EQ(w.windowSizeList()->mapTo(&w, QPoint(0, 0)), below) << row;
+        }
+    }
+}
+
 TEST_F(OptionsWindow, OpponentChoiceIsKeptInItsOwnFileAndAFailedSaveIsSaid) {
     QComboBox* list = open().opponentList();
     EXPECT_FALSE(list->isEnabled()); // until its opener names the data folder

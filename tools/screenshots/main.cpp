@@ -1,6 +1,6 @@
 // Takes the README's screenshots: the menu screen and a game in progress at the window sizes
-// given on the command line, and the named sets ("lan", "count", "boards", "designs", "radio",
-// "languages", "online", "tourtop", "tournament", "stats", or "dense" alone), written as PNG files
+// given on the command line, and the named sets ("lan", "count", "boards", "designs", "newcomer",
+// "radio", "languages", "online", "tourtop", "tournament", "stats", or "dense" alone), written as PNG files
 // into the folder given first.
 
 #include "appcontext.h"
@@ -280,6 +280,10 @@ int main(int argc, char** argv) {
         }
         if (QByteArray(argv[a]) == "designs") {
             ok &= designScreens(folder);
+            continue;
+        }
+        if (QByteArray(argv[a]) == "newcomer") {
+            ok &= newcomerScreens(folder);
             continue;
         }
         if (QByteArray(argv[a]) == "radio") {

@@ -58,6 +58,9 @@ struct SampleWindow {
 // window and the table in Russian, German and Japanese.
 bool designScreens(const QString& folder);
 bool languageScreens(const QString& folder);
+// The table's buttons in both table designs, the popup menu with "New game", the menu's focus
+// frame and the table on the whole screen.
+bool newcomerScreens(const QString& folder);
 // The radio window in the four designs.
 bool radioScreens(const QString& folder);
 // The menu's calendar pictures on a day with holidays, and all the pictures of that day.

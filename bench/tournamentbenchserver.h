@@ -57,7 +57,8 @@ class BenchTournamentServer {
         QMetaObject::invokeMethod(m_service, f, Qt::BlockingQueuedConnection);
     }
 
-    MemoryTournamentStore m_store{[](const QByteArray&, const QByteArray&) { return true; }};
+    MemoryTournamentStore m_store{
+        [](const QByteArray&, const QByteArray&, const QString&) { return true; }};
     QThread m_thread;
     TournamentService* m_service = new TournamentService(m_store);
     bool m_listening = false;

@@ -1,0 +1,225 @@
+#include "master.h"
+
+#include "computerplayer.h"
+#include "expertplayout.h"
+#include "viewsampler.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace varko {
+
+namespace {
+
+using Cards = SearchSolver::Cards;
+
+// Point differences are scaled to about one before the exploration term is added.
+constexpr double kValueScale = 1.0 / 100.0;
+constexpr double kExploration = 0.7;
+
+struct Node {
+    // Child per card played from here; 0 for none (the root is never a child).
+    std::array<int, 32> child{};
+    int visits = 0;
+    // Iterations in which the move leading here could have been made.
+    int available = 0;
+    // Side 0's point difference at the end of the deal, added up over the visits.
+    double sum = 0;
+};
+
+// One line of a deal inside the tree: the cards still in the hands, the talon, and the trick.
+struct Line {
+    SampledDeal deal;
+    int leader = 0;
+    // The led card while the other side is to answer; -1 when the leader is to lead.
+    int led = -1;
+
+    int mover() const { return led < 0 ? leader : 1 - leader; }
+};
+
+class Search {
+  public:
+    Search(ExpertPlayout& playout, std::uint64_t seed) : m_playout(playout), m_random(seed) {
+        m_nodes.emplace_back();
+    }
+
+    void iterate(Line line) {
+        m_path.clear();
+        int node = 0;
+        m_path.push_back(node);
+        int value = 0;
+        for (;;) {
+            const int mover = line.mover();
+            const Cards moves = line.deal.hand[mover];
+            // Moves without a node yet are tried first, in a random order.
+            Cards fresh = 0;
+            for (Cards c = moves; c; c &= c - 1) {
+                const int card = std::countr_zero(c);
+                const int next = m_nodes[static_cast<std::size_t>(node)].child[card];
+                if (next)
+                    ++m_nodes[static_cast<std::size_t>(next)].available;
+                else
+                    fresh |= SearchSolver::bit(card);
+            }
+            int card = 0;
+            if (fresh) {
+                card = nthBit(fresh, static_cast<int>(m_random() %
+                                                      static_cast<unsigned>(std::popcount(fresh))));
+                const int created = static_cast<int>(m_nodes.size());
+                m_nodes.emplace_back();
+                m_nodes.back().available = 1;
+                m_nodes[static_cast<std::size_t>(node)].child[card] = created;
+                node = created;
+            } else {
+                card = select(node, moves, mover);
+                node = m_nodes[static_cast<std::size_t>(node)].child[card];
+            }
+            m_path.push_back(node);
+            if (play(line, card, value))
+                break;
+            if (fresh) {
+                value = playOut(line);
+                break;
+            }
+        }
+        for (int n : m_path) {
+            Node& visited = m_nodes[static_cast<std::size_t>(n)];
+            ++visited.visits;
+            visited.sum += value;
+        }
+    }
+
+    // The root's move that was visited most; ties go to the better average.
+    int best(Cards moves) const {
+        int bestCard = std::countr_zero(moves);
+        const Node* bestNode = nullptr;
+        for (Cards c = moves; c; c &= c - 1) {
+            const int card = std::countr_zero(c);
+            const int n = m_nodes.front().child[card];
+            if (!n)
+                continue;
+            const Node& node = m_nodes[static_cast<std::size_t>(n)];
+            if (!bestNode || node.visits > bestNode->visits ||
+                (node.visits == bestNode->visits &&
+                 node.sum * bestNode->visits > bestNode->sum * node.visits)) {
+                bestNode = &node;
+                bestCard = card;
+            }
+        }
+        return bestCard;
+    }
+
+  private:
+    static int nthBit(Cards c, int n) {
+        for (; n > 0; --n)
+            c &= c - 1;
+        return std::countr_zero(c);
+    }
+
+    int select(int node, Cards moves, int mover) const {
+        const double sign = mover == 0 ? 1.0 : -1.0;
+        int bestCard = -1;
+        double bestScore = 0;
+        for (Cards c = moves; c; c &= c - 1) {
+            const int card = std::countr_zero(c);
+            const Node& n = m_nodes[static_cast<std::size_t>(
+                m_nodes[static_cast<std::size_t>(node)].child[card])];
+            const double mean = sign * n.sum / n.visits * kValueScale;
+            const double score =
+                mean +
+                kExploration * std::sqrt(std::log(static_cast<double>(n.available)) / n.visits);
+            if (bestCard < 0 || score > bestScore) {
+                bestCard = card;
+                bestScore = score;
+            }
+        }
+        return bestCard;
+    }
+
+    // Makes the move; true when the open play is over, with the deal's value in `value`.
+    bool play(Line& line, int card, int& value) {
+        if (line.led < 0) {
+            line.led = card;
+            return false;
+        }
+        line.leader = m_playout.playTrick(line.deal, line.leader, line.led, card);
+        line.led = -1;
+        if (line.deal.talonNext < line.deal.talonCount)
+            return false;
+        value = m_playout.closedValue(line.deal, line.leader);
+        return true;
+    }
+
+    int playOut(const Line& line) {
+        const Cards answerer = line.deal.hand[1 - line.leader];
+        if (line.led >= 0)
+            return m_playout.afterTrick(line.deal, line.leader, line.led,
+                                        m_playout.policyAnswer(answerer, line.led));
+        const int led = m_playout.policyLead(line.deal.hand[line.leader]);
+        return m_playout.afterTrick(line.deal, line.leader, led,
+                                    m_playout.policyAnswer(answerer, led));
+    }
+
+    ExpertPlayout& m_playout;
+    std::mt19937_64 m_random;
+    std::vector<Node> m_nodes;
+    std::vector<int> m_path;
+};
+
+} // namespace
+
+MasterDecision ChooseMasterPosition(const InformationSet& v, const MasterOptions& options) {
+    const std::vector<int> held = HeldPositions(v);
+    if (held.empty())
+        return {1, 0};
+    if (v.talonEmpty())
+        return {ClosedPlayPosition(v), 0};
+    if (held.size() == 1)
+        return {held.front(), 0};
+
+    ExpertPlayout playout(v.trump, v.overtrumpRequired);
+    ViewSampler sampler(v, playout);
+    // A view no deal can produce (it cannot come from the engine) gets a playable card, not a
+    // search over impossible deals: in the open play every card may be played.
+    if (!sampler.consistent())
+        return {held.front(), 0};
+
+    Cards own = 0;
+    for (int p : held)
+        own |= SearchSolver::bit(playout.indexOf(v.own.card(p)));
+    const std::uint64_t seed = DecisionSeed(v, options.seed);
+    std::mt19937_64 random(seed);
+    Search search(playout, seed ^ 0x6A09E667F3BCC909ull);
+    const std::int64_t start = options.clockMicroseconds ? options.clockMicroseconds() : 0;
+    int iterations = 0;
+    while (iterations < std::max(1, options.iterationCap)) {
+        Line line;
+        line.deal = sampler.draw(random);
+        if (!v.leading()) {
+            line.leader = 1;
+            line.led = playout.indexOf(v.table.code);
+        }
+        search.iterate(line);
+        ++iterations;
+        if (options.clockMicroseconds &&
+            options.clockMicroseconds() - start >= options.budgetMicroseconds)
+            break;
+    }
+    const CardCode chosen = playout.codeOf(search.best(own));
+    for (int p : held)
+        if (v.own.card(p) == chosen)
+            return {p, iterations};
+    return {held.front(), iterations};
+}
+
+int ChooseMasterCard(Engine& e, const MasterOptions& options) {
+    const GameSession& s = e.session;
+    if (s.NextSlot == 1 && s.HandCount[kSeatOpponent] == 9)
+        DeclareAtLead(e);
+    return ChooseMasterPosition(InformationSetOf(s), options).position;
+}
+
+} // namespace varko

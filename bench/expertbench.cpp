@@ -105,6 +105,10 @@ int main(int argc, char** argv) {
         lost += summary.wins[3 - expertSeat];
         tied += summary.ties;
         marginSum += static_cast<double>(expertAtSeat1 ? summary.marginSum : -summary.marginSum);
+        // A long run shows how it stands after every pair of games.
+        if (g % 2 == 0)
+            std::fprintf(stderr, "%d games: won %d, lost %d, tied %d, margin %+.1f\n", g, won, lost,
+                         tied, marginSum / g);
     }
     // Wilson score interval of the share of games won.
     const double n = games;

@@ -22,7 +22,7 @@ struct MasterOptions {
     // Iterations of the search per decision; the decision stops at whichever of the cap and the
     // time budget comes first.
     int iterationCap = 1500;
-    std::int64_t budgetMicroseconds = 120000;
+    std::int64_t budgetMicroseconds = 90000;
     // A monotonic clock in microseconds; without one only the cap counts, so that every decision
     // replays exactly.
     std::function<std::int64_t()> clockMicroseconds;

@@ -129,6 +129,15 @@ int main(int argc, char** argv) {
                 player.c_str());
     std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
     printRow("every decision", every, everyCpu);
+    const auto joined = [](const std::vector<double>& a, const std::vector<double>& b) {
+        std::vector<double> both = a;
+        both.insert(both.end(), b.begin(), b.end());
+        return both;
+    };
+    printRow("open play", joined(byMoment["open lead"], byMoment["open answer"]),
+             joined(byMomentCpu["open lead"], byMomentCpu["open answer"]));
+    printRow("closed play, all", joined(byMoment["first closed lead"], byMoment["closed play"]),
+             joined(byMomentCpu["first closed lead"], byMomentCpu["closed play"]));
     for (const char* m : {"open lead", "open answer", "first closed lead", "closed play"})
         printRow(m, byMoment[m], byMomentCpu[m]);
     return 0;

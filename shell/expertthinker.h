@@ -21,7 +21,7 @@ class ExpertThinker : public QObject {
     // master checks its clock after every iteration of its search and stops within about a
     // millisecond; its budget leaves room for a worker that waits for a core.
     static constexpr std::int64_t kMoveBudgetMicroseconds = 150000;
-    static constexpr std::int64_t kMasterMoveBudgetMicroseconds = 110000;
+    static constexpr std::int64_t kMasterMoveBudgetMicroseconds = 90000;
     static constexpr std::int64_t kHintBudgetMicroseconds = 80000;
 
     enum class Player { Expert, Master };

@@ -54,33 +54,49 @@ class Search {
         for (;;) {
             const int mover = line.mover();
             const Cards moves = line.deal.hand[mover];
-            // Moves without a node yet are tried first, in a random order.
+            // A node grows a child for a move only as its visits allow: the quick policy's move
+            // first, then the others in a random order. Until a node has been visited often its
+            // value stays close to the policy's, so that a few iterations decide about as well as
+            // playouts by the policy, and more iterations look at the alternatives. The root
+            // tries every move at once.
+            Node& here = m_nodes[static_cast<std::size_t>(node)];
+            const int allowed = node == 0 ? 32 : 1 + static_cast<int>(std::sqrt(here.visits / 2.0));
+            int grown = 0;
             Cards fresh = 0;
+            Cards existing = 0;
             for (Cards c = moves; c; c &= c - 1) {
                 const int card = std::countr_zero(c);
-                const int next = m_nodes[static_cast<std::size_t>(node)].child[card];
-                if (next)
-                    ++m_nodes[static_cast<std::size_t>(next)].available;
-                else
+                if (here.child[card]) {
+                    ++m_nodes[static_cast<std::size_t>(here.child[card])].available;
+                    existing |= SearchSolver::bit(card);
+                } else {
                     fresh |= SearchSolver::bit(card);
+                }
             }
+            for (int c : here.child)
+                grown += c != 0;
+            const bool expand = fresh && (!existing || grown < allowed);
             int card = 0;
-            if (fresh) {
-                card = nthBit(fresh, static_cast<int>(m_random() %
-                                                      static_cast<unsigned>(std::popcount(fresh))));
+            if (expand) {
+                const int policy = policyMove(line);
+                card = (fresh & SearchSolver::bit(policy))
+                           ? policy
+                           : nthBit(fresh,
+                                    static_cast<int>(m_random() %
+                                                     static_cast<unsigned>(std::popcount(fresh))));
                 const int created = static_cast<int>(m_nodes.size());
-                m_nodes.emplace_back();
+                m_nodes.emplace_back(); // `here` is not used past this point
                 m_nodes.back().available = 1;
                 m_nodes[static_cast<std::size_t>(node)].child[card] = created;
                 node = created;
             } else {
-                card = select(node, moves, mover);
+                card = select(node, existing, mover);
                 node = m_nodes[static_cast<std::size_t>(node)].child[card];
             }
             m_path.push_back(node);
             if (play(line, card, value))
                 break;
-            if (fresh) {
+            if (expand) {
                 value = playOut(line);
                 break;
             }
@@ -151,6 +167,12 @@ class Search {
             return false;
         value = m_playout.closedValue(line.deal, line.leader);
         return true;
+    }
+
+    int policyMove(const Line& line) const {
+        if (line.led < 0)
+            return m_playout.policyLead(line.deal.hand[line.leader]);
+        return m_playout.policyAnswer(line.deal.hand[1 - line.leader], line.led);
     }
 
     int playOut(const Line& line) {

@@ -46,14 +46,15 @@ class Search {
         m_nodes.emplace_back();
     }
 
-    void iterate(Line line) {
+    // One walk down the tree on one deal, starting with the root's move `first`.
+    void iterate(Line line, int first) {
         m_path.clear();
         int node = 0;
         m_path.push_back(node);
         int value = 0;
         for (;;) {
             const int mover = line.mover();
-            const Cards moves = line.deal.hand[mover];
+            const Cards moves = node == 0 ? SearchSolver::bit(first) : line.deal.hand[mover];
             // A node grows a child for a move only as its visits allow: the quick policy's move
             // first, then the others in a random order. Until a node has been visited often its
             // value stays close to the policy's, so that a few iterations decide about as well as
@@ -108,7 +109,7 @@ class Search {
         }
     }
 
-    // The root's move that was visited most; ties go to the better average.
+    // The root's move with the best average; every move was walked on the same deals.
     int best(Cards moves) const {
         int bestCard = std::countr_zero(moves);
         const Node* bestNode = nullptr;
@@ -118,9 +119,7 @@ class Search {
             if (!n)
                 continue;
             const Node& node = m_nodes[static_cast<std::size_t>(n)];
-            if (!bestNode || node.visits > bestNode->visits ||
-                (node.visits == bestNode->visits &&
-                 node.sum * bestNode->visits > bestNode->sum * node.visits)) {
+            if (!bestNode || node.sum * bestNode->visits > bestNode->sum * node.visits) {
                 bestNode = &node;
                 bestCard = card;
             }
@@ -216,6 +215,8 @@ MasterDecision ChooseMasterPosition(const InformationSet& v, const MasterOptions
     std::mt19937_64 random(seed);
     Search search(playout, seed ^ 0x6A09E667F3BCC909ull);
     const std::int64_t start = options.clockMicroseconds ? options.clockMicroseconds() : 0;
+    // Every move of the root is walked on each deal drawn, so that the moves are compared on the
+    // same deals (as the expert compares them) and the search below the root refines each.
     int iterations = 0;
     while (iterations < std::max(1, options.iterationCap)) {
         Line line;
@@ -224,8 +225,10 @@ MasterDecision ChooseMasterPosition(const InformationSet& v, const MasterOptions
             line.leader = 1;
             line.led = playout.indexOf(v.table.code);
         }
-        search.iterate(line);
-        ++iterations;
+        for (Cards c = own; c; c &= c - 1) {
+            search.iterate(line, std::countr_zero(c));
+            ++iterations;
+        }
         if (options.clockMicroseconds &&
             options.clockMicroseconds() - start >= options.budgetMicroseconds)
             break;

@@ -258,15 +258,17 @@ TEST_F(Expert, StopsAtTheBudgetOrTheCap) {
     options.sampleCap = 7;
     EXPECT_EQ(ChooseExpertPosition(v, options).samples, 7);
 
+    // The master walks each of its nine cards once per deal drawn, and looks at the clock after
+    // each deal.
     MasterOptions master;
-    master.iterationCap = 500;
+    master.iterationCap = 5000;
     master.budgetMicroseconds = 150000;
     master.clockMicroseconds = [&] { return now += 1000; };
-    EXPECT_EQ(ChooseMasterPosition(v, master).iterations, 150);
+    EXPECT_EQ(ChooseMasterPosition(v, master).iterations, 150 * 9);
     master.clockMicroseconds = {};
     master.iterationCap = 37;
     const MasterDecision d = ChooseMasterPosition(v, master);
-    EXPECT_EQ(d.iterations, 37);
+    EXPECT_EQ(d.iterations, 45);
     EXPECT_EQ(d.position, ChooseMasterPosition(v, master).position); // replays
 }
 

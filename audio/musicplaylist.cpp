@@ -1,5 +1,7 @@
 #include "musicplaylist.h"
 
+#include <QStringDecoder>
+
 namespace varko {
 
 namespace {
@@ -21,11 +23,18 @@ QList<MusicTrack> ParsePlaylist(const QByteArray& page, const QString& musicFold
     QString folder = musicFolder;
     if (!folder.isEmpty() && !folder.endsWith(u'/'))
         folder += u'/';
-    for (const QString& raw : QString::fromUtf8(page).split(u'\n')) {
+    // A listing is UTF-8 text; bytes that are not (an error page in another code, junk) list
+    // nothing, so they never replace the music.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(page);
+    if (utf8.hasError() || text.contains(QChar(0)))
+        return tracks;
+    for (const QString& raw : text.split(u'\n')) {
         QString line = raw;
         if (line.endsWith(u'\r'))
             line.chop(1);
-        if (!plainFileName(line.trimmed()) || line.trimmed() != line)
+        if (!plainFileName(line.trimmed()) || line.trimmed() != line ||
+            !line.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive))
             continue;
         MusicTrack track;
         const qsizetype tilde = line.indexOf(u'~');

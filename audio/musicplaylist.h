@@ -14,8 +14,9 @@ struct MusicTrack {
     QString address;     // the music folder + the line as it stands
 };
 
-// The tracks of a listing (UTF-8). Blank lines and lines that are not a plain file name (a path,
-// a query, control characters) are left out: the address must stay inside the music folder.
+// The tracks of a listing (UTF-8). Blank lines and lines that are not a plain ".mp3" file name (a
+// path, a query, control characters) are left out: the address must stay inside the music
+// folder. A page that is not UTF-8 text lists no track.
 QList<MusicTrack> ParsePlaylist(const QByteArray& page, const QString& musicFolder);
 
 // The player is offered only for more than four tracks.

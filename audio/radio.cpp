@@ -80,19 +80,64 @@ void Radio::CheckRadio(bool listFromDisk) {
 
 void Radio::finishCheck(bool listAtHand) {
     const bool wasLoaded = m_loaded;
+    const bool wasAvailable = m_available;
+    const RadioSettings before = m_settings;
     m_available = listAtHand;
     if (m_available && !m_loaded) {
         m_settings = LoadRadioSettings(settingsPath());
         m_loaded = true;
     }
-    if (!m_available && m_stream) {
+    if (m_available) {
+        takeStationFromList();
+    } else {
+        // A radio that cannot be used is off: no green lamp over silence, and the file keeps
+        // that it was switched off.
         m_streams.release(m_stream);
         m_stream = 0;
+        m_settings.on = false;
     }
     qCDebug(lcAudio) << "radio available:" << m_available;
+    // The settings were read just now with the radio on: when the intro has already ended,
+    // nothing else would start it.
+    const bool startNow = m_available && !wasAvailable && m_settings.on && m_introOver;
+    if (startNow)
+        restartStream();
     emit checked(m_available);
-    if (m_loaded != wasLoaded)
+    if (m_loaded != wasLoaded || m_settings != before)
         emit changed();
+    if (startNow)
+        emit resumed();
+}
+
+void Radio::takeStationFromList() {
+    if (!m_settings.address.isEmpty())
+        return;
+    const QString path = listPath();
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return;
+    // The built-in station by its key, else by its name (the last so named, as the station list
+    // selects it); a list with neither offers its first station instead.
+    const QList<StationLine> stations = ParseStationList(file.read(kListReadLimit));
+    const StationLine* byKey = nullptr;
+    const StationLine* byName = nullptr;
+    for (const StationLine& station : stations) {
+        if (station.address.isEmpty())
+            continue;
+        if (station.key == kDefaultStationKey)
+            byKey = &station;
+        if (station.name == m_settings.name)
+            byName = &station;
+    }
+    const StationLine* chosen = byKey ? byKey : byName;
+    if (!chosen && !stations.isEmpty())
+        chosen = &stations.front();
+    if (!chosen)
+        return;
+    m_settings.name = chosen->name;
+    m_settings.address = chosen->address;
+    m_settings.country = chosen->country;
+    m_settings.logo = chosen->logo;
 }
 
 bool Radio::SaveRadioSettings() const {
@@ -147,9 +192,10 @@ void Radio::SelectStation(const QString& key) {
     emit changed();
 }
 
-void Radio::ToggleRadio() {
+void Radio::ToggleRadio(bool fromWindow) {
     if (!m_available)
         return; // the commands say why instead
+    m_switchedFromWindow = fromWindow;
     m_settings.on = !m_settings.on;
     if (m_settings.on) {
         restartStream();
@@ -166,6 +212,7 @@ void Radio::stepVolume(bool up) {
 }
 
 bool Radio::resume() {
+    m_introOver = true;
     if (!m_available || !m_settings.on)
         return false;
     restartStream();
@@ -178,6 +225,9 @@ void Radio::stop() {
 }
 
 void Radio::restartStream() {
+    // A station without an address (no list named one) has nothing to play.
+    if (m_settings.address.isEmpty())
+        return;
     m_stream = m_streams.createFromUrl(m_settings.address, m_stream);
     m_streams.setVolume(m_stream, m_settings.volume);
     m_streams.play(m_stream);

@@ -60,11 +60,16 @@ class Radio : public QObject {
     // The station of that key from the list file becomes current (an unknown key changes only
     // the logo, to "RRADIO_LOGO_RADIOUN"); the stream follows when the radio is on.
     void SelectStation(const QString& key);
-    void ToggleRadio();
+    // fromWindow: the radio window's switch did it, and the menu's set shows that switch's
+    // picture until it is drawn anew.
+    void ToggleRadio(bool fromWindow = false);
+    bool switchedFromWindow() const { return m_switchedFromWindow; }
+    void forgetWindowSwitch() { m_switchedFromWindow = false; }
     // Plus and minus; the stream follows at once.
     void stepVolume(bool up);
     // The radio that was on when the program closed starts again (the intro has ended). True
-    // when it started, so the caller silences the background melody.
+    // when it started, so the caller silences the background melody. A station list that is
+    // still on its way starts it when it arrives, and resumed() says so.
     bool resume();
     // The program ends: the stream stops for good.
     void stop();
@@ -83,12 +88,15 @@ class Radio : public QObject {
     void checked(bool available);
     // The station, the on state or the volume changed.
     void changed();
+    // The radio started late, when its station list arrived after the intro had ended.
+    void resumed();
 
   private:
     QString parentFolder() const;
     QString listPath() const;
     bool libraryOpens() const;
     void finishCheck(bool listAtHand);
+    void takeStationFromList();
     void restartStream();
 
     AudioStreams& m_streams;
@@ -97,6 +105,8 @@ class Radio : public QObject {
     bool m_listFromDisk = false;
     bool m_available = false;
     bool m_loaded = false; // the settings file has been read in this run
+    bool m_introOver = false;
+    bool m_switchedFromWindow = false;
     RadioSettings m_settings = DefaultRadioSettings();
     AudioStreams::Handle m_stream = 0;
     LibraryDownload* m_download = nullptr;

@@ -25,7 +25,7 @@ bool stationComplete(const RadioSettings& s) {
 RadioSettings DefaultRadioSettings() {
     RadioSettings settings;
     settings.name = QStringLiteral("Varko Salon");
-    settings.address = QStringLiteral("http://127.0.0.1:8470/radio/VRKSALN");
+    // The address is the club server's: the radio takes it from the station list it serves.
     settings.country = QStringLiteral("Russian Federation");
     settings.logo = QStringLiteral("RRADIO_LOGO_VRKSALN");
     return settings;

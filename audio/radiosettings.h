@@ -22,7 +22,9 @@ struct RadioSettings {
 
 inline const QString kRadioSettingsFile = QStringLiteral("QelRadio.ini");
 
-// The built-in station: one the club server that ./run.sh starts streams itself.
+// The built-in station: the club server's own, found in its station list by this key. It has
+// no address of its own: the list names it, wherever the club's server is.
+inline const QString kDefaultStationKey = QStringLiteral("VRKSALN");
 RadioSettings DefaultRadioSettings();
 
 // The file's fields over the defaults. A field that is missing or cannot be read keeps its

@@ -2,6 +2,7 @@
 
 #include "flaglistdelegate.h"
 #include "fontroles.h"
+#include "plaintooltip.h"
 #include "radio.h"
 #include "tqelcardsbutton.h"
 #include "wordtable.h"
@@ -143,7 +144,7 @@ void TFormRadio::showEvent(QShowEvent* event) {
 bool TFormRadio::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_switch && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        m_radio.ToggleRadio();
+        m_radio.ToggleRadio(true);
         drawSwitch();
         return true;
     }
@@ -162,13 +163,13 @@ void TFormRadio::fillStations(int countryIndex) {
     }
     showFlags(m_stations);
     m_stations->setCurrentIndex(choice->selected);
-    m_stations->setToolTip(m_radio.settings().name);
+    m_stations->setToolTip(PlainToolTip(m_radio.settings().name));
     drawVolumeAndLogo();
 }
 
 void TFormRadio::chooseStation(int entry) {
     m_radio.SelectStation(m_stations->itemData(entry).toString());
-    m_stations->setToolTip(m_radio.settings().name);
+    m_stations->setToolTip(PlainToolTip(m_radio.settings().name));
     drawVolumeAndLogo();
 }
 

@@ -52,9 +52,33 @@ QUrl DownloadUrl(const QString& base, const QString& name) {
     return QUrl(root + QStringLiteral("downloads/progr/cards/") + name);
 }
 
+bool LooksLikeStationList(const QByteArray& bytes) {
+    if (bytes.contains('\0'))
+        return false;
+    int stations = 0;
+    for (QByteArray line : bytes.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.trimmed().isEmpty() || line.startsWith('#'))
+            continue;
+        // code "#" key "#" name "#" country "#" address ["#" logo]
+        const QList<QByteArray> fields = line.split('#');
+        const bool station = fields.size() >= 5 && fields[0].size() == 3 && fields[1].size() == 7 &&
+                             !fields[2].isEmpty() &&
+                             (fields[4].startsWith("http://") || fields[4].startsWith("https://"));
+        if (!station)
+            return false;
+        ++stations;
+    }
+    return stations > 0;
+}
+
 bool LooksLikeLibrary(const QString& name, const QByteArray& bytes) {
     if (name.endsWith(QLatin1String(".dll"), Qt::CaseInsensitive))
         return IsWholeResourceLibrary(bytes);
+    if (name.endsWith(QLatin1String(".rad"), Qt::CaseInsensitive) ||
+        name.endsWith(QLatin1String(".ser"), Qt::CaseInsensitive))
+        return LooksLikeStationList(bytes);
     return !bytes.isEmpty();
 }
 

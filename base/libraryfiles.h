@@ -31,6 +31,11 @@ QUrl DownloadUrl(const QString& base, const QString& name);
 // Whether downloaded bytes can be the named file: a picture library must pass the same whole
 // check as a library the program opens, so that neither an error page delivered as content nor
 // a damaged transfer is ever installed as a library.
+// A station list must be one: a junk answer must never replace the list the radio plays from.
 bool LooksLikeLibrary(const QString& name, const QByteArray& bytes);
+// Text in which every line is blank, a "#" comment or a station line (a three-character code,
+// "#", a seven-character key, "#", a name, "#", a country, "#", an http or https address), with
+// at least one station.
+bool LooksLikeStationList(const QByteArray& bytes);
 
 } // namespace varko

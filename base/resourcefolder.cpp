@@ -34,4 +34,13 @@ QString UserLibraryFolder(const QString& resourceFolder) {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
+QString SharedFilesFolder(const QString& dataFolder) {
+    const QString folder = QFileInfo(dataFolder).absoluteFilePath();
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!user.isEmpty() &&
+        QDir::cleanPath(QFileInfo(user).absoluteFilePath()) == QDir::cleanPath(folder))
+        return folder;
+    return QDir::cleanPath(folder + QStringLiteral("/.."));
+}
+
 } // namespace varko

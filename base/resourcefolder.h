@@ -20,4 +20,10 @@ QString ResourceFolder();
 // downloads go one folder up from it as they always have.
 QString UserLibraryFolder(const QString& resourceFolder);
 
+// Where the files the sister games share (the remembered account, the chat and news marks) lie
+// for a data folder: one folder up, where games installed side by side find them, except for a
+// data folder in the user's data folder, which keeps them itself: one folder up from there is
+// every program's data folder.
+QString SharedFilesFolder(const QString& dataFolder);
+
 } // namespace varko

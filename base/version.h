@@ -1,5 +1,6 @@
 #pragma once
-// The program's version as the intro and the about window show it.
+// The program's version as the intro and the about window show it. The build reads it from
+// here for the packages, the metadata and the manual pages: keep the form "V 5.7f".
 
 namespace varko {
 

@@ -2,8 +2,10 @@
 
 #include "rounding.h"
 
+#include <QCursor>
 #include <QLabel>
 #include <QPixmap>
+#include <QToolTip>
 
 namespace varko {
 
@@ -59,8 +61,12 @@ void MenuCalendar::tick() {
 }
 
 void MenuCalendar::showPicture(QLabel* label, int index) {
+    const QString hint = m_pictures.hints[std::size_t(index)];
     label->setPixmap(QPixmap::fromImage(m_pictures.pictures[std::size_t(index)]));
-    label->setToolTip(m_pictures.hints[std::size_t(index)]);
+    label->setToolTip(hint);
+    // A hint already up over the picture would go on naming the one before.
+    if (label->underMouse() && QToolTip::isVisible())
+        QToolTip::showText(QCursor::pos(), hint, label);
 }
 
 } // namespace varko

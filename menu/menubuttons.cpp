@@ -1,14 +1,14 @@
 #include "menubuttons.h"
 
-#include "cardpicturestore.h"
-#include "options.h"
-#include "wordtable.h"
 #include "buttonstyle.h"
+#include "cardpicturestore.h"
 #include "clubfile.h"
 #include "clubgame.h"
+#include "options.h"
 #include "profileline.h"
 #include "rounding.h"
 #include "tqelcardsbutton.h"
+#include "wordtable.h"
 
 #include <QFontMetrics>
 
@@ -46,9 +46,11 @@ MenuButtons::MenuButtons(const Options& options, const WordTable& words,
     connect(m_topTen, &QPushButton::clicked, this, &MenuButtons::topTenClicked);
     connect(m_history, &QPushButton::clicked, this, &MenuButtons::historyClicked);
     connect(m_mode, &QPushButton::clicked, this, &MenuButtons::modeClicked);
-    // Tab and the arrows go down the club list, then round the commands to "Exit".
-    QList<QWidget*> order(m_profileButtons.begin(), m_profileButtons.end());
-    order << m_newPlayer << m_topTen << m_history << m_optionsButton << m_mode << m_exit;
+    // Tab and the arrows follow the screen's columns, each from the top: the left one, the club
+    // list with "New Player" and "Exit" below it, then the right one; and round again.
+    QList<QWidget*> order{m_topTen, m_history};
+    order.append(QList<QWidget*>(m_profileButtons.begin(), m_profileButtons.end()));
+    order << m_newPlayer << m_exit << m_optionsButton << m_mode;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -88,8 +90,7 @@ void MenuButtons::place(const TableScale& scale) {
     place(m_history, 40, down(255), 100);
     place(m_mode, 620, down(255), 100);
     place(m_panel4, 180, listTop - h - scale.len(10), 400);
-    const QFont decor =
-        ButtonFont(m_pictures.Fonts(), scale.s, scale.windowSize == kWindowSmall);
+    const QFont decor = ButtonFont(m_pictures.Fonts(), scale.s, scale.windowSize == kWindowSmall);
     for (QPushButton* b : commandButtons())
         b->setFont(decor);
     applyDesign();

@@ -1,8 +1,10 @@
 #include "menuicons.h"
 
+#include "helpsections.h"
 #include "wordtable.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace varko {
@@ -15,9 +17,13 @@ QString unavailable(const WordTable& words, const char* name) {
 
 } // namespace
 
-QString HelpPageAddress(const QString& programFolder) {
-    return QUrl::fromLocalFile(QDir(programFolder).filePath(QStringLiteral("help/Varko.html")))
-        .toString();
+QString HelpPageAddress(const QString& programFolder, int languageIndex) {
+    const QDir folder(programFolder);
+    QString page = folder.filePath(HelpPageFile(languageIndex));
+    const QString english = folder.filePath(HelpPageFile(0));
+    if (!QFileInfo::exists(page) && QFileInfo::exists(english))
+        page = english;
+    return QUrl::fromLocalFile(page).toString();
 }
 
 QString HomePageAddress(const QString& programFolder) {
@@ -79,7 +85,8 @@ QString MenuIconMessage(MenuScreen::Icon icon, const WordTable& words) {
     case Icon::Chat:
         return words.Word("ChatUnavailable");
     case Icon::Statistics:
-        return unavailable(words, "Statistics");
+        // "Statistics" takes the plural verb.
+        return words.Word("Statistics") + u' ' + words.Word("AreTemporarilyUnavailable");
     case Icon::Download:
         return unavailable(words, "Download");
     default:

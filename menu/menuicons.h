@@ -20,8 +20,9 @@ IconHint MenuIconHint(MenuScreen::Icon icon, int accountState, const WordTable& 
 // support).
 QString MenuIconMessage(MenuScreen::Icon icon, const WordTable& words);
 
-// The help page installed beside the program.
-QString HelpPageAddress(const QString& programFolder);
+// The help page installed beside the program in a language, the English one when that
+// language's page is missing.
+QString HelpPageAddress(const QString& programFolder, int languageIndex = 0);
 // The address the web page icon opens: VARKO_HOME_PAGE when set, else the program's help page.
 QString HomePageAddress(const QString& programFolder);
 

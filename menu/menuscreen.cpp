@@ -1,9 +1,7 @@
 #include "menuscreen.h"
 
-#include "cardpicturestore.h"
-#include "options.h"
-#include "wordtable.h"
 #include "balloonhint.h"
+#include "cardpicturestore.h"
 #include "chatnewsindicators.h"
 #include "infocounterpicture.h"
 #include "languages.h"
@@ -13,12 +11,14 @@
 #include "menuicons.h"
 #include "musicbuttons.h"
 #include "musicplayer.h"
-#include "radioicon.h"
+#include "options.h"
 #include "pictureops.h"
 #include "programcursors.h"
+#include "radioicon.h"
 #include "scrolllights.h"
 #include "tablelayout.h"
 #include "titlecolours.h"
+#include "wordtable.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -48,7 +48,8 @@ const char* const kLamps[] = {"LampR24", "LampY24", "LampG24"};
 MenuScreen::MenuScreen(Options& options, const WordTable& words, CardPictureStore& pictures,
                        QWidget* parent)
     : QWidget(parent), m_options(options), m_words(words), m_pictures(pictures),
-      m_calendar(new MenuCalendar(words, this)), m_buttons(new MenuButtons(options, words, pictures, *this)),
+      m_calendar(new MenuCalendar(words, this)),
+      m_buttons(new MenuButtons(options, words, pictures, *this)),
       m_indicators(new ChatNewsIndicators(options, words, pictures, this)) {
     setObjectName(QStringLiteral("MenuScreen"));
     setMouseTracking(true);
@@ -143,8 +144,8 @@ void MenuScreen::placeMedia() {
     const QRect newPlayer = m_buttons->newPlayerButton()->geometry();
     const int profileBottom = m_buttons->lastProfileBottom();
     const QSize radio = RadioIcon::kSize;
-    int left = qRound((m_animLeft.right() + 1 + m_buttons->exitButton()->x()) / 2.0 -
-                      radio.width() / 2.0);
+    int left =
+        qRound((m_animLeft.right() + 1 + m_buttons->exitButton()->x()) / 2.0 - radio.width() / 2.0);
     const int top = qRound((h + profileBottom) / 2.0 - radio.height() / 2.0);
     if (top < newPlayer.bottom() && top + radio.height() > newPlayer.top())
         left = std::min(left, newPlayer.left() - radio.width());
@@ -181,8 +182,7 @@ void MenuScreen::refresh() {
     // The calendar follows the language and the fonts; when it appears or goes, the scrolls
     // move.
     const bool calendarWasShown = m_calendar->shown();
-    m_calendar->build(m_pictures.Fonts().face(FontRole::Decor).name,
-                      m_pictures.programFolder());
+    m_calendar->build(m_pictures.Fonts().face(FontRole::Decor).name, m_pictures.programFolder());
     if (m_calendar->shown() != calendarWasShown) {
         setScale(m_scale);
         return;
@@ -332,6 +332,13 @@ void MenuScreen::paintLights(QPainter& p, const QRect& scroll, bool mirrored) co
     }
 }
 
+void MenuScreen::setLeftAnimationHidden(bool hidden) {
+    if (m_leftAnimationHidden == hidden)
+        return;
+    m_leftAnimationHidden = hidden;
+    update(m_animLeft);
+}
+
 void MenuScreen::paintEvent(QPaintEvent* event) {
     preparePictures();
     QPainter p(this);
@@ -356,7 +363,7 @@ void MenuScreen::paintEvent(QPaintEvent* event) {
     draw(m_caption, m_captionPicture);
     draw(m_title, m_titlePicture);
     draw(m_elite, m_elitePicture);
-    for (int side = 0; side < 2; ++side) {
+    for (int side = m_leftAnimationHidden ? 1 : 0; side < 2; ++side) {
         const auto& frames = m_animationFrames[std::size_t(side)];
         if (!frames.empty())
             draw(side == 0 ? m_animLeft : m_animRight,
@@ -421,9 +428,9 @@ void MenuScreen::mouseMoveEvent(QMouseEvent* event) {
         if (!m_hint)
             m_hint = new BalloonHint(BalloonFont(m_pictures.Fonts()), this);
         if (!m_hint->isVisible())
-            m_hint->showAt(mapToGlobal(QPoint(m_counter->rect().center().x(),
-                                              m_counter->rect().top())),
-                           m_counterHint, QString());
+            m_hint->showAt(
+                mapToGlobal(QPoint(m_counter->rect().center().x(), m_counter->rect().top())),
+                m_counterHint, QString());
         return;
     }
     if (icon == m_hoveredIcon)
@@ -431,8 +438,7 @@ void MenuScreen::mouseMoveEvent(QMouseEvent* event) {
     if (m_hoveredIcon >= 0)
         update(m_icons[std::size_t(m_hoveredIcon)]);
     m_hoveredIcon = icon;
-    setCursor(icon >= 0 ? HandCursor(m_options.ownCursors)
-                        : ArrowCursor(m_options.ownCursors));
+    setCursor(icon >= 0 ? HandCursor(m_options.ownCursors) : ArrowCursor(m_options.ownCursors));
     if (icon < 0) {
         if (m_hint)
             m_hint->hide();

@@ -92,6 +92,9 @@ class MenuScreen : public QWidget {
     // The lights of the scrolls that are lit now.
     int lightPhase() const { return m_lightPhase; }
     int animationFrame() const { return m_animationFrame; }
+    // The left animation makes way while a recording's plate is up.
+    void setLeftAnimationHidden(bool hidden);
+    bool leftAnimationHidden() const { return m_leftAnimationHidden; }
 
     // The value of the counter's kind as the services gave it, with the hint it shows.
     void showCounter(int kind, std::optional<qint64> value, const QString& symbol,
@@ -162,6 +165,7 @@ class MenuScreen : public QWidget {
     int m_ticks = 0;
     int m_lightPhase = 0;
     int m_animationFrame = 0;
+    bool m_leftAnimationHidden = false;
     int m_hoveredIcon = -1;
     BalloonHint* m_hint = nullptr;
 };

@@ -18,6 +18,8 @@ RadioIcon::RadioIcon(Radio& radio, const Options& options, const WordTable& word
     setObjectName(QStringLiteral("ImRadio"));
     setFixedSize(kSize);
     setMouseTracking(true);
+    // A right click opens the radio's own window; the menu screen's popup must not follow it.
+    setContextMenuPolicy(Qt::PreventContextMenu);
     connect(&radio, &Radio::changed, this, &RadioIcon::radioChanged);
     connect(&radio, &Radio::checked, this, &RadioIcon::radioChanged);
     refresh();
@@ -26,10 +28,13 @@ RadioIcon::RadioIcon(Radio& radio, const Options& options, const WordTable& word
 QString RadioIcon::statePictureName() const {
     if (!m_radio.RadioAvailable())
         return QStringLiteral("GRadioB");
+    if (m_radio.switchedFromWindow())
+        return m_radio.on() ? QStringLiteral("RRADIO_MAING") : QStringLiteral("RRADIO_MAINR");
     return m_radio.on() ? QStringLiteral("GRadioG") : QStringLiteral("GRadioR");
 }
 
 void RadioIcon::refresh() {
+    m_radio.forgetWindowSwitch();
     setCursor(HandCursor(m_options.ownCursors));
     update();
 }
@@ -50,7 +55,11 @@ void RadioIcon::paintEvent(QPaintEvent*) {
     };
     draw(QPoint(0, 71), QStringLiteral("GPolkaNw"));
     draw(QPoint(37, 6), QStringLiteral("GRadioA"));
-    draw(QPoint(37, 6), statePictureName());
+    const QString state = statePictureName();
+    if (state.startsWith(QLatin1String("RRADIO_")))
+        p.drawImage(QPoint(37, 6), m_radio.picture(state));
+    else
+        draw(QPoint(37, 6), state);
 }
 
 void RadioIcon::mousePressEvent(QMouseEvent* event) {

@@ -21,7 +21,8 @@ class RadioIcon : public QWidget {
     RadioIcon(Radio& radio, const Options& options, const WordTable& words,
               CardPictureStore& pictures, QWidget* parent);
 
-    // The state picture drawn now: "GRadioB", "GRadioR" or "GRadioG".
+    // The state picture drawn now: "GRadioB", "GRadioR" or "GRadioG"; after the radio window's
+    // switch, that switch's picture "RRADIO_MAING" or "RRADIO_MAINR" from the radio library.
     QString statePictureName() const;
     // The backdrop or the design changed: the pictures are taken again.
     void refresh();

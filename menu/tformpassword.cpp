@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace varko {
@@ -59,6 +60,12 @@ TFormPassword::TFormPassword(const WordTable& words, const QString& offeredName,
         form->addRow(roles);
         form->addRow(words.Word("EnterIpOfServer"), m_address);
         form->addRow(words.Word("EnterPortOfServer"), m_port);
+        // A network game of Varko is always one game: the count shows 1 and cannot change.
+        auto* games = new QSpinBox(this);
+        games->setObjectName(QStringLiteral("SpinEdit1"));
+        games->setRange(1, 1);
+        games->setEnabled(false);
+        form->addRow(words.Word("NumberGames"), games);
         auto* receive = new TQelCardsButton(words.Word("ToReceiveTheIpAddresses"), this);
         receive->setObjectName(QStringLiteral("Button3"));
         auto* help = new TQelCardsButton(QStringLiteral("?"), this);

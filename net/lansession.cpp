@@ -7,15 +7,13 @@
 namespace varko {
 
 LanSession::LanSession(QObject* parent)
-    : RemoteSeat(parent), m_chatQuiet(new QTimer(this)), m_partialTimeout(new QTimer(this)),
+    : RemoteSeat(parent), m_chatQuiet(new QTimer(this)),
+      m_partialWatch(new PartialMessageWatch([this] { m_receiver.dropPartial(); },
+                                             [this] { onReadyRead(); }, this)),
       m_handshakeTimeout(new QTimer(this)) {
     m_chatQuiet->setSingleShot(true);
     m_chatQuiet->setInterval(100);
     connect(m_chatQuiet, &QTimer::timeout, this, &LanSession::flush);
-    // A broken or hostile peer must not make a half message swallow the ones after it.
-    m_partialTimeout->setSingleShot(true);
-    m_partialTimeout->setInterval(kPartialMessageTimeoutMs);
-    connect(m_partialTimeout, &QTimer::timeout, this, [this] { m_receiver.dropPartial(); });
     m_handshakeTimeout->setSingleShot(true);
     m_handshakeTimeout->setInterval(kHandshakeTimeoutMs);
     connect(m_handshakeTimeout, &QTimer::timeout, this, [this] {
@@ -89,7 +87,7 @@ void LanSession::release(QTcpSocket* socket) {
     socket->abort();
     socket->deleteLater();
     m_socket = nullptr;
-    m_partialTimeout->stop();
+    m_partialWatch->stop();
     m_handshakeTimeout->stop();
     m_outbox.clear();
     m_chatQuiet->stop();
@@ -121,13 +119,19 @@ void LanSession::onNewConnection() {
 }
 
 void LanSession::onReadyRead() {
-    if (!m_socket)
+    if (!m_socket || m_reading)
         return;
-    const std::vector<LanMessage> messages = m_receiver.feed(m_socket->readAll());
-    if (m_receiver.holdsPartialMessage())
-        m_partialTimeout->start();
-    else
-        m_partialTimeout->stop();
+    m_reading = true;
+    m_partialWatch->stop();
+    // Each read is cut on its own (a chat line runs to the end of its read); what arrived while
+    // the last one was handed on is read before the silence that may drop a held message counts.
+    while (m_socket && m_socket->bytesAvailable() > 0)
+        handOn(m_receiver.feed(m_socket->readAll()));
+    m_reading = false;
+    m_partialWatch->arm(m_socket, m_receiver.holdsPartialMessage());
+}
+
+void LanSession::handOn(const std::vector<LanMessage>& messages) {
     for (const LanMessage& m : messages) {
         // A receiver may have closed the session while handling an earlier message.
         if (!m_socket)
@@ -203,7 +207,7 @@ void LanSession::close() {
         m_server->deleteLater();
         m_server = nullptr;
     }
-    m_partialTimeout->stop();
+    m_partialWatch->stop();
     m_handshakeTimeout->stop();
     m_state = State::None;
     m_failed = false;

@@ -5,6 +5,7 @@
 // stops listening.
 
 #include "lanmessages.h"
+#include "partialmessagewatch.h"
 #include "remoteseat.h"
 
 #include <QAbstractSocket>
@@ -66,13 +67,14 @@ class LanSession : public RemoteSeat {
     void adopt(QTcpSocket* socket);
     void release(QTcpSocket* socket);
     void onReadyRead();
+    void handOn(const std::vector<LanMessage>& messages);
     void onNewConnection();
     void flush();
 
     QTcpServer* m_server = nullptr;
     QPointer<QTcpSocket> m_socket;
     QTimer* m_chatQuiet;
-    QTimer* m_partialTimeout;
+    PartialMessageWatch* m_partialWatch;
     QTimer* m_handshakeTimeout;
     LanReceiver m_receiver{LanReceiver::Side::Host};
     std::deque<QByteArray> m_outbox;
@@ -81,6 +83,8 @@ class LanSession : public RemoteSeat {
     QByteArray m_ownName;
     QByteArray m_peerName;
     bool m_failed = false;
+    // Messages are being handed on: a read asked for meanwhile waits for that loop.
+    bool m_reading = false;
     QAbstractSocket::SocketError m_hostError = QAbstractSocket::UnknownSocketError;
     QString m_hostErrorText;
 };

@@ -12,12 +12,9 @@ constexpr int kChatLength = 15;
 }
 
 TourConnection::TourConnection(QObject* parent)
-    : RemoteSeat(parent), m_partialTimeout(new QTimer(this)) {
-    // A broken or hostile server must not make a half message swallow the ones after it.
-    m_partialTimeout->setSingleShot(true);
-    m_partialTimeout->setInterval(kPartialMessageTimeoutMs);
-    connect(m_partialTimeout, &QTimer::timeout, this, [this] { m_receiver.dropPartial(); });
-}
+    : RemoteSeat(parent),
+      m_partialWatch(new PartialMessageWatch([this] { m_receiver.dropPartial(); },
+                                             [this] { onReadyRead(); }, this)) {}
 
 TourConnection::~TourConnection() {
     close();
@@ -72,13 +69,19 @@ void TourConnection::sendChat(const QByteArray& text) {
 }
 
 void TourConnection::onReadyRead() {
-    if (!m_socket)
+    if (!m_socket || m_reading)
         return;
-    const std::vector<TournamentMessage> messages = m_receiver.feed(m_socket->readAll());
-    if (m_receiver.holdsPartialMessage())
-        m_partialTimeout->start();
-    else
-        m_partialTimeout->stop();
+    m_reading = true;
+    m_partialWatch->stop();
+    // Handing on a large read takes a while; whatever arrived meanwhile is read before the
+    // silence that may drop a held message starts to count.
+    while (m_socket && m_socket->bytesAvailable() > 0)
+        handOn(m_receiver.feed(m_socket->readAll()));
+    m_reading = false;
+    m_partialWatch->arm(m_socket, m_receiver.holdsPartialMessage());
+}
+
+void TourConnection::handOn(const std::vector<TournamentMessage>& messages) {
     for (const TournamentMessage& m : messages) {
         // A receiver may have closed the connection while handling an earlier message.
         if (!m_socket)
@@ -104,7 +107,7 @@ void TourConnection::onReadyRead() {
 }
 
 void TourConnection::release() {
-    m_partialTimeout->stop();
+    m_partialWatch->stop();
     m_bound = false;
     if (!m_socket)
         return;
@@ -116,7 +119,7 @@ void TourConnection::release() {
 }
 
 void TourConnection::close() {
-    m_partialTimeout->stop();
+    m_partialWatch->stop();
     m_bound = false;
     QTcpSocket* socket = m_socket;
     if (!socket || socket->state() != QAbstractSocket::ConnectedState) {

@@ -3,13 +3,13 @@
 // "connect" with the seat once it can write, frames every message with the seat, and cuts what
 // the server sends into whole messages. It is seat 1 of a tournament game.
 
+#include "partialmessagewatch.h"
 #include "remoteseat.h"
 #include "tournamentmessages.h"
 
 #include <QPointer>
 
 class QTcpSocket;
-class QTimer;
 
 namespace varko {
 
@@ -43,13 +43,16 @@ class TourConnection : public RemoteSeat {
 
   private:
     void onReadyRead();
+    void handOn(const std::vector<TournamentMessage>& messages);
     void release();
 
     QPointer<QTcpSocket> m_socket;
-    QTimer* m_partialTimeout;
+    PartialMessageWatch* m_partialWatch;
     TournamentReceiver m_receiver;
     int m_seat = 0;
     bool m_bound = false;
+    // Messages are being handed on: a read asked for meanwhile waits for that loop.
+    bool m_reading = false;
 };
 
 } // namespace varko

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace varko {
@@ -65,10 +66,13 @@ QImage Face(bool man) {
 
 } // namespace
 
-QImage StarPicture(AccountState state, const PictureCache& pictures) {
+QImage StarPicture(AccountState state, const PictureCache& pictures, int frame) {
     const QString name = StarPictureName(state);
-    if (QImage own = Own(pictures, name); !own.isNull())
-        return own;
+    if (QImage own = Own(pictures, name); !own.isNull()) {
+        const int side = own.height();
+        const int frames = std::max(1, own.width() / std::max(1, side));
+        return own.copy(side * (std::max(0, frame) % frames), 0, side, side);
+    }
     switch (state) {
     case AccountState::SignedIn:
         return Star(QColor(240, 200, 16));
@@ -112,6 +116,29 @@ QImage NoPhotoPicture(char sex, const PictureCache& pictures) {
     p.drawEllipse(QRectF(60, 40, 80, 90));
     p.drawRoundedRect(QRectF(30, 145, 140, 120), 40, 40);
     return image;
+}
+
+QImage FramedPhoto(const QImage& photo, const PictureCache& pictures) {
+    const QImage frame = Own(pictures, QStringLiteral("GAcFrame"));
+    if (frame.isNull())
+        return photo;
+    QImage framed = frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&framed);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Drawn under the frame, so the moulding's inner edge lies over the photo's border.
+    p.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+    p.drawImage(QRect(kPhotoInFrame, kPhotoSize), photo);
+    return framed;
+}
+
+QImage ProfileFieldIcon(std::size_t field, const PictureCache& pictures) {
+    // In the order of kInfoFields.
+    static const char* const names[] = {
+        "GAcName1",    "GAcName2",   "GAcAbout",      "GAcTelephone", "GAcEMail",
+        "GAcSkype",    "GAcWebSite", "GAcOK",         "GAcVK",        "GAcTelegram",
+        "GAcFaceBook", "GAcTwitter", "GAcInstagramm", "GAcYouTube"};
+    static_assert(std::size(names) == kInfoFields.size());
+    return field < std::size(names) ? Own(pictures, QLatin1String(names[field])) : QImage();
 }
 
 QImage AccountIcon(const PictureCache& pictures) {

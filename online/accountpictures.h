@@ -11,7 +11,9 @@ namespace varko {
 
 class PictureCache;
 
-QImage StarPicture(AccountState state, const PictureCache& pictures);
+// The star of the state; its picture is an animation of square frames side by side, and
+// `frame` picks one (counted round).
+QImage StarPicture(AccountState state, const PictureCache& pictures, int frame = 0);
 // 1 red, 2 yellow, 3 green ("LampR24", "LampY24", "LampG24").
 QImage LampPicture(int check, const PictureCache& pictures);
 // "FaceMan16" for 'M', "FaceWoman16" otherwise.
@@ -22,5 +24,12 @@ QImage NoPhotoPicture(char sex, const PictureCache& pictures);
 QImage AccountIcon(const PictureCache& pictures);
 
 inline constexpr QSize kPhotoSize(200, 250);
+// The photo in its frame "GAcFrame" (240 x 290, the photo at (20, 20)); the photo alone when
+// the frame picture is missing.
+inline constexpr QPoint kPhotoInFrame(20, 20);
+QImage FramedPhoto(const QImage& photo, const PictureCache& pictures);
+// The small icon of a profile text, by its place in kInfoFields ("GAcName1" ... "GAcYouTube");
+// null when the picture is missing.
+QImage ProfileFieldIcon(std::size_t field, const PictureCache& pictures);
 
 } // namespace varko

@@ -1,5 +1,6 @@
 #include "advbanners.h"
 
+#include "accessibletexts.h"
 #include "picturecache.h"
 #include "servicecalls.h"
 #include "wordtable.h"
@@ -48,6 +49,8 @@ AdvBanners::AdvBanners(ServiceCalls& calls, const QUrl& listAddress, const WordT
         m_refresh->setIcon(QIcon(QPixmap::fromImage(button)));
         m_refresh->setIconSize(button.size());
         m_refresh->setToolTip(words.Word("Refresh"));
+        // The picture says nothing to a screen reader: the button keeps its name.
+        NameControl(*m_refresh, words, "Refresh");
     }
     layout->addWidget(m_refresh, 0, Qt::AlignHCenter);
     connect(m_refresh, &QToolButton::clicked, this, &AdvBanners::reload);

@@ -1,5 +1,6 @@
 #include "chatnewschecks.h"
 
+#include "resourcefolder.h"
 #include "savefile.h"
 
 #include <QDesktopServices>
@@ -24,9 +25,7 @@ std::optional<QByteArray> ReadSmallFile(const QString& path) {
 } // namespace
 
 QString SharedStatePath(const QString& programFolder, const char* fileName) {
-    QDir parent(QFileInfo(programFolder).absoluteFilePath());
-    parent.cdUp();
-    return parent.filePath(QLatin1String(fileName));
+    return QDir(SharedFilesFolder(programFolder)).filePath(QLatin1String(fileName));
 }
 
 ChatState LoadChatState(const QString& path) {

@@ -12,7 +12,7 @@
 
 namespace varko {
 
-// The state files live in the parent folder of the program's folder.
+// The state files live with the files the sister games share (SharedFilesFolder).
 QString SharedStatePath(const QString& programFolder, const char* fileName);
 // Creates the file with its first values when it is missing; an unreadable file counts as
 // nothing seen.

@@ -31,22 +31,23 @@ void OnlineSession::storeEndpoints(Options& options) const {
 }
 
 void OnlineSession::startUp(bool optionsComplete) {
-    const auto signIn = [this] { signInFromUserFile([this] { emit startUpDone(); }); };
-    if (optionsComplete)
-        readDirectoryThen(signIn);
-    else
-        signIn();
+    // The directory is read at every start, for its message and links; its service addresses
+    // replace those in force only after a complete options file.
+    readDirectoryThen([this] { signInFromUserFile([this] { emit startUpDone(); }); },
+                      optionsComplete);
 }
 
 void OnlineSession::readDirectory() {
-    readDirectoryThen({});
+    readDirectoryThen({}, true);
 }
 
-void OnlineSession::readDirectoryThen(std::function<void()> next) {
-    m_calls.fetchDirectory(this, [this, next](std::optional<QByteArray> document) {
+void OnlineSession::readDirectoryThen(std::function<void()> next, bool takeAddresses) {
+    m_calls.fetchDirectory(this, [this, next, takeAddresses](std::optional<QByteArray> document) {
         if (document) {
-            ApplyDirectory(*document, m_endpoints);
+            if (takeAddresses)
+                ApplyDirectory(*document, m_endpoints);
             m_downloadLink = ReadDownloadLink(*document);
+            m_refillLink = ReadRefillLink(*document);
             m_supportDetails = ReadSupportDetails(*document);
             if (const DirectoryMessage message = ReadDirectoryMessage(*document); message.show)
                 emit directoryMessage(message);

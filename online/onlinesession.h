@@ -50,6 +50,8 @@ class OnlineSession : public QObject {
     QUrl directoryAddress() const { return m_endpoints.directory; }
     // The file the menu's download icon offers; empty when the directory names none.
     QString downloadLink() const { return m_downloadLink; }
+    // The club's payment page for adding Qels; empty when the directory names none.
+    QString refillLink() const { return m_refillLink; }
     // The club's support details for the support window; empty when the directory names none.
     QList<SupportDetail> supportDetails() const { return m_supportDetails; }
 
@@ -57,8 +59,8 @@ class OnlineSession : public QObject {
     void takeStoredEndpoints(const Options& options);
     void storeEndpoints(Options& options) const;
 
-    // Start-up: with a complete options file the directory is read first; then the remembered
-    // account signs in. Ends with startUpDone().
+    // Start-up: the directory is read first (its addresses are taken only with a complete
+    // options file); then the remembered account signs in. Ends with startUpDone().
     void startUp(bool optionsComplete);
     // Reads the directory and takes its addresses; directoryRead() tells the outcome.
     void readDirectory();
@@ -93,7 +95,7 @@ class OnlineSession : public QObject {
     void startUpDone();
 
   private:
-    void readDirectoryThen(std::function<void()> next);
+    void readDirectoryThen(std::function<void()> next, bool takeAddresses);
 
     ServiceClient m_client;
     ServiceEndpoints m_endpoints;
@@ -102,6 +104,7 @@ class OnlineSession : public QObject {
     QString m_programFolder;
     QString m_userFile;
     QString m_downloadLink;
+    QString m_refillLink;
     QList<SupportDetail> m_supportDetails;
 };
 

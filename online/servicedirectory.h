@@ -18,6 +18,9 @@ inline constexpr char kDirNews[] = "NewsVarko5.3";
 inline constexpr char kDirDownload[] = "DownLoad_Link_Varko";
 // The club's support details: up to four pairs of a caption (the payment service) and its value.
 inline constexpr char kDirSupport[] = "SupportVarko";
+// The club's payment page for adding Qels to an account (the program appends "100"); without it
+// the account window's refill stays disabled.
+inline constexpr char kDirRefill[] = "RefillVarko";
 // The addresses that the directory names beside those, so that a program needs only the
 // directory's address: the tournament endpoint and the photo prefix (enciphered like the account
 // address), and plain addresses of the news page, the games list, the playlist and the station

@@ -64,7 +64,8 @@ WorldTablesNews ApplyDirectory(const QByteArray& document, ServiceEndpoints& e) 
         e.avatarBase = url;
     if (const QUrl url = Deciphered(document, kDirNewsPage, kCipherKeyNews); !url.isEmpty())
         e.newsPage = url;
-    if (const QUrl url(QString::fromUtf8(DirectoryValue(document, kDirGamesList)), QUrl::StrictMode);
+    if (const QUrl url(QString::fromUtf8(DirectoryValue(document, kDirGamesList)),
+                       QUrl::StrictMode);
         IsServiceAddress(url))
         e.gamesList = url;
     e.chatPaused = DirectoryHas(document, kDirChatPause);
@@ -104,6 +105,11 @@ DirectoryMessage ReadDirectoryMessage(const QByteArray& document) {
 
 QString ReadDownloadLink(const QByteArray& document) {
     const QUrl url(QString::fromUtf8(DirectoryValue(document, kDirDownload)), QUrl::StrictMode);
+    return IsServiceAddress(url) ? url.toString() : QString();
+}
+
+QString ReadRefillLink(const QByteArray& document) {
+    const QUrl url(QString::fromUtf8(DirectoryValue(document, kDirRefill)), QUrl::StrictMode);
     return IsServiceAddress(url) ? url.toString() : QString();
 }
 

@@ -41,6 +41,8 @@ struct DirectoryMessage {
 DirectoryMessage ReadDirectoryMessage(const QByteArray& document);
 // The address a menu icon offers to download from; empty when the directory names none.
 QString ReadDownloadLink(const QByteArray& document);
+// The payment page for adding Qels: an http or https address, else empty.
+QString ReadRefillLink(const QByteArray& document);
 // The support details the directory names: caption and value, at most four, none empty.
 struct SupportDetail {
     QString caption, value;

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -45,6 +46,16 @@ TFAcc1::TFAcc1(OnlineSession& online, const WordTable& words, const CardPictureS
     m_star = new QLabel(this);
     m_star->setObjectName(QStringLiteral("Star"));
     m_star->setFixedSize(32, 32);
+    // The star's glint turns while the window is open.
+    auto* starTimer = new QTimer(this);
+    starTimer->setObjectName(QStringLiteral("StarTimer"));
+    starTimer->setInterval(150);
+    connect(starTimer, &QTimer::timeout, this, [this] {
+        ++m_starFrame;
+        m_star->setPixmap(QPixmap::fromImage(
+            StarPicture(m_online.account().state, m_pictures.Decorations(), m_starFrame)));
+    });
+    starTimer->start();
     top->addWidget(m_star);
     top->addWidget(m_heading, 1);
     layout->addLayout(top);
@@ -66,6 +77,8 @@ TFAcc1::TFAcc1(OnlineSession& online, const WordTable& words, const CardPictureS
     askYesNo = [this](const QString& question) {
         return AskYesNo(this, m_words, m_words.Word("TransferQels"), question);
     };
+    m_refillAddress = online.refillLink();
+    openPage = [](const QUrl& page) { QDesktopServices::openUrl(page); };
     resetForm();
     redraw();
 }
@@ -411,7 +424,8 @@ void TFAcc1::onRefill() {
     QGuiApplication::clipboard()->setText(FromCp1251(m_online.account().CurrentUser.Nick) +
                                           QStringLiteral("#") + m_words.Word("Refill"));
     showMessage({m_words.Word("RefillComment"), m_words.Word("RefillCredited")});
-    QDesktopServices::openUrl(QUrl(m_refillAddress + QStringLiteral("100")));
+    if (openPage)
+        openPage(QUrl(m_refillAddress + QStringLiteral("100")));
 }
 
 void TFAcc1::onTransfer() {

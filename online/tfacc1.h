@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QUrl>
 
 #include <functional>
 
@@ -44,6 +45,8 @@ class TFAcc1 : public QDialog {
 
     // Yes/No questions; replaceable by tests.
     std::function<bool(const QString& question)> askYesNo;
+    // Opens the payment page (the system's browser; tests record it instead).
+    std::function<void(const QUrl& page)> openPage;
 
     bool waiting() const { return m_steps > 0; }
     // The message window last shown, while it is open.
@@ -120,6 +123,7 @@ class TFAcc1 : public QDialog {
     QTabWidget* m_pages = nullptr;
     QLabel* m_heading = nullptr;
     QLabel* m_star = nullptr;
+    int m_starFrame = 0;
     // Account form.
     QLineEdit* m_nick = nullptr;
     QLineEdit* m_password = nullptr;

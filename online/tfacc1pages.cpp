@@ -58,6 +58,8 @@ TQelCardsButton* TFAcc1::makeButton(const char* word, const QString& name) {
 
 QLabel* TFAcc1::makeLabel(const QString& text, bool bold) {
     auto* label = new QLabel(text, this);
+    // Profiles, nicks and cities are other players' words: never read as markup.
+    label->setTextFormat(Qt::PlainText);
     const FontRoles& fonts = m_pictures.Fonts();
     label->setFont(fonts.font(FontRole::Serif, fonts.FontSize(kTextHeight, FontRole::Serif), bold));
     return label;
@@ -253,10 +255,9 @@ QWidget* TFAcc1::buildProfilePage(bool president) {
     auto* layout = new QHBoxLayout(page);
     auto* left = new QVBoxLayout;
     auto* photo = new QLabel(page);
-    photo->setFixedSize(kPhotoSize + QSize(8, 8));
+    // The photo is drawn inside its frame picture.
+    photo->setFixedSize(kPhotoSize + QSize(2 * kPhotoInFrame.x(), 2 * kPhotoInFrame.y()));
     photo->setAlignment(Qt::AlignCenter);
-    photo->setFrameStyle(QFrame::Box | QFrame::Raised);
-    photo->setLineWidth(3);
     photo->setObjectName(president ? QStringLiteral("PresidentPhoto") : QStringLiteral("OwnPhoto"));
     if (president) {
         auto* title = makeLabel(m_words.Word("PresidentOfTheOrder"), true);
@@ -275,7 +276,16 @@ QWidget* TFAcc1::buildProfilePage(bool president) {
     auto* lines = new QVBoxLayout;
     lines->setSpacing(2);
     QList<QLabel*>& info = president ? m_presidentInfo : m_ownInfo;
-    for (const InfoField& field : kInfoFields) {
+    for (std::size_t i = 0; i < kInfoFields.size(); ++i) {
+        const InfoField& field = kInfoFields[i];
+        auto* row = new QHBoxLayout;
+        row->setSpacing(6);
+        auto* icon = new QLabel(page);
+        icon->setObjectName(QStringLiteral("Icon") + QLatin1String(field.word));
+        icon->setFixedSize(20, 20);
+        icon->setPixmap(QPixmap::fromImage(ProfileFieldIcon(i, m_pictures.Decorations())));
+        icon->setToolTip(m_words.Word(field.word));
+        row->addWidget(icon, 0, Qt::AlignTop);
         auto* line = makeLabel(QString());
         line->setObjectName(QLatin1String(field.word));
         line->setWordWrap(true);
@@ -284,7 +294,8 @@ QWidget* TFAcc1::buildProfilePage(bool president) {
             line->setCursor(Qt::PointingHandCursor);
             line->installEventFilter(this);
         }
-        lines->addWidget(line);
+        row->addWidget(line, 1);
+        lines->addLayout(row);
         info.append(line);
     }
     lines->addStretch();
@@ -333,7 +344,8 @@ void TFAcc1::updateForm() {
     for (QWidget* w : std::initializer_list<QWidget*>{
              m_nick, m_password, m_city, m_email, m_continent, m_country, m_sex, m_hidePassword})
         w->setEnabled(!locked);
-    m_star->setPixmap(QPixmap::fromImage(StarPicture(account.state, m_pictures.Decorations())));
+    m_star->setPixmap(
+        QPixmap::fromImage(StarPicture(account.state, m_pictures.Decorations(), m_starFrame)));
     for (TQelCardsButton* b : {m_refreshResults, m_refreshTopTen})
         b->setEnabled(idle);
     m_refreshBalance->setEnabled(idle && in);
@@ -395,7 +407,7 @@ void TFAcc1::redraw() {
         const QImage shown = picture.isNull() ? NoPhotoPicture(sex, m_pictures.Decorations())
                                               : picture.scaled(kPhotoSize, Qt::KeepAspectRatio,
                                                                Qt::SmoothTransformation);
-        photo->setPixmap(QPixmap::fromImage(shown));
+        photo->setPixmap(QPixmap::fromImage(FramedPhoto(shown, m_pictures.Decorations())));
         for (std::size_t i = 0; i < kInfoFields.size(); ++i)
             lines[qsizetype(i)]->setText(FromCp1251(info.*(kInfoFields[i].member)));
     };

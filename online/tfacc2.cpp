@@ -49,10 +49,8 @@ TFAcc2::TFAcc2(OnlineSession& online, const WordTable& words, const CardPictureS
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     m_photo->setObjectName(QStringLiteral("Photo"));
-    m_photo->setFixedSize(kPhotoSize + QSize(40, 40));
+    m_photo->setFixedSize(kPhotoSize + QSize(2 * kPhotoInFrame.x(), 2 * kPhotoInFrame.y()));
     m_photo->setAlignment(Qt::AlignCenter);
-    m_photo->setFrameStyle(QFrame::Box | QFrame::Raised);
-    m_photo->setLineWidth(6);
     m_photo->setCursor(Qt::PointingHandCursor);
     m_photo->installEventFilter(this);
     left->addWidget(m_photo);
@@ -67,9 +65,19 @@ TFAcc2::TFAcc2(OnlineSession& online, const WordTable& words, const CardPictureS
     auto* right = new QVBoxLayout;
     auto* form = new QFormLayout;
     const TInfo14& info = online.account().CurrentUser.Info;
-    for (const InfoField& f : kInfoFields) {
-        auto* caption = new QLabel(words.Word(f.word), this);
-        caption->setFont(text);
+    for (std::size_t i = 0; i < kInfoFields.size(); ++i) {
+        const InfoField& f = kInfoFields[i];
+        auto* caption = new QWidget(this);
+        auto* captionRow = new QHBoxLayout(caption);
+        captionRow->setContentsMargins(0, 0, 0, 0);
+        captionRow->setSpacing(6);
+        auto* icon = new QLabel(caption);
+        icon->setFixedSize(20, 20);
+        icon->setPixmap(QPixmap::fromImage(ProfileFieldIcon(i, pictures.Decorations())));
+        auto* name = new QLabel(words.Word(f.word), caption);
+        name->setFont(text);
+        captionRow->addWidget(icon);
+        captionRow->addWidget(name, 1);
         auto* edit = new QLineEdit(FromCp1251(info.*(f.member)), this);
         edit->setObjectName(QLatin1String(f.word));
         edit->setMaxLength(f.maxLength);
@@ -130,8 +138,10 @@ void TFAcc2::pickPhoto() {
 
 void TFAcc2::showPhoto(const QImage& photo) {
     const TQelUser& user = m_online.account().CurrentUser;
-    m_photo->setPixmap(QPixmap::fromImage(
-        photo.isNull() ? NoPhotoPicture(user.Sex, m_pictures.Decorations()) : photo));
+    const QImage shown =
+        photo.isNull() ? NoPhotoPicture(user.Sex, m_pictures.Decorations())
+                       : photo.scaled(kPhotoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    m_photo->setPixmap(QPixmap::fromImage(FramedPhoto(shown, m_pictures.Decorations())));
 }
 
 void TFAcc2::setWaiting(bool on) {
@@ -157,9 +167,11 @@ void TFAcc2::onUpdate() {
     setWaiting(true);
     m_online.calls().saveProfile(user.Nick, user.Pw, info, this, [this](bool ok) {
         if (!ok) {
+            // The edit stays in the form, to be sent again once the server answers.
             setWaiting(false);
             m_update->setEnabled(true);
             m_upload->setEnabled(!m_photoFile.isEmpty());
+            showMessage(m_words.Word("ProfileNotSaved"));
             emit requestDone();
             return;
         }

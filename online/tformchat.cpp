@@ -56,6 +56,7 @@ TFormChat::TFormChat(OnlineSession& online, ChatNewsChecks& checks, Options& pas
                      const WordTable& words, const CardPictureStore& pictures, QWidget* parent)
     : QDialog(parent), m_online(online), m_checks(checks), m_passport(passport), m_words(words),
       m_pictures(pictures), m_noConnect(new QLabel(words.Word("NoConnect"), this)),
+      m_noMessages(new QLabel(words.Word("NoChatMessages"), this)),
       m_lastAtBottom(new QCheckBox(words.Word("LastMessageAtTheBottom"), this)),
       m_openOnNew(new QCheckBox(words.Word("OpenWhenNewMessage"), this)),
       m_message(new QLineEdit(this)), m_send(new TQelCardsButton(words.Word("Send"), this)),
@@ -77,6 +78,11 @@ TFormChat::TFormChat(OnlineSession& online, ChatNewsChecks& checks, Options& pas
     m_noConnect->setAlignment(Qt::AlignCenter);
     m_noConnect->hide();
     layout->addWidget(m_noConnect);
+    m_noMessages->setObjectName(QStringLiteral("NoMessages"));
+    m_noMessages->setFont(bold);
+    m_noMessages->setAlignment(Qt::AlignCenter);
+    m_noMessages->hide();
+    layout->addWidget(m_noMessages);
     const QPixmap mark = NewMark(pictures, bold);
     for (int i = 0; i < 10; ++i) {
         Band& b = m_bands[size_t(i)];
@@ -94,9 +100,12 @@ TFormChat::TFormChat(OnlineSession& online, ChatNewsChecks& checks, Options& pas
         b.face = new QLabel(b.frame);
         b.header = new QLabel(b.frame);
         b.header->setObjectName(QStringLiteral("Header"));
+        // What the members wrote is shown as written, never read as markup.
+        b.header->setTextFormat(Qt::PlainText);
         b.header->setFont(text);
         b.text = new QLabel(b.frame);
         b.text->setObjectName(QStringLiteral("Text"));
+        b.text->setTextFormat(Qt::PlainText);
         b.text->setFont(bold);
         b.mark = new QLabel(b.frame);
         b.mark->setObjectName(QStringLiteral("New"));
@@ -137,9 +146,9 @@ TFormChat::TFormChat(OnlineSession& online, ChatNewsChecks& checks, Options& pas
     layout->addLayout(commands);
 
     m_pause->setInterval(kSendPause);
-    m_pause->setSingleShot(true);
     connect(m_pause, &QTimer::timeout, this, [this] {
         m_refresh->show();
+        m_sendPaused = false;
         m_message->setEnabled(passportValid());
         m_send->setEnabled(m_message->isEnabled());
     });
@@ -174,8 +183,14 @@ bool TFormChat::passportValid() const {
            PassportCheck(m_passport.city, FieldKind::City) > kFieldInvalid;
 }
 
+void TFormChat::setRefreshInterval(std::chrono::milliseconds interval) {
+    m_pause->setInterval(interval);
+    if (m_pause->isActive())
+        m_pause->start();
+}
+
 void TFormChat::passportChanged() {
-    m_message->setEnabled(passportValid() && !m_pause->isActive());
+    m_message->setEnabled(passportValid() && !m_sendPaused);
     m_send->setEnabled(m_message->isEnabled());
 }
 
@@ -186,6 +201,7 @@ void TFormChat::showEvent(QShowEvent* event) {
     m_lastAtBottom->setChecked(state.lastAtBottom);
     m_openOnNew->setChecked(state.openOnNew);
     passportChanged();
+    m_pause->start();
     readList();
 }
 
@@ -208,6 +224,7 @@ void TFormChat::drawList() {
         for (const TQelRecord& row : m_rows)
             if (row.Nick != "#")
                 shown.append(&row);
+    m_noMessages->setVisible(m_rowsRead && shown.isEmpty());
     if (m_lastAtBottom->isChecked())
         std::reverse(shown.begin(), shown.end());
     const qint64 lastSeen = m_checks.lastSeenChat();
@@ -270,6 +287,8 @@ void TFormChat::sendAfter(qint64 newest, const QString& message) {
         m_message->setEnabled(false);
         m_send->setEnabled(false);
         m_refresh->hide();
+        // The next message waits a whole period.
+        m_sendPaused = true;
         m_pause->start();
         m_checks.setLastSeenChat(newest + 1);
         emit sent(true);
@@ -291,6 +310,10 @@ QList<bool> TFormChat::newMarks() const {
         if (b.frame->isVisibleTo(this))
             marks << b.mark->isVisibleTo(b.frame);
     return marks;
+}
+
+bool TFormChat::noMessages() const {
+    return m_noMessages->isVisibleTo(this);
 }
 
 bool TFormChat::noConnect() const {

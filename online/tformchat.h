@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <array>
+#include <chrono>
 
 class QCheckBox;
 class QLabel;
@@ -37,6 +38,11 @@ class TFormChat : public QDialog {
     // Which bands carry the "new" mark, top first.
     QList<bool> newMarks() const;
     bool noConnect() const;
+    // The list was read and holds no message: a line says so.
+    bool noMessages() const;
+    TQelCardsButton* refreshButton() const { return m_refresh; }
+    // The refresh timer's period (15 s; tests shorten it).
+    void setRefreshInterval(std::chrono::milliseconds interval);
     bool waiting() const { return m_waiting; }
     QLineEdit* messageField() const { return m_message; }
 
@@ -67,11 +73,14 @@ class TFormChat : public QDialog {
     std::array<TQelRecord, 10> m_rows{};
     bool m_rowsRead = false;
     QLabel* m_noConnect;
+    QLabel* m_noMessages;
     QCheckBox* m_lastAtBottom;
     QCheckBox* m_openOnNew;
     QLineEdit* m_message;
     TQelCardsButton *m_send, *m_refresh, *m_passportButton, *m_close;
+    // Every 15 s it offers the refresh button and, after a send, the message field again.
     QTimer* m_pause;
+    bool m_sendPaused = false;
     QDialog* m_passportWindow = nullptr;
     bool m_waiting = false;
 };

@@ -40,6 +40,8 @@ TFormLink::TFormLink(const WordTable& words, const FontRoles& fonts, const QImag
     for (int i = 0; i < 3; ++i) {
         auto* label = new QLabel(lines.value(i), this);
         label->setObjectName(QStringLiteral("Line%1").arg(i + 1));
+        // The lines may be the server's message: shown as they stand, never read as markup.
+        label->setTextFormat(Qt::PlainText);
         QFont lineFont = font;
         if (i == 2 && thirdIsLink) {
             lineFont.setUnderline(true);

@@ -116,6 +116,8 @@ TFormServerRead::TFormServerRead(OnlineSession& online, Options& passport, const
             finished(ok);
     });
     for (QLabel* label : {m_count, m_own}) {
+        // The server's rows are shown as they stand, never read as markup.
+        label->setTextFormat(Qt::PlainText);
         label->setFont(text);
         right->addWidget(label);
     }
@@ -191,6 +193,9 @@ void TFormServerRead::load() {
     const int generation = ++m_generation;
     const auto stale = [this, generation] { return generation != m_generation; };
     m_waiting = false;
+    // Every table but the tournament's shows in the rows, the local ones included.
+    m_rows->setVisible(table != 5);
+    m_tournament->setVisible(table == 5);
     if (table == 6 || table == 7) {
         const QList<LocalTopRow>& rows = m_local[table - 6];
         for (int i = 0; i < qMin(10, int(rows.size())); ++i) {
@@ -201,8 +206,6 @@ void TFormServerRead::load() {
         emit tableShown(table, true);
         return;
     }
-    m_rows->setVisible(table != 5);
-    m_tournament->setVisible(table == 5);
     if (table == 5) {
         ++m_loads;
         m_waiting = true;

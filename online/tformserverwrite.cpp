@@ -55,6 +55,7 @@ TFormServerWrite::TFormServerWrite(OnlineSession& online, Options& passport, con
         caption->setFont(text);
         grid->addWidget(caption, row, 0);
         values[row]->setFont(bold);
+        values[row]->setTextFormat(Qt::PlainText);
         grid->addWidget(values[row], row, 2);
     }
     m_nick->setObjectName(QStringLiteral("Nick"));

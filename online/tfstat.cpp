@@ -8,6 +8,8 @@
 #include "validatefield.h"
 #include "wordtable.h"
 
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -16,6 +18,33 @@
 namespace varko {
 
 namespace {
+
+// The like can be sent once: its button fades when it cannot be pressed, which its silver
+// caption alone on the red plate does not show clearly enough.
+class FadeWhenDisabled : public QObject {
+  public:
+    explicit FadeWhenDisabled(QWidget& button) : QObject(&button), m_button(button) {
+        button.installEventFilter(this);
+        apply();
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange)
+            apply();
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    void apply() {
+        if (m_button.isEnabled()) {
+            m_button.setGraphicsEffect(nullptr);
+            return;
+        }
+        auto* fade = new QGraphicsOpacityEffect(&m_button);
+        fade->setOpacity(0.4);
+        m_button.setGraphicsEffect(fade);
+    }
+    QWidget& m_button;
+};
 
 const char* const kRowWords[] = {"NumberOfStarts",   "NumberOfUniqueStarts", "Likes",
                                  "LastLike",         "GamesPlayedWithPc",    "CyclesPlayedWithPc",
@@ -59,6 +88,8 @@ TFStat::TFStat(OnlineSession& online, Options& options, std::function<void()> sa
         name->setFont(text);
         auto* value = new QLabel(this);
         value->setObjectName(QStringLiteral("Value%1").arg(row + 1));
+        // The values are the server's text (the last like names a member): never markup.
+        value->setTextFormat(Qt::PlainText);
         value->setFont(bold);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(words.Word("NoConnect")) + 4);
@@ -82,6 +113,7 @@ TFStat::TFStat(OnlineSession& online, Options& options, std::function<void()> sa
     m_ok->setObjectName(QStringLiteral("Ok"));
     m_ok->setDefault(true);
     m_like->setEnabled(!m_options.likeSent);
+    new FadeWhenDisabled(*m_like);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_like, &QPushButton::clicked, this, &TFStat::like);
     askNick = [this](const QString& current) -> std::optional<QString> {

@@ -1,5 +1,6 @@
 #include "tftour.h"
 
+#include "balloonhint.h"
 #include "cardpicturestore.h"
 #include "cp1251.h"
 #include "fontroles.h"
@@ -17,7 +18,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPainter>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -35,22 +35,6 @@ QString SeatName(int table, int seat) {
         .arg(seat == 1 ? QLatin1Char('a') : QLatin1Char('b'));
 }
 
-// The library's picture, or a green or red lamp of the program's own when the library has none.
-QPixmap StatePicture(const WindowGraphics& graphics, bool on) {
-    const QImage& picture =
-        graphics.png(on ? QStringLiteral("GTourOn") : QStringLiteral("GTourOff"));
-    if (!picture.isNull())
-        return QPixmap::fromImage(picture);
-    QPixmap lamp(48, 48);
-    lamp.fill(Qt::transparent);
-    QPainter p(&lamp);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 2));
-    p.setBrush(on ? QColor(40, 190, 60) : QColor(210, 40, 40));
-    p.drawEllipse(QRectF(6, 6, 36, 36));
-    return lamp;
-}
-
 } // namespace
 
 TFTour::TFTour(OnlineSession& online, const WordTable& words, const CardPictureStore& pictures,
@@ -61,7 +45,8 @@ TFTour::TFTour(OnlineSession& online, const WordTable& words, const CardPictureS
       m_photos(new TourSeatPhotos(online, words, pictures, this)),
       m_refresh(new TQelCardsButton(words.Word("Refresh"), this)),
       m_close(new TQelCardsButton(words.Word("Close"), this)),
-      m_top(new TQelCardsButton(words.Word("Top10"), this)), m_timer(new QTimer(this)),
+      m_top(new TQelCardsButton(words.Word("Top10"), this)),
+      m_rules(new BalloonHint(BalloonFont(pictures.Fonts()), this)), m_timer(new QTimer(this)),
       m_watch(new QTimer(this)) {
     setObjectName(QStringLiteral("TFTour"));
     setWindowTitle(words.Word("WorldOnlineTournament"));
@@ -74,6 +59,8 @@ TFTour::TFTour(OnlineSession& online, const WordTable& words, const CardPictureS
     auto* top = new QHBoxLayout;
     m_welcome->setObjectName(QStringLiteral("LabelWe"));
     m_welcome->setAlignment(Qt::AlignCenter);
+    // The welcome line is the server's own text: shown as it stands, never as markup.
+    m_welcome->setTextFormat(Qt::PlainText);
     m_welcome->setWordWrap(true);
     m_state->setObjectName(QStringLiteral("Image3"));
     m_state->setFixedSize(48, 48);
@@ -103,15 +90,15 @@ TFTour::TFTour(OnlineSession& online, const WordTable& words, const CardPictureS
     m_panel->setFixedSize(m_panel->columnWidth(0) + m_panel->columnWidth(1) + 4,
                           m_panel->rowHeight(0) * kPanelRowCount + 4);
     resultsLayout->addWidget(m_panel);
+    // The photos come and go with the table pointed at; their room stays, so that the tables
+    // beside them never move under the mouse.
+    QSizePolicy photosPolicy = m_photos->sizePolicy();
+    photosPolicy.setRetainSizeWhenHidden(true);
+    m_photos->setSizePolicy(photosPolicy);
     resultsLayout->addWidget(m_photos, 0, Qt::AlignHCenter);
     resultsLayout->addStretch();
     middle->addWidget(results, 0, Qt::AlignTop);
 
-    const QString rules = words.Word("YouWantToDial") + QStringLiteral(": 501\n\r") +
-                          words.Word("InterruptTrumpRequired") + QStringLiteral(": ") +
-                          words.Word("Yes") + QStringLiteral("\n\r") +
-                          words.Word("ChangeTheTrumpSeven") + QStringLiteral(": ") +
-                          words.Word("Yes");
     int seatWidth = 0;
     for (const char* key : {"TakeThePlaceOf", "LogOff", "Free", "ServerOff"})
         seatWidth = qMax(seatWidth, QFontMetrics(buttons).horizontalAdvance(words.Word(key)));
@@ -128,13 +115,14 @@ TFTour::TFTour(OnlineSession& online, const WordTable& words, const CardPictureS
             button->setObjectName(SeatName(table, seat));
             button->setFont(buttons);
             button->setFixedSize(seatWidth + 24, 28);
-            button->setToolTip(m_words.Word("Rules") + QStringLiteral("\n") + rules);
             connect(button, &QPushButton::clicked, this,
                     [this, table, seat] { seatClicked(table, seat); });
-            connect(button, &TQelCardsButton::mouseEntered, this, [this, table] {
+            connect(button, &TQelCardsButton::mouseEntered, this, [this, table, button] {
                 m_pointedTable = table;
                 showSeatPhotos();
+                showRules(*button);
             });
+            connect(button, &TQelCardsButton::mouseLeft, m_rules, &QWidget::hide);
             grid->addWidget(button, table - 1, seat);
             m_seats[std::size_t(table - 1)][std::size_t(seat - 1)] = button;
         }
@@ -160,6 +148,10 @@ TFTour::TFTour(OnlineSession& online, const WordTable& words, const CardPictureS
     connect(m_timer, &QTimer::timeout, this, &TFTour::refresh);
     m_watch->setInterval(kWatchMs);
     connect(m_watch, &QTimer::timeout, this, [this] {
+        // The server closes the table's connection while it frees the seat: that is the leave
+        // going through, not a failure.
+        if (m_leaving)
+            return;
         if (takeConnectionFailure && takeConnectionFailure())
             connectionFailed();
     });
@@ -342,7 +334,8 @@ void TFTour::applyLobby() {
         }
     }
     const bool on = m_lobby.serverOn;
-    m_state->setPixmap(StatePicture(m_graphics, on));
+    m_state->setPixmap(QPixmap::fromImage(m_pictures.Decorations().picture(
+        on ? QStringLiteral("GTourOn") : QStringLiteral("GTourOff"))));
     m_state->setToolTip(m_words.Word(on ? "ServerOn" : "ServerOff"));
     const bool locked = m_lobby.holdsSeat() && on;
     for (TQelCardsButton* button : {m_refresh, m_close, m_top})
@@ -398,9 +391,11 @@ void TFTour::takeSeat(int table, int seat) {
 
 void TFTour::leaveSeat(int table, int seat) {
     setBusy(1);
+    m_leaving = true;
     m_online.calls().takeSeat(table, seat, '2', EmptyTourClient(),
                               m_online.account().CurrentUser.Pw, this, [this](int result) {
                                   setBusy(-1);
+                                  m_leaving = false;
                                   if (result != 0) {
                                       emit soundRequested(QStringLiteral("WWrongs"));
                                       return;
@@ -418,6 +413,15 @@ void TFTour::giveUpSeat() {
     emit seatLeft();
 }
 
+void TFTour::showRules(const QWidget& seat) {
+    const QString rules = m_words.Word("YouWantToDial") + QStringLiteral(": 501\n\r") +
+                          m_words.Word("InterruptTrumpRequired") + QStringLiteral(": ") +
+                          m_words.Word("Yes") + QStringLiteral("\n\r") +
+                          m_words.Word("ChangeTheTrumpSeven") + QStringLiteral(": ") +
+                          m_words.Word("Yes");
+    m_rules->showAt(seat.mapToGlobal(QPoint(seat.width() / 2, 0)), m_words.Word("Rules"), rules);
+}
+
 void TFTour::showSeatPhotos() {
     // The own table while a seat is held, otherwise the table last pointed at if anybody sits
     // there.
@@ -431,6 +435,10 @@ void TFTour::showSeatPhotos() {
 }
 
 void TFTour::openTopTen() {
+    if (openWorldTopTen) {
+        openWorldTopTen();
+        return;
+    }
     auto* window = new TFormTourTop10(m_online, m_words, m_pictures, m_client, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     // The top ten wears the lobby's dress.

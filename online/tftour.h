@@ -16,6 +16,7 @@ class QTimer;
 
 namespace varko {
 
+class BalloonHint;
 class CardPictureStore;
 struct FontRoles;
 class OnlineSession;
@@ -39,6 +40,9 @@ class TFTour : public QDialog {
     std::function<void(const QString& text)> showMessage;
     // Asked every second: true once when the table's connection failed since the last question.
     std::function<bool()> takeConnectionFailure;
+    // Opens the world top ten at its tournament table; while unset, "Top 10" opens the
+    // tournament top ten of its own.
+    std::function<void()> openWorldTopTen;
 
     // The point size of the welcome line for a text of `length` characters.
     static int WelcomeFontSize(qsizetype length);
@@ -58,6 +62,8 @@ class TFTour : public QDialog {
     TQelCardsButton* refreshButton() const { return m_refresh; }
     TQelCardsButton* closeButton() const { return m_close; }
     TQelCardsButton* topButton() const { return m_top; }
+    // The table's rules, shown while the mouse is on a seat.
+    BalloonHint* rulesBalloon() const { return m_rules; }
     // The photos of the seats of the own table, or of the table last pointed at.
     TourSeatPhotos* seatPhotos() const { return m_photos; }
 
@@ -84,6 +90,7 @@ class TFTour : public QDialog {
     void giveUpSeat();
     void openTopTen();
     void showSeatPhotos();
+    void showRules(const QWidget& seat);
     // The connection failed: the seat (and the table's second seat when ours is the first) is
     // given up on the server.
     void connectionFailed();
@@ -106,6 +113,7 @@ class TFTour : public QDialog {
     qint64 m_basePort = 0;
     int m_waiting = 0;
     int m_pointedTable = 0;
+    bool m_leaving = false;
 
     QLabel* m_welcome;
     QLabel* m_state;
@@ -115,6 +123,7 @@ class TFTour : public QDialog {
     TQelCardsButton* m_refresh;
     TQelCardsButton* m_close;
     TQelCardsButton* m_top;
+    BalloonHint* m_rules;
     QTimer* m_timer;
     QTimer* m_watch;
 };

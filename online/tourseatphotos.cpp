@@ -5,6 +5,7 @@
 #include "cp1251.h"
 #include "fontroles.h"
 #include "onlinesession.h"
+#include "plaintooltip.h"
 #include "wordtable.h"
 
 #include <QGridLayout>
@@ -95,7 +96,7 @@ void TourSeatPhotos::showSeats() {
         m_nicks[seat - 1] = m_row.seatFree(seat) ? m_words.Word("Free") : FromCp1251(player.Nick);
         label->setText(label->fontMetrics().elidedText(m_nicks[seat - 1], Qt::ElideRight,
                                                        label->contentsRect().width()));
-        label->setToolTip(m_nicks[seat - 1]);
+        label->setToolTip(PlainToolTip(m_nicks[seat - 1]));
     }
     if (m_pending.isEmpty())
         emit photosShown();

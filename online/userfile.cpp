@@ -1,5 +1,6 @@
 #include "userfile.h"
 
+#include "resourcefolder.h"
 #include "servicecipher.h"
 
 #include <QDir>
@@ -16,9 +17,7 @@ constexpr qint64 kMaxUserFileBytes = 4096;
 } // namespace
 
 QString UserFilePath(const QString& programFolder) {
-    QDir parent(QFileInfo(programFolder).absoluteFilePath());
-    parent.cdUp();
-    return parent.filePath(QLatin1String(kUserFileName));
+    return QDir(SharedFilesFolder(programFolder)).filePath(QLatin1String(kUserFileName));
 }
 
 QByteArray WriteUserFileText(const RememberedUser& user) {

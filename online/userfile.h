@@ -16,7 +16,7 @@ struct RememberedUser {
     QByteArray pwc; // the password enciphered
 };
 
-// The file lives in the parent folder of the program's folder.
+// The file lives with the files the sister games share (SharedFilesFolder).
 QString UserFilePath(const QString& programFolder);
 
 QByteArray WriteUserFileText(const RememberedUser& user);

@@ -174,6 +174,16 @@ QByteArray ProfileLineAt(const QByteArray& club, int slot) {
     return ClubLines::parse(club).line[slot - 1];
 }
 
+int ProfileSlotOf(const QByteArray& club, const QString& name, const QByteArray& storedPassword) {
+    // Names are compared without their padding: a typed name and a stored one differ only there.
+    for (int slot = 1; slot <= kProfileSlots; ++slot)
+        if (const auto profile = ParseProfileLine(ProfileLineAt(club, slot));
+            profile && profile->name.trimmed() == name.trimmed() &&
+            profile->storedPassword == storedPassword)
+            return slot;
+    return 0;
+}
+
 std::array<TopTenEntry, 10> StartingTopTen() {
     return {{{QStringLiteral("Grand Master"), 2400},
              {QStringLiteral("Old Fox"), 2100},

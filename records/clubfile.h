@@ -61,6 +61,9 @@ struct TopTenEntry {
 };
 std::vector<TopTenEntry> TopTen(const QByteArray& club);
 QByteArray ProfileLineAt(const QByteArray& club, int slot);
+// The slot 1..5 of the profile with this name (as stored, blanks included) and stored password,
+// or 0 when the club holds none.
+int ProfileSlotOf(const QByteArray& club, const QString& name, const QByteArray& storedPassword);
 
 // A club file as installed: five empty profiles, the ten starting entries and a valid checksum.
 QByteArray NewClubFile(const std::array<TopTenEntry, 10>& topTen);

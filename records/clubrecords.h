@@ -20,6 +20,7 @@ class ClubRecords : public RecordsPort {
 
     // The player the Welcome window accepted for the next game.
     void setIdentity(const PlayerIdentity& identity) { m_identity = identity; }
+    const PlayerIdentity& identity() const { return m_identity; }
     QString clubPath(bool lanClub) const;
     // Set when the club file may be read but not written this run.
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
@@ -42,6 +43,9 @@ class ClubRecords : public RecordsPort {
     // starts from: its game counter, cycle score and rating (hundredths).
     void setAccountRecord(const PlayerRecord& record) { m_account = record; }
 
+    // Whether the computer player of the next local game is the expert one (for its history).
+    void setExpertOpponent(bool expert) { m_expert = expert; }
+
     // The tournament figures (games, score, rating) a tournament game starts from.
     void setTournamentRecord(const PlayerRecord& record) { m_tournament = record; }
 
@@ -58,6 +62,7 @@ class ClubRecords : public RecordsPort {
     std::optional<GameBookkeeping> m_last;
     PlayerRecord m_account;
     bool m_writeFailed = false;
+    bool m_expert = false;
 };
 
 } // namespace varko

@@ -125,7 +125,9 @@ QByteArray HistoryGameLine(const HistoryEntry& e, const HistoryStamp& stamp) {
     line += fixed(QByteArray::number(e.games), 3, true);
     line += fixed(QByteArray::number(e.result), 10, true);
     line += fixed(FormatHundredths(e.rating, 10).toLatin1(), 10, true);
-    line += static_cast<char>(e.kind) + QByteArray(9, '#');
+    line += static_cast<char>(e.kind);
+    line += e.expert && e.kind == HistoryKind::Local ? kExpertMark : '#';
+    line += QByteArray(8, '#');
     return withChecksum(line);
 }
 
@@ -168,6 +170,7 @@ std::vector<HistoryRow> ReadVolumeRows(const QByteArray& volume) {
         const char kind = line[89];
         r.kind = kind == 'N' || kind == 'A' || kind == 'T' ? static_cast<HistoryKind>(kind)
                                                            : HistoryKind::Local;
+        r.expert = r.kind == HistoryKind::Local && line[90] == kExpertMark;
         rows.push_back(r);
     }
     return rows;

@@ -22,6 +22,9 @@ struct HistoryEntry {
     int result = 0;    // the user's final margin, or the change of the tournament score
     double rating = 0; // after the game
     HistoryKind kind = HistoryKind::Local;
+    // A game against the expert computer player: marked after the kind letter, so that every
+    // reader of the kind still sees a game against the computer.
+    bool expert = false;
 };
 
 // The time and date of writing as the system shows them.
@@ -47,9 +50,13 @@ VolumeCheck CheckVolumeBytes(const QByteArray& volume);
 // A valid volume with one more game (or a new volume when given nothing).
 QByteArray AppendToVolume(const QByteArray& volume, const QByteArray& gameLine);
 
+// The column after the kind letter: set for games against the expert computer player.
+inline constexpr char kExpertMark = 'E';
+
 struct HistoryRow {
     QString time, date, player, games, result, rating;
     HistoryKind kind = HistoryKind::Local;
+    bool expert = false;
 };
 // The game lines of a volume for the history window, in file order.
 std::vector<HistoryRow> ReadVolumeRows(const QByteArray& volume);

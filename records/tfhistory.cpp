@@ -49,7 +49,8 @@ QColor typeColour(HistoryKind kind, const QColor& normal) {
 TFHistory::TFHistory(const QString& historyFolder, const WordTable& words,
                      const CardPictureStore& pictures, QWidget* parent)
     : QDialog(parent), m_folder(historyFolder), m_words(words), m_volumes(new QListWidget(this)),
-      m_games(new QTableWidget(this)) {
+      m_games(new QTableWidget(this)),
+      m_statistics(new TQelCardsButton(words.Word("StatisticsMenu"), this)) {
     setObjectName(QStringLiteral("TFHistory"));
     setWindowTitle(words.Word("HistoryOfGames"));
     NameControl(*m_volumes, words, "History");
@@ -92,12 +93,27 @@ TFHistory::TFHistory(const QString& historyFolder, const WordTable& words,
     ok->setFont(pictures.Fonts().font(FontRole::Decor,
                                       pictures.Fonts().FontSize(20, FontRole::Decor), true));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    m_statistics->setObjectName(QStringLiteral("Statistics"));
+    m_statistics->setFixedSize(200, 30);
+    m_statistics->setFont(ok->font());
+    connect(m_statistics, &QPushButton::clicked, this, [this] {
+        // The player of the chosen game: the user's part of "user/opponent".
+        const QTableWidgetItem* cell = m_games->item(m_games->currentRow(), 2);
+        const QString player = cell ? cell->text() : QString();
+        const bool twoNames = cell && cell->data(Qt::UserRole).toBool();
+        emit statisticsRequested(twoNames ? player.section(u'/', 0, 0) : player);
+    });
     auto* row = new QHBoxLayout;
     row->addWidget(m_volumes);
     row->addWidget(m_games, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_statistics);
+    buttons->addWidget(ok);
+    buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
-    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    layout->addLayout(buttons);
     resize(860, 480);
     if (!m_numbers.empty())
         m_volumes->setCurrentRow(int(m_numbers.size()) - 1);
@@ -118,6 +134,9 @@ void TFHistory::showVolume(int row) {
             auto* item = new QTableWidgetItem(cells[c].trimmed());
             item->setTextAlignment(c == 2 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
             item->setForeground(typeColour(h.kind, normal));
+            // Whether the player cell names both seats.
+            item->setData(Qt::UserRole,
+                          h.kind == HistoryKind::Net || h.kind == HistoryKind::Tourney);
             m_games->setItem(r, c, item);
         }
     }

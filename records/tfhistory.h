@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class QListWidget;
+class QPushButton;
 class QTableWidget;
 
 namespace varko {
@@ -19,6 +20,11 @@ class TFHistory : public QDialog {
 
     QListWidget* volumes() const { return m_volumes; }
     QTableWidget* games() const { return m_games; }
+    QPushButton* statisticsButton() const { return m_statistics; }
+
+  signals:
+    // The statistics of a player: the one of the chosen game, or empty for the latest.
+    void statisticsRequested(const QString& player);
 
   private:
     void showVolume(int row);
@@ -27,6 +33,7 @@ class TFHistory : public QDialog {
     const WordTable& m_words;
     QListWidget* m_volumes;
     QTableWidget* m_games;
+    QPushButton* m_statistics;
     std::vector<int> m_numbers;
 };
 

@@ -30,8 +30,9 @@ struct Options {
     bool ownCursors = true;
     int flightSpeed = 4; // 1 (slowest) .. 6
     int windowSize = 1;  // 1 760 x 500, 2 full screen, 3 990 x 650, 4 1290 x 850, 5 1520 x 1000
-    bool startCounted = true; // the statistics service has counted this installation
-    bool likeSent = true;     // "I like this game!" has been sent
+    // Not set until the service has answered: a new installation counts itself and may like.
+    bool startCounted = false; // the statistics service has counted this installation
+    bool likeSent = false;     // "I like this game!" has been sent
     bool radioListFromDisk = false;
     int titleColour = 1; // 1..7
     bool newButtons = false;

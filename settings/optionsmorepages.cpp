@@ -4,6 +4,7 @@
 
 #include "tqelcardsbutton.h"
 
+#include "fontfacelist.h"
 #include "libraryfiles.h"
 #include "optionsrules.h"
 #include "resourcelibrary.h"
@@ -36,8 +37,8 @@ QWidget* TFormOptions::fontsPage() {
     m_fontRoles = new QListWidget(page);
     for (int i = 0; i < int(m_options.fonts.size()); ++i)
         new QListWidgetItem(m_fontRoles);
-    m_fontFaces = new QListWidget(page);
-    m_fontFaces->addItems(QFontDatabase::families());
+    m_fontFaces = new FontFaceList(page);
+    m_fontFaces->setFamilies(QFontDatabase::families());
     m_fontScale = new QSpinBox(page);
     m_fontScale->setRange(50, 150);
     m_fontDefault = new TQelCardsButton(page);
@@ -46,7 +47,7 @@ QWidget* TFormOptions::fontsPage() {
     m_fontWarning->setStyleSheet(QStringLiteral("color: red;"));
 
     connect(m_fontRoles, &QListWidget::currentRowChanged, this, [this] { syncFontRole(); });
-    connect(m_fontFaces, &QListWidget::currentTextChanged, this, [this](const QString& face) {
+    connect(m_fontFaces, &FontFaceList::familyChosen, this, [this](const QString& face) {
         const int role = m_fontRoles->currentRow();
         if (m_syncing || role < 0 || face.isEmpty())
             return;
@@ -91,13 +92,9 @@ void TFormOptions::syncFontRole() {
     const FontRoleSetting& setting = m_options.fonts[std::size_t(role)];
     m_syncing = true;
     // A stored face that is not installed is still shown, so that the list says what is set.
-    auto found = m_fontFaces->findItems(setting.face, Qt::MatchFixedString);
-    if (found.isEmpty()) {
-        m_fontFaces->insertItem(0, setting.face);
-        found = m_fontFaces->findItems(setting.face, Qt::MatchFixedString);
-    }
-    m_fontFaces->setCurrentItem(found.first());
-    m_fontFaces->scrollToItem(found.first());
+    QListWidgetItem* face = m_fontFaces->itemOf(setting.face, true);
+    m_fontFaces->setCurrentItem(face);
+    m_fontFaces->scrollToItem(face);
     m_fontScale->setValue(setting.percent);
     m_syncing = false;
 }

@@ -38,6 +38,8 @@ const char* const kWindowSizeKeys[] = {
 // In the order of the pages.
 const char* const kPageKeys[] = {"General", "Cards",     "Decks", "Game",  "Fonts",
                                  "Bg",      "SaveGames", "Dll",   "Design"};
+// Rows of the language list in view at once.
+constexpr int kVisibleLanguages = 5;
 } // namespace
 
 int& TFormOptions::rememberedPage() {
@@ -113,6 +115,9 @@ TFormOptions::~TFormOptions() {
 
 void TFormOptions::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // The chosen language in view, whichever row it is.
+    if (QListWidgetItem* chosen = m_languages->currentItem())
+        m_languages->scrollToItem(chosen, QAbstractItemView::PositionAtCenter);
     if (m_shownOnce)
         return;
     m_shownOnce = true;
@@ -138,6 +143,10 @@ QWidget* TFormOptions::generalPage() {
     }
     m_languages->setCurrentRow(m_options.languageIndex < kLanguageCount ? m_options.languageIndex
                                                                         : 0);
+    // A fixed number of rows, measured once: choosing a language must not move the controls
+    // below the list under the pointer.
+    m_languages->setFixedHeight(kVisibleLanguages * m_languages->sizeHintForRow(0) +
+                                2 * m_languages->frameWidth());
     connect(m_languages, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0)
             return;
@@ -350,12 +359,22 @@ void TFormOptions::applyTexts() {
     m_speed->setText(w.Word("Speed") + u'=' + QString::number(m_options.flightSpeed));
     m_passport->setText(w.Word("Passport"));
     if (auto* form = findChild<QFormLayout*>(QStringLiteral("GeneralForm"))) {
-        if (auto* label = qobject_cast<QLabel*>(form->labelForField(m_windowSizes)))
-            label->setText(w.Word("Mode"));
-        if (auto* label = qobject_cast<QLabel*>(form->labelForField(m_onlineServer)))
-            label->setText(w.Word("OnlineServer"));
-        if (auto* label = qobject_cast<QLabel*>(form->labelForField(m_opponent)))
-            label->setText(w.Word("Opponent"));
+        // Each label as wide as its longest translation: choosing a language in the list above
+        // must not move the fields sideways under the pointer.
+        const auto label = [&form, &w](QWidget* field, const char* key) {
+            auto* shown = qobject_cast<QLabel*>(form->labelForField(field));
+            if (!shown)
+                return;
+            shown->setText(w.Word(key));
+            int widest = 0;
+            for (int language = 0; language < kLanguageCount; ++language)
+                widest = std::max(widest, shown->fontMetrics().horizontalAdvance(
+                                              w.word(key, Language(language))));
+            shown->setMinimumWidth(widest);
+        };
+        label(m_windowSizes, "Mode");
+        label(m_onlineServer, "OnlineServer");
+        label(m_opponent, "Opponent");
     }
     m_opponent->setItemText(0, w.Word("ClassicOpponent"));
     m_opponent->setItemText(1, w.Word("ExpertOpponent"));

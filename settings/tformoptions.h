@@ -22,6 +22,7 @@ class QTabWidget;
 namespace varko {
 
 class CardPictureStore;
+class FontFaceList;
 class LibraryDownload;
 class OnlineServerField;
 class WordTable;
@@ -60,7 +61,7 @@ class TFormOptions : public QDialog {
     QRadioButton* alwaysOne() const { return m_alwaysOne; }
     QRadioButton* randomBacks() const { return m_randomBacks; }
     QListWidget* fontRoleList() const { return m_fontRoles; }
-    QListWidget* fontFaceList() const { return m_fontFaces; }
+    FontFaceList* fontFaceList() const { return m_fontFaces; }
     QSpinBox* fontScale() const { return m_fontScale; }
     QPushButton* fontDefault() const { return m_fontDefault; }
     QListWidget* patternList() const { return m_patterns; }
@@ -188,7 +189,7 @@ class TFormOptions : public QDialog {
     QListWidget* m_colours = nullptr;
 
     QListWidget* m_fontRoles = nullptr;
-    QListWidget* m_fontFaces = nullptr;
+    FontFaceList* m_fontFaces = nullptr;
     QSpinBox* m_fontScale = nullptr;
     QPushButton* m_fontDefault = nullptr;
     QLabel* m_fontWarning = nullptr;

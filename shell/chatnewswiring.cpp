@@ -7,8 +7,6 @@
 #include "onlinesession.h"
 #include "windowopener.h"
 
-#include <QTimer>
-
 #include <utility>
 
 namespace varko {
@@ -16,16 +14,17 @@ namespace varko {
 ChatNewsWiring::ChatNewsWiring(AppContext& context, OnlineSession& online, MenuScreen& menu,
                                WindowOpener& opener, QObject* parent)
     : QObject(parent), m_context(context), m_menu(menu), m_opener(opener),
-      m_checks(new ChatNewsChecks(online, context.programFolder, this)), m_timer(new QTimer(this)) {
+      m_checks(new ChatNewsChecks(online, context.programFolder, this)) {
     ChatNewsIndicators* indicators = menu.indicators();
     connect(m_checks, &ChatNewsChecks::indicatorsChanged, indicators,
             &ChatNewsIndicators::setPending);
-    connect(indicators, &ChatNewsIndicators::clicked, &opener, [this](ChatNewsIndicators::Kind kind) {
-        if (kind == ChatNewsIndicators::News)
-            m_opener.OpenNews();
-        else
-            m_opener.OpenChat();
-    });
+    connect(indicators, &ChatNewsIndicators::clicked, &opener,
+            [this](ChatNewsIndicators::Kind kind) {
+                if (kind == ChatNewsIndicators::News)
+                    m_opener.OpenNews();
+                else
+                    m_opener.OpenChat();
+            });
     connect(m_checks, &ChatNewsChecks::soundWanted, this, [this](const QString& name) {
         m_context.sounds.PlaySoundEffect(name.toStdString(), false, m_context.options.soundOn);
     });
@@ -36,10 +35,6 @@ ChatNewsWiring::ChatNewsWiring(AppContext& context, OnlineSession& online, MenuS
         if (std::exchange(m_checkWhenStarted, false))
             m_checks->menuShown();
     });
-    m_timer->setObjectName(QStringLiteral("ChatNewsTimer"));
-    m_timer->setInterval(10000);
-    connect(m_timer, &QTimer::timeout, this, &ChatNewsWiring::tick);
-    m_timer->start();
 }
 
 void ChatNewsWiring::menuShown() {

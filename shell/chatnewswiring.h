@@ -1,10 +1,9 @@
 #pragma once
 // The chat and news in the running program: the checks when the menu screen is shown anew and on
-// a 10 s timer of the menu screen, the indicators they light, and the windows their clicks open.
+// the ticks of the menu calendar's 10 s timer, the indicators they light, and the windows their
+// clicks open.
 
 #include <QObject>
-
-class QTimer;
 
 namespace varko {
 
@@ -21,19 +20,17 @@ class ChatNewsWiring : public QObject {
                    WindowOpener& opener, QObject* parent);
 
     ChatNewsChecks& checks() { return *m_checks; }
-    QTimer* timer() const { return m_timer; }
     // The menu screen was shown anew, from the intro or from a game. Before the online start-up
     // is through, the checks wait for it: they need the addresses the directory gives.
     void menuShown();
-
-  private:
+    // One tick of the calendar's timer.
     void tick();
 
+  private:
     AppContext& m_context;
     MenuScreen& m_menu;
     WindowOpener& m_opener;
     ChatNewsChecks* m_checks;
-    QTimer* m_timer;
     bool m_startedUp = false;
     bool m_checkWhenStarted = false;
 };

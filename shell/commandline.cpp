@@ -92,7 +92,7 @@ QString CommandLineAnswer(const CommandLine& line, const WordTable& w) {
                                  : w.Word(line.mistake.startsWith(u'-') ? "CmdUnknownOption"
                                                                         : "CmdUnexpectedArgument");
         return program + QStringLiteral(": \"") + line.mistake + QStringLiteral("\": ") + what +
-               u'\n' + w.Word("CmdOptions") + u' ' + program + QStringLiteral(" --help\n");
+               u'\n' + w.Word("CmdTryHelp").arg(program + QStringLiteral(" --help")) + u'\n';
     }
     }
     return {};

@@ -63,7 +63,7 @@ void GameController::takeSeat(RemoteSeat* seat) {
         return;
     connect(seat, &RemoteSeat::messageReceived, this, [this](const LanMessage& message) {
         if (message.kind == LanMessage::Kind::Chat) {
-            m_context.sounds.PlaySoundEffect("WToMenK", false, m_context.options.soundOn);
+            chatSound();
             emit chatLine(m_context.session.LanRole, FromCp1251(message.bytes));
             return;
         }
@@ -80,9 +80,17 @@ void GameController::JoinTournament(TourConnection& cs, const QString& ownName) 
     // the connection serves).
     disconnect(&cs, &TourConnection::chatReceived, this, nullptr);
     connect(&cs, &TourConnection::chatReceived, this, [this](int seat, const QByteArray& text) {
-        m_context.sounds.PlaySoundEffect("WToMenK", false, m_context.options.soundOn);
+        chatSound();
         emit chatLine(seat, FromCp1251(text));
     });
+}
+
+void GameController::chatSound() {
+    // A burst of lines sounds once: restarting the sound for each would only cost time.
+    if (m_chatSound.isValid() && m_chatSound.elapsed() < kChatSoundGapMs)
+        return;
+    m_chatSound.start();
+    m_context.sounds.PlaySoundEffect("WToMenK", false, m_context.options.soundOn);
 }
 
 void GameController::applyTournamentMessage(const LanMessage& message) {
@@ -224,6 +232,7 @@ void GameController::StartNewPlayerGame(const QString& name) {
 void GameController::prepareLocalGame() {
     ++m_gameSerial;
     m_opponent = ReadOpponentFile(m_context.programFolder);
+    m_records.setExpertOpponent(m_opponent == Opponent::Expert);
     m_expertSeed =
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }

@@ -15,6 +15,7 @@
 #include "seat2memory.h"
 #include "startdeal.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 
 #include <memory>
@@ -101,6 +102,8 @@ class GameController : public QObject {
     void applyReceived(const LanMessage& message);
     void applyTournamentMessage(const LanMessage& message);
     void onPeerDisconnected();
+    // The sound of a received chat line.
+    void chatSound();
     // Seat 1 is played over this connection from now on; none: by the computer.
     void takeSeat(RemoteSeat* seat);
     // Ends the connection of the remote seat, if there is one.
@@ -129,6 +132,8 @@ class GameController : public QObject {
     std::uint64_t m_expertSeed = 1;
     // Counts the games started and left: a decision of an earlier game is never applied.
     std::uint64_t m_gameSerial = 0;
+    static constexpr int kChatSoundGapMs = 150;
+    QElapsedTimer m_chatSound;
     // Last, so that it is gone (and its worker done) before anything a decision reads.
     ExpertThinker m_thinker;
 };

@@ -69,6 +69,49 @@ void GameStarter::StartTournamentGame(TourConnection& cs, const QString& nick) {
     m_controller.JoinTournament(cs, nick);
 }
 
+bool GameStarter::nextGameAvailable() const {
+    const GameSession& s = m_context.session;
+    const int slot = static_cast<int>(s.Slot);
+    // Rated, LAN and tournament games start from their own windows: they need the server or a
+    // peer, not only the player.
+    return s.TableActive && !s.LanGame && !s.Tournament && slot >= 1 && slot <= 6;
+}
+
+QString GameStarter::nextGameConsequence() const {
+    const GameSession& s = m_context.session;
+    if (s.GameFinished || s.Turn == TurnState::GameOver)
+        return {};
+    return m_context.words.Word(s.Slot == GameSlot::NewPlayer ? "NewGameNotRecorded"
+                                                              : "NewGameCostsProfile");
+}
+
+void GameStarter::StartNextGame() {
+    if (!nextGameAvailable())
+        return;
+    PlayerIdentity player = m_controller.records().identity();
+    if (player.storedPassword.isEmpty())
+        player.storedPassword = EncodePassword(player.password);
+    m_controller.quitToMenu();
+    // Leaving may still be shown (the sum-up of a game whose last deal has ended); the player is
+    // looked up in the club once it has been written.
+    m_controller.queue().whenIdle([this, player]() mutable {
+        const auto club = ReadClubFile(m_controller.records().clubPath(false));
+        const int slot = club ? ProfileSlotOf(*club, player.name, player.storedPassword) : 0;
+        const QString name = player.name.trimmed();
+        if (slot == 0) {
+            player.games = 0;
+            player.cycleTotal = 0;
+            player.ratingMicro = 0;
+        }
+        m_controller.records().setIdentity(player);
+        emit gameStarting();
+        if (slot == 0)
+            m_controller.StartNewPlayerGame(name);
+        else
+            m_controller.StartProfileGame(slot, name);
+    });
+}
+
 void GameStarter::StartRatedGame() {
     m_context.sounds.PlaySoundEffect("WOpenFo", false, m_context.options.soundOn);
     m_rated->begin([this](const QString& nick, const PlayerRecord& record) {
@@ -85,7 +128,7 @@ void GameStarter::offerConnection(TFormPassword& welcome, bool network) {
         welcome.connectToPeer = [this, &welcome](const TFormPassword::Result& entry) {
             return ConnectForNetworkPlay(&welcome, m_context, m_lan, entry);
         };
-        QUrl routerHelp(HelpPageAddress(ResourceFolder()));
+        QUrl routerHelp(HelpPageAddress(ResourceFolder(), m_context.options.languageIndex));
         routerHelp.setFragment(QStringLiteral("network"));
         welcome.setServiceAddresses(serviceBase ? serviceBase() : QUrl(), routerHelp);
     }

@@ -32,6 +32,14 @@ class GameStarter : public QObject {
     // A seat at a tournament table was taken: the account's game there starts when the server
     // deals on that connection.
     void StartTournamentGame(TourConnection& cs, const QString& nick);
+    // The player at the table plays again against the computer without the Welcome window:
+    // the running game is left (a finished one counts, an unfinished one costs what leaving
+    // early costs) and the next one starts from the player's profile, or as a new player's
+    // game once the club no longer holds one.
+    bool nextGameAvailable() const;
+    void StartNextGame();
+    // What leaving the running game for the next costs, said plainly; empty once it has ended.
+    QString nextGameConsequence() const;
     void setRatedGames(RatedWiring& rated) { m_rated = &rated; }
     // The club server's address, asked for the public address the network Welcome window shows;
     // empty when there is none.

@@ -118,6 +118,7 @@ void GifRecorder::written(const QString& path, bool ok) {
     if (m_reserved.isEmpty()) {
         m_plate->hide();
         m_window.update();
+        emit plateShown(false);
     }
     if (!ok)
         ShowMessage(&m_window, QMessageBox::Warning, m_context.words,
@@ -159,6 +160,7 @@ void GifRecorder::showPlate() {
     m_plate->setGeometry(QRect(at, size));
     m_plate->raise();
     m_plate->show();
+    emit plateShown(true);
 }
 
 void GifRecorder::RestoreTableAfterRecording() {

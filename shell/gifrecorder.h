@@ -55,6 +55,8 @@ class GifRecorder : public QObject {
   signals:
     // A recording was written to path, or could not be (ok false).
     void fileWritten(const QString& path, bool ok);
+    // The plate "Creating a GIF..." went up or came down.
+    void plateShown(bool shown);
 
   private:
     QImage grab() const;

@@ -51,14 +51,19 @@ void OnlineWiring::storeEndpoints(Options& options) const {
     m_session->storeEndpoints(options);
 }
 
-void OnlineWiring::reportGame(const GameSession& s) {
-    ReportedGame game = ReportedGame::AgainstComputer;
-    if (s.Tournament)
-        game = s.TournamentSeat == 1 ? ReportedGame::TournamentFirstSeat
+ReportedGame OnlineWiring::GameOf(const GameSession& s) {
+    // Leaving the table switches the tournament off before the report is made; the game's slot
+    // still says what it was.
+    if (s.Slot == GameSlot::TournamentGame)
+        return s.TournamentSeat == 1 ? ReportedGame::TournamentFirstSeat
                                      : ReportedGame::TournamentOtherSeat;
-    else if (s.LanGame)
-        game = s.LanRole == 1 ? ReportedGame::NetworkHost : ReportedGame::NetworkGuest;
-    m_session->reportGame(game, s.Total[2], s.Kon);
+    if (s.LanGame)
+        return s.LanRole == 1 ? ReportedGame::NetworkHost : ReportedGame::NetworkGuest;
+    return ReportedGame::AgainstComputer;
+}
+
+void OnlineWiring::reportGame(const GameSession& s) {
+    m_session->reportGame(GameOf(s), s.Total[2], s.Kon);
 }
 
 void OnlineWiring::readCounter(int kind) {

@@ -3,6 +3,8 @@
 // message, the account's lamp and the information counter on the menu screen, and the game
 // report after every finished game. The windows it needs open through the window opener.
 
+#include "servicerequests.h"
+
 #include <QObject>
 
 #include <functional>
@@ -35,6 +37,9 @@ class OnlineWiring : public QObject {
     void storeEndpoints(Options& options) const;
     // A finished game was left: its report goes to the statistics service.
     void reportGame(const GameSession& session);
+    // What kind of game a finished game was, as the report and the cycle count see it (read
+    // after the table was left, when the tournament flag is off again).
+    static ReportedGame GameOf(const GameSession& session);
     // The counter shows another kind: its value is read and drawn when it comes.
     void readCounter(int kind);
 

@@ -78,9 +78,10 @@ void RatedWiring::gameLeft(const GameSession& session) {
     const qint64 stored = game->NewStoredScore;
     m_rated->finishRatedGame(result, stored, [this, game, stored] {
         m_online.reportGame(*game);
+        // A tournament or LAN game never counts towards the local cycle.
+        const bool networkGame = OnlineWiring::GameOf(*game) != ReportedGame::AgainstComputer;
         m_rated->submitCycleResults(
-            game->LanGame || game->Tournament, game->Kon, stored,
-            [this, stored](CycleOutcome outcome) {
+            networkGame, game->Kon, stored, [this, stored](CycleOutcome outcome) {
                 if (outcome.kind == CycleOutcome::AccountCycle)
                     m_opener.ShowAccountCycleEnd(int(outcome.place), stored, outcome.bonus);
                 else if (outcome.kind == CycleOutcome::LocalCycle)

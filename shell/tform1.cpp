@@ -1,5 +1,7 @@
 #include "tform1.h"
 
+#include "helpsections.h"
+
 #include "accessibletexts.h"
 #include "appcontext.h"
 #include "chatline.h"
@@ -13,14 +15,16 @@
 #include "introscreen.h"
 #include "lansession.h"
 #include "menubuttons.h"
+#include "menucalendar.h"
 #include "menuscreen.h"
 #include "onlinesession.h"
 #include "onlinewiring.h"
 #include "pacing.h"
 #include "programcursors.h"
+#include "radio.h"
+#include "radioicon.h"
 #include "ratedgames.h"
 #include "ratedwiring.h"
-#include "radioicon.h"
 #include "resourcefolder.h"
 #include "resourcelibrary.h"
 #include "startupfiles.h"
@@ -49,9 +53,9 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
       m_menu(new MenuScreen(context.options, context.words, context.pictures, this)),
       m_starter(new GameStarter(context, *m_controller, *m_lan, *this)),
       m_opener(new WindowOpener(context, m_controller->records(), *this)),
-      m_online(new OnlineWiring(context, *m_menu, *this)),
-      m_timer1(new QTimer(this)), m_timer2(new QTimer(this)), m_timerCal(new QTimer(this)),
-      m_popup(new QMenu(this)), m_popup2(new QMenu(this)),
+      m_online(new OnlineWiring(context, *m_menu, *this)), m_timer1(new QTimer(this)),
+      m_timer2(new QTimer(this)), m_timerCal(new QTimer(this)), m_popup(new QMenu(this)),
+      m_popup2(new QMenu(this)),
       m_commands(new GameCommands(context, *m_controller, *m_table, this)),
       m_recorder(new GifRecorder(context, *m_table, *this, this)) {
     setObjectName(QStringLiteral("TForm1"));
@@ -59,7 +63,9 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     m_menu->lower();
     setWindowTitle(context.words.Word("ProgramTitle"));
     setWindowIcon(QIcon(QStringLiteral(":/res/AppIcon")));
-    setFocusPolicy(Qt::StrongFocus);
+    // The window takes the keys while nothing on it can (the intro), but is no Tab stop: it would
+    // be one that shows no focus.
+    setFocusPolicy(Qt::ClickFocus);
     context.pictures.setMissingLibraryHandler([this](const QString& library) {
         if (!TakeDamagedNotice(library))
             ShowMessage(this, QMessageBox::Warning, m_context.words,
@@ -109,12 +115,22 @@ QPushButton* TForm1::historyButton() const {
 }
 
 void TForm1::buildPopupMenus() {
+    m_newGame = m_popup->addAction(QString(), this, &TForm1::NewGameClick);
+    // Shown beside the entry; the key itself is taken in keyPressEvent, wherever the focus is.
+    m_newGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_newGame->setShortcutContext(Qt::WidgetShortcut);
     m_generalScore = m_popup->addAction(QString(), m_commands, &GameCommands::ShowGeneralCount);
     m_quit = m_popup->addAction(QString(), this, &TForm1::QuitClick);
     m_changeName = m_popup->addAction(QString(), m_commands, &GameCommands::ChangeName);
     m_hint = m_popup->addAction(QString(), m_controller, &GameController::requestHint);
     m_speedAction = m_popup->addAction(QString(), m_opener, [this] { m_opener->OpenSpeed(); });
     m_helpAction = m_popup->addAction(QString(), m_opener, [this] { m_opener->OpenHelp(); });
+    // At the table, the statistics of the player sitting there.
+    m_statsAction = m_popup->addAction(QString(), m_opener, [this] {
+        m_opener->OpenPlayerStatistics(
+            m_screen == Screen::Table ? QString::fromStdString(m_context.session.Name[kSeatUser])
+                                      : QString());
+    });
     m_aboutAction = m_popup->addAction(QString(), m_opener, &WindowOpener::OpenAbout);
     m_radioAction = m_popup->addAction(QString(), m_opener, &WindowOpener::OpenRadio);
     m_chatAction = m_popup->addAction(QString(), m_opener, &WindowOpener::OpenChat);
@@ -145,9 +161,13 @@ void TForm1::connectWindows() {
     });
     connect(m_menu, &MenuScreen::iconClicked, m_opener, &WindowOpener::OpenMenuIcon);
     m_menu->attachMedia(m_context.radio, m_context.musicPlayer);
-    connect(m_menu->radioIcon(), &RadioIcon::toggleRequested, m_opener,
-            &WindowOpener::ToggleRadio);
+    connect(m_menu->radioIcon(), &RadioIcon::toggleRequested, m_opener, &WindowOpener::ToggleRadio);
     connect(m_menu->radioIcon(), &RadioIcon::openRequested, m_opener, &WindowOpener::OpenRadio);
+    // A station list that arrives after the intro starts the radio then, instead of the melody.
+    connect(&m_context.radio, &Radio::resumed, this, [this] {
+        m_context.options.musicOn = false;
+        m_context.music.PlayMelody(false);
+    });
     connect(m_starter, &GameStarter::gameStarting, this, &TForm1::showTableScreen);
 
     connect(m_opener, &WindowOpener::languageChanged, this, &TForm1::applyTexts);
@@ -187,6 +207,7 @@ void TForm1::connectWindows() {
             &GifRecorder::FinishRecording);
     // Before the menu shows: the recording of a deal left unfinished is saved, and the menu's
     // background is loaded over the table's own.
+    connect(m_recorder, &GifRecorder::plateShown, m_menu, &MenuScreen::setLeftAnimationHidden);
     connect(m_controller, &GameController::leftTable, m_recorder, [this] {
         m_recorder->FinishRecording();
         m_recorder->RestoreTableAfterRecording();
@@ -216,6 +237,7 @@ void TForm1::connectWindows() {
     });
     m_tour =
         new TourPlay(m_context, *m_controller, *m_starter, m_online->session(), *m_table, *this);
+    m_tour->openWorldTopTen = [this](int table) { m_opener->OpenWorldTopTen(table); };
     connect(m_opener, &WindowOpener::tournamentWanted, m_tour, &TourPlay::OpenTournament);
     connect(m_controller, &GameController::leftTable, this, &TForm1::showMenuScreen);
     connect(m_controller, &GameController::leftTable, m_opener, &WindowOpener::ShowCycleEnd,
@@ -247,13 +269,25 @@ void TForm1::applyWindowSize() {
     Installed room;
     room.room = roomForSizes();
     m_context.optionsOwner.found(room);
-    // The whole screen is what is left of it beside the frame, once the window has one.
-    const QSize frame = frameGeometry().size() - size();
-    const TableScale scale =
-        TableScale::forWindowSize(m_context.options.windowSize, screen.size() - frame);
-    setFixedSize(scale.table);
-    // A new size is shown in the middle of the screen, as the program starts.
-    move(WindowPlace(frameGeometry().size(), screen));
+    const bool fullScreen = m_context.options.windowSize == kWindowFullScreen;
+    TableScale scale;
+    if (fullScreen) {
+        // The whole screen the window is on, without a frame or a title bar, panels included.
+        const QScreen* on =
+            QWidget::screen() ? QWidget::screen() : QGuiApplication::primaryScreen();
+        scale = TableScale::forWindowSize(kWindowFullScreen,
+                                          on ? on->geometry().size() : screen.size());
+        setFixedSize(scale.table);
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    } else {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        // The frame is known once the window has been shown with one.
+        const QSize frame = frameGeometry().size() - size();
+        scale = TableScale::forWindowSize(m_context.options.windowSize, screen.size() - frame);
+        setFixedSize(scale.table);
+        // A new size is shown in the middle of the screen, as the program starts.
+        move(WindowPlace(frameGeometry().size(), screen));
+    }
     m_table->setGeometry(rect());
     m_table->setScale(scale);
     if (m_screen != Screen::Table)
@@ -285,11 +319,13 @@ void TForm1::applyTexts() {
     updateCaption();
     m_menu->buttons().applyTexts();
     m_quit->setText(w.Word("ExitToMenu"));
+    m_newGame->setText(w.Word("NewGame"));
     m_generalScore->setText(w.Word("GeneralScore"));
     m_changeName->setText(w.Word("ToChangeAName"));
     m_hint->setText(w.Word("Hint"));
     m_speedAction->setText(w.Word("Speed"));
     m_helpAction->setText(w.Word("Help"));
+    m_statsAction->setText(w.Word("StatisticsMenu"));
     m_aboutAction->setText(w.Word("About"));
     m_radioAction->setText(w.Word("Radio"));
     m_chatAction->setText(w.Word("Chat"));
@@ -337,9 +373,8 @@ void TForm1::reloadPictures() {
 
 void TForm1::FillProfileButtons() {
     const bool network = m_context.options.networkPlay;
-    m_menu->buttons().setAccountLines(m_rated && m_rated->offered()
-                                          ? m_rated->accountLines()
-                                          : std::array<QByteArray, 2>{});
+    m_menu->buttons().setAccountLines(m_rated && m_rated->offered() ? m_rated->accountLines()
+                                                                    : std::array<QByteArray, 2>{});
     m_menu->buttons().showProfiles(ReadClubFile(m_controller->records().clubPath(network)),
                                    m_context.options.playerListView == 2 ? 2 : 1);
     m_menu->setNetworkClub(network);
@@ -363,8 +398,19 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         showPopup(rect().center());
         return;
     }
+    if (key == Qt::Key_N && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+        NewGameClick();
+        return;
+    }
+    // The table's pictures are laid out for their size as a deal starts, so the size changes
+    // only off the table, as it does from the options window.
+    if (key == Qt::Key_F11 && !(event->modifiers() & ~Qt::KeypadModifier) &&
+        m_screen != Screen::Table) {
+        toggleFullScreen();
+        return;
+    }
     if (key == Qt::Key_F1) {
-        m_opener->OpenHelp();
+        m_opener->OpenHelp(HelpSectionOf(QStringLiteral("TForm1"), m_screen == Screen::Table));
         return;
     }
     if (key == Qt::Key_F10 && m_screen == Screen::Table && !m_context.session.LanGame &&
@@ -374,6 +420,20 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void TForm1::toggleFullScreen() {
+    Options& o = m_context.options;
+    if (o.windowSize == kWindowFullScreen) {
+        // Back to the size the window had, or to the largest that fits when it started full.
+        o.windowSize =
+            m_windowedSize != 0 ? m_windowedSize : FittingWindowSize(kWindowLarge, roomForSizes());
+    } else {
+        m_windowedSize = o.windowSize;
+        o.windowSize = kWindowFullScreen;
+    }
+    applyWindowSize();
+    update();
 }
 
 void TForm1::updateCaption() {
@@ -423,6 +483,7 @@ void TForm1::updateGameCommands() {
     const bool table = m_screen == Screen::Table;
     const MenuCommands allowed = m_table->menuCommands();
     m_quit->setEnabled(table && allowed.exitToMenu);
+    m_newGame->setEnabled(table && m_starter->nextGameAvailable());
     m_generalScore->setEnabled(table && m_commands->generalCountAvailable());
     m_changeName->setEnabled(table && m_commands->changeNameAvailable());
     m_hint->setEnabled(table && m_controller->hintAvailable());
@@ -443,6 +504,19 @@ void TForm1::QuitClick() {
     if (!ask(m_context.words.Word("ExitToMenu"), question))
         return;
     m_controller->quitToMenu();
+}
+
+void TForm1::NewGameClick() {
+    if (m_screen != Screen::Table || !m_starter->nextGameAvailable())
+        return;
+    const QString consequence = m_starter->nextGameConsequence();
+    if (!consequence.isEmpty()) {
+        m_opener->playOpening();
+        if (!ask(m_context.words.Word("NewGame"),
+                 m_context.words.Word("StartANewGame") + QStringLiteral("\n\r") + consequence))
+            return;
+    }
+    m_starter->StartNextGame();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -484,7 +558,10 @@ void TForm1::showPopup(const QPoint& pos) {
 void TForm1::TimerCalTimer() {
     if (m_screen == Screen::Menu)
         m_menu->calendarTick();
-    // The news and chat checks attach here: they run on this timer whatever the screen.
+    // The news and chat checks share this timer while the calendar has a picture to show,
+    // whatever the screen; without one they run only when the menu is shown anew.
+    if (m_chatNews && m_menu->calendar().shown())
+        m_chatNews->tick();
 }
 
 void TForm1::onTick() {

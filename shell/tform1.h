@@ -51,6 +51,7 @@ class TForm1 : public QWidget {
     QAction* generalScoreAction() const { return m_generalScore; }
     QAction* changeNameAction() const { return m_changeName; }
     QAction* hintAction() const { return m_hint; }
+    QAction* newGameAction() const { return m_newGame; }
     QMenu* popupMenu() const { return m_popup; }
     // `Timer2`: restarts the background melody when it stopped by itself.
     QTimer* musicWatchdog() const { return m_timer2; }
@@ -60,6 +61,9 @@ class TForm1 : public QWidget {
     GifRecorder& gifRecorder() { return *m_recorder; }
     // Asks before leaving a game for the menu screen.
     void QuitClick();
+    // Ctrl+N and "New game": the player at the table plays again, asked first while the game
+    // still runs.
+    void NewGameClick();
     // The background melody, once the club files have been found sound.
     void StartMusic();
     // The online services: the session, its start-up and the game reports.
@@ -84,6 +88,8 @@ class TForm1 : public QWidget {
     void buildPopupMenus();
     void connectWindows();
     void applyWindowSize();
+    // F11: the whole screen, or back to the window size chosen before.
+    void toggleFullScreen();
     QRect availableScreenArea() const;
     // The area the window sizes are measured against (see WindowSizeFits).
     QSize roomForSizes() const;
@@ -110,6 +116,8 @@ class TForm1 : public QWidget {
 
     AppContext& m_context;
     Screen m_screen = Screen::Intro;
+    // The window size F11 returns to (0: none chosen yet this run).
+    int m_windowedSize = 0;
     TableWidget* m_table;
     GameController* m_controller;
     LanSession* m_lan;
@@ -129,8 +137,10 @@ class TForm1 : public QWidget {
     QAction* m_generalScore = nullptr;
     QAction* m_changeName = nullptr;
     QAction* m_hint = nullptr;
+    QAction* m_newGame = nullptr;
     QAction* m_speedAction = nullptr;
     QAction* m_helpAction = nullptr;
+    QAction* m_statsAction = nullptr;
     QAction* m_aboutAction = nullptr;
     QAction* m_radioAction = nullptr;
     QAction* m_chatAction = nullptr;

@@ -19,6 +19,11 @@
 
 namespace varko {
 
+namespace {
+// The world top ten's table of the tournament.
+constexpr int kWorldTournamentTable = 5;
+} // namespace
+
 TourPlay::TourPlay(AppContext& context, GameController& controller, GameStarter& starter,
                    OnlineSession& online, TableWidget& table, QWidget& window)
     : QObject(&window), m_context(context), m_controller(controller), m_starter(starter),
@@ -57,6 +62,11 @@ TourPlay::TourPlay(AppContext& context, GameController& controller, GameStarter&
     connect(&controller, &GameController::leftTable, this, [this] {
         if (m_state < State::Playing)
             return;
+        // A game that ended before its sum-up (the opponent left, a clock ran out) was scored
+        // by the server all the same, and the history keeps it like a finished one.
+        if (m_endedEarly && m_context.session.Slot == GameSlot::TournamentGame)
+            writeHistory(m_context.session);
+        m_endedEarly = false;
         m_clock.stop();
         m_timerTimer->stop();
         m_cs.close();
@@ -88,6 +98,14 @@ void TourPlay::OpenTournament() {
         m_state = State::None;
         return true;
     };
+    if (openWorldTopTen && m_context.graphics.available())
+        lobby->openWorldTopTen = [this] {
+            // Opened from the program's own stack: the lobby may close while it shows.
+            QTimer::singleShot(0, this, [this] {
+                if (openWorldTopTen)
+                    openWorldTopTen(kWorldTournamentTable);
+            });
+        };
     connect(lobby, &TFTour::seatTaken, this, &TourPlay::seatTaken);
     connect(lobby, &TFTour::seatLeft, this, &TourPlay::seatLeft);
     connect(lobby, &TFTour::soundRequested, this, [this](const QString& name) {
@@ -114,6 +132,8 @@ void TourPlay::seatTaken(int table, int seat, const QByteArray& host, quint16 po
 }
 
 void TourPlay::seatLeft() {
+    // The server drops the table's connection as it frees the seat; that loss is no failure.
+    m_failed = false;
     if (m_state != State::Connecting && m_state != State::Connected)
         return;
     m_cs.send("disA");
@@ -123,6 +143,7 @@ void TourPlay::seatLeft() {
 
 void TourPlay::gameStarting() {
     m_state = State::Playing;
+    m_endedEarly = false;
     if (!m_lobby)
         return;
     const TQelClient& own = m_lobby->client();
@@ -193,7 +214,7 @@ void TourPlay::localTimeUp() {
     m_state = State::Over;
     m_cs.send("TOut");
     const WordTable& w = m_context.words;
-    endEarly("WWrongs", {w.Word("YourTimeIsUp"), w.Word("YouLose")});
+    endEarly("WWrongs", {w.Word("YourTimeIsUp"), w.Word("YouLose")}, true);
 }
 
 void TourPlay::opponentGone(bool timedOut) {
@@ -203,7 +224,7 @@ void TourPlay::opponentGone(bool timedOut) {
     const WordTable& w = m_context.words;
     const QString line = w.Word("Player") + u' ' + opponentName() + u' ' +
                          w.Word(timedOut ? "TimeIsUp" : "InterruptedTheGame");
-    endEarly(timedOut ? "WKoGutX" : "WWrongs", {line, w.Word("YouWon")});
+    endEarly(timedOut ? "WKoGutX" : "WWrongs", {line, w.Word("YouWon")}, true);
 }
 
 void TourPlay::connectionLost() {
@@ -211,7 +232,8 @@ void TourPlay::connectionLost() {
         if (m_state == State::Over || m_context.session.GameFinished)
             return;
         m_state = State::Over;
-        endEarly(nullptr, {m_context.words.Word("LostConnectionWithServer")});
+        // The server may never have seen the end: the history waits for a game it scored.
+        endEarly(nullptr, {m_context.words.Word("LostConnectionWithServer")}, false);
         return;
     }
     // In the lobby the window's watch reports it.
@@ -219,7 +241,8 @@ void TourPlay::connectionLost() {
         m_failed = true;
 }
 
-void TourPlay::endEarly(const char* sound, const QStringList& lines) {
+void TourPlay::endEarly(const char* sound, const QStringList& lines, bool scored) {
+    m_endedEarly = scored;
     m_clock.stop();
     m_timerTimer->stop();
     m_table.showMoveTimer(kSeatOpponent, -1);
@@ -236,8 +259,11 @@ void TourPlay::endEarly(const char* sound, const QStringList& lines) {
 }
 
 void TourPlay::finishedGameLeft(const GameSession& session) {
-    if (session.Slot != GameSlot::TournamentGame)
-        return;
+    if (session.Slot == GameSlot::TournamentGame)
+        writeHistory(session);
+}
+
+void TourPlay::writeHistory(const GameSession& session) {
     // The game's result for the history is what it did to the tournament score on the server.
     HistoryEntry entry;
     entry.player = HistoryPlayer(QString::fromStdString(session.Name[kSeatUser]),

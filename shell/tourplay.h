@@ -48,6 +48,9 @@ class TourPlay : public QObject {
     std::function<void(const QStringList& lines)> showNotice;
     // Shows a message of the lobby; replaceable by tests.
     std::function<void(const QString& text)> showLobbyMessage;
+    // Opens the world top ten at the given table. While set, and while the window pictures
+    // are there, the lobby's "Top 10" opens that window's tournament table.
+    std::function<void(int table)> openWorldTopTen;
 
   signals:
     // A tournament window was opened (tests and screenshots reach it here).
@@ -65,9 +68,12 @@ class TourPlay : public QObject {
     void localTimeUp();
     void opponentGone(bool timedOut);
     void connectionLost();
-    // Ends the game on the table without its sum-up: the clock stops, the notice shows.
-    void endEarly(const char* sound, const QStringList& lines);
+    // Ends the game on the table without its sum-up: the clock stops, the notice shows. scored:
+    // the server counted the game's end, so that the history keeps it.
+    void endEarly(const char* sound, const QStringList& lines, bool scored);
     void finishedGameLeft(const GameSession& session);
+    // Writes the game's history line once the server has scored it.
+    void writeHistory(const GameSession& session);
     bool gameOnTable() const;
     QString opponentName() const;
 
@@ -83,6 +89,7 @@ class TourPlay : public QObject {
     MoveClock m_clock;
     State m_state = State::None;
     bool m_failed = false;
+    bool m_endedEarly = false;
     int m_ownTable = 0, m_ownSeat = 0;
     qint64 m_scoreBefore = 0;
 };

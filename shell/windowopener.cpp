@@ -1,36 +1,38 @@
 #include "windowopener.h"
 
 #include "accessibletexts.h"
+#include "advbanners.h"
 #include "appcontext.h"
+#include "chatnewschecks.h"
 #include "clubfile.h"
 #include "clubrecords.h"
 #include "dresswindow.h"
+#include "helpsections.h"
 #include "helpwindow.h"
 #include "keyboardaccess.h"
 #include "languages.h"
 #include "librarydownload.h"
 #include "menuicons.h"
+#include "onlineserverfield.h"
+#include "onlinesession.h"
 #include "programcursors.h"
+#include "ratedgames.h"
 #include "resourcefolder.h"
+#include "tfacc1.h"
 #include "tfhistory.h"
 #include "tformabout.h"
 #include "tformadv.h"
+#include "tformchat.h"
 #include "tformendgame.h"
 #include "tformoptions.h"
 #include "tformradio.h"
-#include "onlineserverfield.h"
-#include "onlinesession.h"
-#include "tfacc1.h"
-#include "tfstat.h"
-#include "tformspeed.h"
-#include "tformthank.h"
-#include "tformtopten.h"
-#include "advbanners.h"
-#include "chatnewschecks.h"
-#include "ratedgames.h"
-#include "tformchat.h"
 #include "tformserverread.h"
 #include "tformserverwrite.h"
+#include "tformspeed.h"
+#include "tformstats.h"
+#include "tformthank.h"
+#include "tformtopten.h"
+#include "tfstat.h"
 #include "tqelcardsbutton.h"
 #include "wordmessagebox.h"
 
@@ -39,6 +41,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QTextBrowser>
 #include <QUrl>
 
 namespace varko {
@@ -48,6 +52,25 @@ WindowOpener::WindowOpener(AppContext& context, ClubRecords& records, QWidget& w
       m_context(context), m_records(records), m_window(window),
       m_download(new LibraryDownload(this)) {
     connect(m_download, &LibraryDownload::finished, this, &WindowOpener::downloadFinished);
+    qApp->installEventFilter(this);
+}
+
+bool WindowOpener::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1 ||
+        !watched->isWidgetType())
+        return false;
+    // The main window handles its own F1; the help window has nothing to show of itself.
+    QWidget* window = static_cast<QWidget*>(watched)->window();
+    if (window == &m_window || qobject_cast<HelpWindow*>(window))
+        return false;
+    // Only windows of this program's main window: a test may run two programs at once.
+    QWidget* owner = window;
+    while (owner && owner != &m_window)
+        owner = owner->parentWidget() ? owner->parentWidget()->window() : nullptr;
+    if (!owner)
+        return false;
+    OpenHelp(HelpSectionOf(QString::fromLatin1(window->metaObject()->className())), window);
+    return true;
 }
 
 WindowOpener::~WindowOpener() {
@@ -64,10 +87,39 @@ void WindowOpener::playOpening() {
     m_context.sounds.PlaySoundEffect("WOpenFo", false, m_context.options.soundOn);
 }
 
+namespace {
+
+// F1 that reaches a window (from any of its controls, which leave the key alone) asks for help.
+class HelpKey : public QObject {
+  public:
+    HelpKey(QWidget& window, std::function<void()> help)
+        : QObject(&window), m_help(std::move(help)) {
+        window.installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+            m_help();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<void()> m_help;
+};
+
+} // namespace
+
+void WindowOpener::helpOnF1(QWidget& window, const QString& section) {
+    new HelpKey(window, [this, section] { OpenHelp(section); });
+}
+
 void WindowOpener::OpenOptions(QSize room) {
     // Optional libraries lie with the program's own files, wherever its data is kept.
     TFormOptions options(m_context.options, m_context.words, m_context.pictures, room,
                          ResourceFolder(), &m_window);
+    helpOnF1(options, QStringLiteral("options"));
     connect(&options, &TFormOptions::languageChanged, this, &WindowOpener::languageChanged);
     connect(&options, &TFormOptions::windowSizeChanged, this, &WindowOpener::windowSizeChanged);
     connect(&options, &TFormOptions::newButtonsChanged, this, [](bool on) {
@@ -96,13 +148,12 @@ void WindowOpener::OpenOptions(QSize room) {
     if (m_online) {
         OnlineServerField* server = options.onlineServer();
         server->setAddress(m_online->directoryAddress().toString());
-        server->setTester([this, server](const QString& address,
-                                         std::function<void(bool)> answered) {
-            m_online->testDirectory(QUrl(address), server, std::move(answered));
-        });
-        connect(server, &OnlineServerField::addressChanged, this, [this](const QString& address) {
-            m_online->setDirectoryAddress(QUrl(address));
-        });
+        server->setTester(
+            [this, server](const QString& address, std::function<void(bool)> answered) {
+                m_online->testDirectory(QUrl(address), server, std::move(answered));
+            });
+        connect(server, &OnlineServerField::addressChanged, this,
+                [this](const QString& address) { m_online->setDirectoryAddress(QUrl(address)); });
     }
     WindowLook* look =
         DressWindow(m_context, options, {QStringLiteral("Opt"), QStringLiteral("Opt")});
@@ -138,6 +189,7 @@ void WindowOpener::OpenRadio() {
         return;
     }
     TFormRadio window(radio, m_context.words, m_context.pictures.Fonts(), &m_window);
+    helpOnF1(window, QStringLiteral("radio"));
     DressWindow(m_context, window,
                 {QStringLiteral("Radio"), QString(), m_context.words.Word("Radio")});
     window.exec();
@@ -173,6 +225,16 @@ void WindowOpener::OpenHistory() {
     TFHistory window(QDir(m_context.programFolder).filePath(QStringLiteral("History")),
                      m_context.words, m_context.pictures, &m_window);
     DressWindow(m_context, window, {QStringLiteral("History"), QStringLiteral("History")});
+    connect(&window, &TFHistory::statisticsRequested, this,
+            [this, &window](const QString& player) { OpenPlayerStatistics(player, &window); });
+    window.exec();
+}
+
+void WindowOpener::OpenPlayerStatistics(const QString& player, QWidget* over) {
+    playOpening();
+    TFormStats window(m_context.programFolder, player, m_context.words, m_context.pictures,
+                      over ? over : &m_window);
+    DressWindow(m_context, window, {QStringLiteral("Stats"), QString()});
     window.exec();
 }
 
@@ -200,8 +262,8 @@ void WindowOpener::ShowClubCycleEnd(const GameBookkeeping& game) {
                                      m_context.options.soundOn);
     const auto title =
         m_context.session.LanGame ? TFormEndGame::Title::Bachelor : TFormEndGame::Title::Master;
-    TFormEndGame window(game.place, game.newStoredScore, title, m_context.words,
-                        m_context.pictures, &m_window);
+    TFormEndGame window(game.place, game.newStoredScore, title, m_context.words, m_context.pictures,
+                        &m_window);
     window.setAnimated(m_context.options.gifAnimation);
     DressWindow(m_context, window, {QStringLiteral("EndG"), QStringLiteral("EndG")});
     window.exec();
@@ -246,8 +308,8 @@ void WindowOpener::OpenWorldTopTen(int table) {
         }
         table = WorldTopTenTable(m_lastWorldTable);
     }
-    TFormServerRead window(*m_online, m_context.options, m_context.words, m_context.pictures,
-                           table, !m_context.graphics.available(), &m_window);
+    TFormServerRead window(*m_online, m_context.options, m_context.words, m_context.pictures, table,
+                           !m_context.graphics.available(), &m_window);
     for (const bool lan : {false, true}) {
         QList<LocalTopRow> rows;
         if (const auto club = ReadClubFile(m_records.clubPath(lan)))
@@ -272,8 +334,8 @@ void WindowOpener::OpenChat() {
         return;
     }
     m_chatOpen = true;
-    TFormChat window(*m_online, *m_chatNews, m_context.options, m_context.words,
-                     m_context.pictures, &m_window);
+    TFormChat window(*m_online, *m_chatNews, m_context.options, m_context.words, m_context.pictures,
+                     &m_window);
     DressWindow(m_context, window, {QStringLiteral("Chat"), QStringLiteral("Chat")});
     window.exec();
     m_chatOpen = false;
@@ -282,21 +344,63 @@ void WindowOpener::OpenChat() {
         m_saveOptions();
 }
 
+void WindowOpener::setChatNews(ChatNewsChecks& chatNews) {
+    m_chatNews = &chatNews;
+    chatNews.setBrowser([this](const QUrl& page) {
+        if (!openBrowser(page))
+            showNewsWindow(page);
+    });
+}
+
+void WindowOpener::showNewsWindow(const QUrl& page) {
+    if (!m_news) {
+        m_news = new HelpWindow(m_context.words, QUrl(), &m_window);
+        m_news->setObjectName(QStringLiteral("NewsWindow"));
+        m_news->setWindowTitle(m_context.words.Word("QelNewsHint"));
+        m_news->setAttribute(Qt::WA_DeleteOnClose);
+        ApplyCursors(*m_news, m_context.options.ownCursors);
+    }
+    m_news->browser()->setPlainText(QString());
+    m_news->show();
+    m_news->raise();
+    m_news->activateWindow();
+    if (!m_online)
+        return;
+    // The page is the club's own web page: shown as the page it is, without what it would
+    // load from elsewhere.
+    m_online->calls().fetchDocument(page, m_news, [this](const std::optional<QByteArray>& text) {
+        if (!m_news)
+            return;
+        if (text)
+            m_news->browser()->setHtml(QString::fromUtf8(*text));
+        else
+            m_news->browser()->setPlainText(m_context.words.Word("NoConnect"));
+    });
+}
+
 void WindowOpener::OpenNews() {
     if (m_chatNews)
         m_chatNews->openNews();
 }
 
-void WindowOpener::OpenHelp(const QString& section) {
+void WindowOpener::OpenHelp(const QString& section, QWidget* over) {
     playOpening();
-    QUrl page(HelpPageAddress(ResourceFolder()));
+    QUrl page(HelpPageAddress(ResourceFolder(), m_context.options.languageIndex));
     if (!section.isEmpty())
         page.setFragment(section);
+    // A window of the program's own that belongs elsewhere would be out of reach behind the
+    // window asking now.
+    QWidget* owner = over ? over : &m_window;
+    if (m_help && m_help->parentWidget() != owner) {
+        m_help->close();
+        m_help = nullptr;
+    }
     if (!m_help && openBrowser(page))
         return;
-    // The help stays open beside the game, as a browser would.
+    // The help stays open beside the game, as a browser would; asked for from a window that
+    // holds the program until it closes, it belongs to that window, or it could not be used.
     if (!m_help) {
-        m_help = new HelpWindow(m_context.words, page, &m_window);
+        m_help = new HelpWindow(m_context.words, page, owner);
         m_help->setAttribute(Qt::WA_DeleteOnClose);
         ApplyCursors(*m_help, m_context.options.ownCursors);
         AddMnemonics(*m_help);

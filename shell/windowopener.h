@@ -36,22 +36,29 @@ class WindowOpener : public QObject {
     // A rated game locks the account form while it runs.
     void setRatedGames(const RatedGames& rated) { m_rated = &rated; }
     // What the chat and the news have seen.
-    void setChatNews(ChatNewsChecks& chatNews) { m_chatNews = &chatNews; }
+    // The news page opens in the browser, or in a window of the program's own without one.
+    void setChatNews(ChatNewsChecks& chatNews);
 
     // room: the area the window sizes are measured against.
     void OpenOptions(QSize room);
     void OpenTopTen();
     void OpenHistory();
+    // A player's statistics over the history, over `over` when given; an empty player shows
+    // the one who played last.
+    void OpenPlayerStatistics(const QString& player = {}, QWidget* over = nullptr);
     // The flight speed, from the popup menu or from the options window over it.
     void OpenSpeed(QWidget* over = nullptr);
     void OpenAbout();
     // The program's help page in the system's browser, at a section when one is named; in the
     // program's own help window when no browser can be started.
-    void OpenHelp(const QString& section = {});
+    // Over a window that is open (F1 in it), the program's own help window belongs to that one.
+    void OpenHelp(const QString& section = {}, QWidget* over = nullptr);
     // Starts the system's browser on an address; false when none could be started.
     std::function<bool(const QUrl&)> openBrowser;
     // The own help window while it is open.
     HelpWindow* helpWindow() const { return m_help; }
+    // The news page in the program's own window, while it is open.
+    HelpWindow* newsWindow() const { return m_news; }
     // An icon of the menu screen: its window, the web page, or why it cannot open.
     void OpenMenuIcon(MenuScreen::Icon icon);
     // The radio window, or why the radio cannot be used.
@@ -90,12 +97,19 @@ class WindowOpener : public QObject {
     // The tournament icon was clicked while an account is signed in.
     void tournamentWanted();
 
+  protected:
+    // F1 in any window of this program's opens the help at that window's section.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void ShowClubCycleEnd(const GameBookkeeping& game);
     void OpenStatistics();
     // The club's download: saved where the player says, checked, then announced.
     void OpenDownload();
     void downloadFinished(bool ok);
+    void showNewsWindow(const QUrl& page);
+    // F1 in that window opens the help at its section.
+    void helpOnF1(QWidget& window, const QString& section);
 
     AppContext& m_context;
     OnlineSession* m_online = nullptr;
@@ -105,6 +119,7 @@ class WindowOpener : public QObject {
     LibraryDownload* m_download;
     QString m_downloadTarget;
     QPointer<HelpWindow> m_help;
+    QPointer<HelpWindow> m_news;
     const RatedGames* m_rated = nullptr;
     ChatNewsChecks* m_chatNews = nullptr;
     int m_lastWorldTable = 3;

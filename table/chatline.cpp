@@ -37,6 +37,7 @@ void ChatLine::place(const TableLayout& layout) {
     m_send->setGeometry(layout.sendButton);
     m_box.place(layout.memo, m_pictures);
     m_box.redraw(m_pictures);
+    m_boxStale = false;
 }
 
 void ChatLine::show(bool clear) {
@@ -45,6 +46,7 @@ void ChatLine::show(bool clear) {
         m_box = MessageBoxPicture();
         m_box.place(place, m_pictures);
         m_box.redraw(m_pictures);
+        m_boxStale = false;
         m_edit->clear();
     }
     m_visible = true;
@@ -66,9 +68,20 @@ void ChatLine::hide() {
 
 void ChatLine::addLine(int sender, const QString& text) {
     // The box drops the first character of a line, which names the kind of message.
-    m_box.AddMessage(m_pictures, sender, QStringLiteral("s") + text);
+    m_box.takeMessage(sender, QStringLiteral("s") + text);
+    if (m_boxStale)
+        return;
+    m_boxStale = true;
     if (auto* table = qobject_cast<QWidget*>(parent()))
         table->update(m_box.rect());
+}
+
+const MessageBoxPicture& ChatLine::box() const {
+    if (m_boxStale) {
+        m_boxStale = false;
+        m_box.redraw(m_pictures);
+    }
+    return m_box;
 }
 
 void ChatLine::sendLine() {

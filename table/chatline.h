@@ -31,7 +31,7 @@ class ChatLine : public QObject {
     bool isShown() const { return m_visible; }
     // sender: the colour index of the line (1 host, 2 guest on a LAN).
     void addLine(int sender, const QString& text);
-    const MessageBoxPicture& box() const { return m_box; }
+    const MessageBoxPicture& box() const;
     QLineEdit* edit() const { return m_edit; }
     TQelCardsButton* sendButton() const { return m_send; }
 
@@ -49,7 +49,9 @@ class ChatLine : public QObject {
     const CardPictureStore& m_pictures;
     QLineEdit* m_edit;
     TQelCardsButton* m_send;
-    MessageBoxPicture m_box;
+    // Lines that arrive together are drawn once, when the box is next shown.
+    mutable MessageBoxPicture m_box;
+    mutable bool m_boxStale = false;
     QString m_typedOnButton;
     bool m_visible = false;
 };

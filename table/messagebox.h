@@ -36,6 +36,8 @@ class MessageLines {
 class MessageBoxPicture : public PlacePicture {
   public:
     void AddMessage(const CardPictureStore& store, int sender, const QString& text);
+    // Takes the line into the box without drawing it: redraw() shows it.
+    void takeMessage(int sender, const QString& text) { m_lines.add(sender, text); }
     void redraw(const CardPictureStore& store);
     const MessageLines& lines() const { return m_lines; }
 

@@ -97,6 +97,21 @@ QImage Recolour(const QImage& picture, TColorSB style, int klight, bool nata) {
     return out;
 }
 
+QRgb DisabledPixel(QRgb pixel) {
+    const int grey = 64 + qGray(pixel) / 4;
+    return qRgba(grey, grey, grey, qAlpha(pixel));
+}
+
+QImage Disabled(const QImage& picture) {
+    QImage out = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            line[x] = DisabledPixel(line[x]);
+    }
+    return out;
+}
+
 QColor FocusColour(TColorSB style, bool nata) {
     // Colours given as 0xBBGGRR.
     auto bgr = [](unsigned c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int(c >> 16)); };

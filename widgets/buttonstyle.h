@@ -28,6 +28,10 @@ QString ButtonPictureName(int height, char piece, bool nata);
 // One pixel's colour in a style, lightened by klight per cent (the red artwork is DRed, 0).
 QRgb RecolourPixel(QRgb pixel, TColorSB style, int klight, bool nata);
 QImage Recolour(const QImage& picture, TColorSB style, int klight, bool nata);
+// A disabled button's body: a dark grey of the pixel's brightness, so that a disabled button is
+// told from an enabled one at a glance in every colour, whatever its caption's colour.
+QRgb DisabledPixel(QRgb pixel);
+QImage Disabled(const QImage& picture);
 // The pen of the focus mark in a style.
 QColor FocusColour(TColorSB style, bool nata);
 

@@ -46,21 +46,28 @@ void TQelCardsButton::setHeightSB(THeightSB height) {
     forgetPictures();
 }
 
+bool TQelCardsButton::drawnDisabled() const {
+    return !isEnabled() && m_grayDis;
+}
+
 const QImage& TQelCardsButton::piece(char which) const {
     const int h = height();
-    if (m_piecesHeight != h) {
+    if (m_piecesHeight != h || m_piecesDisabled != drawnDisabled()) {
         const char names[3] = {'L', 'R', '2'};
         for (int i = 0; i < 3; ++i) {
             const QImage art(QStringLiteral(":/res/") + ButtonPictureName(h, names[i], m_nata));
             m_pieces[i] = Recolour(art, m_colorSB, m_kLightSB, m_nata);
+            if (drawnDisabled())
+                m_pieces[i] = Disabled(m_pieces[i]);
         }
         m_piecesHeight = h;
+        m_piecesDisabled = drawnDisabled();
     }
     return m_pieces[which == 'L' ? 0 : which == 'R' ? 1 : 2];
 }
 
 QColor TQelCardsButton::currentTextColour() const {
-    if (!isEnabled() && m_grayDis)
+    if (drawnDisabled())
         return QColor(0xC0, 0xC0, 0xC0);
     if (m_lightFont && m_mouseInPos)
         return m_colorMouse;
@@ -107,8 +114,10 @@ void TQelCardsButton::paintEvent(QPaintEvent*) {
         const auto& rows = buttongradient::rows(h);
         for (int y = 1; y < h && std::size_t(y - 1) < rows.size(); ++y) {
             const std::uint32_t c = rows[std::size_t(y - 1)];
-            const QRgb rgb = RecolourPixel(qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int(c >> 16)),
-                                           m_colorSB, m_kLightSB, m_nata);
+            QRgb rgb = RecolourPixel(qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int(c >> 16)),
+                                     m_colorSB, m_kLightSB, m_nata);
+            if (drawnDisabled())
+                rgb = DisabledPixel(rgb);
             p.fillRect(QRect(classEnd, y - 1, w - 2 * classEnd, 1), QColor(rgb));
         }
     }
@@ -145,10 +154,14 @@ void TQelCardsButton::paintEvent(QPaintEvent*) {
                 insetY = h <= 20 ? 3 : h <= 30 ? 4 : h <= 60 ? 5 : 6;
                 corner = 2 * insetY;
             }
-            p.setPen(colour);
+            // Wide, and edged in dark, to be seen at a glance on every colour of the body.
+            const int width = h <= 30 ? 2 : 3;
+            const QRect frame(insetX, insetY, w - 2 * insetX - 1, h - 2 * insetY - 1);
             p.setBrush(Qt::NoBrush);
-            p.drawRoundedRect(QRect(insetX, insetY, w - 2 * insetX - 1, h - 2 * insetY - 1),
-                              corner / 2.0, corner / 2.0);
+            p.setPen(QPen(QColor(0, 0, 0, 170), width + 2));
+            p.drawRoundedRect(frame, corner / 2.0, corner / 2.0);
+            p.setPen(QPen(colour, width));
+            p.drawRoundedRect(frame, corner / 2.0, corner / 2.0);
         } else {
             const int d = h <= 20 ? 3 : h <= 30 ? 4 : h <= 45 ? 5 : h <= 60 ? 6 : 7;
             const int inset = exact ? (h == 30 ? 10 : h == 45 ? 13 : 15) : e;

@@ -78,6 +78,8 @@ class TQelCardsButton : public QPushButton {
 
   private:
     void forgetPictures();
+    // Disabled, and drawn so (GrayDis): the body in grey, the caption light grey.
+    bool drawnDisabled() const;
     const QImage& piece(char which) const;
 
     TColorSB m_colorSB = TColorSB::DRed;
@@ -94,6 +96,7 @@ class TQelCardsButton : public QPushButton {
     int m_margin = -1;
     mutable QImage m_pieces[3];
     mutable int m_piecesHeight = -1;
+    mutable bool m_piecesDisabled = false;
 };
 
 } // namespace varko

@@ -16,6 +16,8 @@ void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const WordTable& words
                  const QString& text) {
     QMessageBox box(icon, words.Word("ProgramTitle"), DisplayedLines(text), QMessageBox::Ok,
                     parent);
+    // Messages carry nicks and other typed or received text: never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText(words.Word("Ok"));
     box.exec();
 }
@@ -24,6 +26,7 @@ bool AskYesNo(QWidget* parent, const WordTable& words, const QString& title,
               const QString& question) {
     QMessageBox box(QMessageBox::Question, title, DisplayedLines(question),
                     QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Yes)->setText(words.Word("Yes"));
     box.button(QMessageBox::No)->setText(words.Word("No"));
     box.setDefaultButton(QMessageBox::No);

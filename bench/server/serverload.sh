@@ -11,7 +11,9 @@
 # responder that does, for every request, the work the core does in the CPU time varko-server
 # spent per request on SQLite in the same round, so its tail is the machine's own. With more
 # rounds, the back ends take turns.
-# VARKO_SERVER=path measures another build of the server (e.g. an older one, for comparison).
+# VARKO_SERVER=path measures another build of the server; VARKO_SERVER_BEFORE=path measures that
+# build too, in the same run and on the same cluster (rows "SQLite/before", "SQLite/after", ...),
+# e.g. the build of the branch's parent for a before-and-after comparison.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-20}
@@ -19,6 +21,14 @@ connections=${2:-50}
 rounds=${3:-1}
 server=${VARKO_SERVER:-build/server/varko-server}
 [[ -x $server ]] || { echo "build varko-server first (cmake --build build --target varko-server)"; exit 1; }
+declare -A binary=([now]=$server)
+builds=(now)
+if [[ -n ${VARKO_SERVER_BEFORE:-} ]]; then
+    [[ -x $VARKO_SERVER_BEFORE ]] || { echo "VARKO_SERVER_BEFORE=$VARKO_SERVER_BEFORE is not a program"; exit 1; }
+    binary=([before]=$VARKO_SERVER_BEFORE [after]=$server)
+    builds=(before after)
+fi
+label() { if [[ $2 == now ]]; then echo "$1"; else echo "$1/$2"; fi; } # back end, build
 command -v wrk >/dev/null || { echo "wrk is not installed (apt-get install wrk)"; exit 1; }
 
 work=$(mktemp -d)
@@ -35,10 +45,14 @@ trap cleanup EXIT
 answers() { (exec 3<>/dev/tcp/127.0.0.1/"$1") 2>/dev/null; }
 free_port() { for p in $(shuf -i 20000-32000 -n 20); do answers "$p" || { echo "$p"; return; }; done; }
 
-start_server() { # db-url port -> starts and waits
-    # Its ten tournament tables sit on the ten ports after the HTTP one.
-    "$server" --listen "127.0.0.1:$2" --db "$1" --data "$work/data-$2" \
-        --tournament-ports $(($2 + 1)) >"$work/log-$2" 2>&1 &
+start_server() { # db-url port program -> starts and waits
+    # Its ten tournament tables sit on the ten ports after the HTTP one. Every connection of wrk
+    # comes from one address, so a build that caps connections per address lets them all in.
+    local cap=()
+    "$3" --help 2>&1 | grep -q -- --max-connections-per-address &&
+        cap=(--max-connections-per-address $((connections + 10)))
+    "$3" --listen "127.0.0.1:$2" --db "$1" --data "$work/data-$2" \
+        --tournament-ports $(($2 + 1)) "${cap[@]}" >"$work/log-$2" 2>&1 &
     pids+=($!)
     for _ in $(seq 100); do answers "$2" && return 0; sleep 0.1; done
     echo "varko-server did not start:"; cat "$work/log-$2"; exit 1
@@ -61,17 +75,20 @@ measure() { # name load url [pace-ms] -> appends a row; sets answered to the req
     results+=("$1 $2 ${line#RESULT }")
     read -r _ _ _ _ _ _ answered <<<"$line"
 }
-start() { # name db-url
+start() { # name db-url program
     local port
     port=$(free_port)
-    start_server "$2" "$port"
+    start_server "$2" "$port" "$3"
     ports[$1]=$port
     pids_of[$1]=${pids[-1]}
     command -v curl >/dev/null && seed "$port"
     wrk -t2 -c"$connections" -d5s -s bench/server/mixed.lua "http://127.0.0.1:$port" >/dev/null # warm-up
 }
-backends=(SQLite)
-start SQLite "sqlite:$work/varko.db"
+backends=()
+for build in "${builds[@]}"; do
+    start "$(label SQLite "$build")" "sqlite:$work/varko${#backends[@]}.db" "${binary[$build]}"
+    backends+=("$(label SQLite "$build")")
+done
 
 if [[ -n "$pg_bin" ]] && id postgres >/dev/null 2>&1; then
     mkdir -p "$work/pg"
@@ -84,9 +101,13 @@ if [[ -n "$pg_bin" ]] && id postgres >/dev/null 2>&1; then
     as_pg "$pg_bin/pg_ctl" -D "$work/pg" -w -l "$work/pg/log" \
         -o "-p $pg_port -c listen_addresses=127.0.0.1 -k $work/pg -c autovacuum_naptime=1s" \
         start >/dev/null
-    as_pg "$pg_bin/createdb" -h 127.0.0.1 -p "$pg_port" -U postgres varko_bench
-    start PostgreSQL "postgresql://postgres@127.0.0.1:$pg_port/varko_bench"
-    backends+=(PostgreSQL)
+    for build in "${builds[@]}"; do
+        db=varko_bench${#backends[@]}
+        as_pg "$pg_bin/createdb" -h 127.0.0.1 -p "$pg_port" -U postgres "$db"
+        start "$(label PostgreSQL "$build")" "postgresql://postgres@127.0.0.1:$pg_port/$db" \
+            "${binary[$build]}"
+        backends+=("$(label PostgreSQL "$build")")
+    done
 else
     echo "PostgreSQL is not installed: only SQLite was measured"
 fi
@@ -100,7 +121,7 @@ for round in $(seq "$rounds"); do
         before=$(cpu_ticks "${pids_of[$name]}")
         measure "$name" paced "$url" 21
         # varko-server's CPU time per request on SQLite, where it does all the work itself.
-        [[ $name == SQLite ]] && cost=$((($(cpu_ticks "${pids_of[$name]}") - before) * 10000 / answered))
+        [[ $name == SQLite || $name == SQLite/after ]] && cost=$((($(cpu_ticks "${pids_of[$name]}") - before) * 10000 / answered))
     done
     if [[ -x $floor ]]; then
         port=$(free_port)
@@ -114,8 +135,8 @@ done
 
 echo
 echo "varko-server, mixed load (70 % reads, 30 % writes), $connections connections, ${seconds} s, $(nproc) cores"
-printf '%-12s %-9s %10s %9s %9s %9s %7s\n' "back end" "load" "requests/s" "p50 ms" "p90 ms" "p99 ms" "errors"
+printf '%-18s %-9s %10s %9s %9s %9s %7s\n' "back end" "load" "requests/s" "p50 ms" "p90 ms" "p99 ms" "errors"
 for r in "${results[@]}"; do
     read -r name load rps p50 p90 p99 errors total <<<"$r"
-    printf '%-12s %-9s %10s %9s %9s %9s %7s\n' "$name" "$load" "$rps" "$p50" "$p90" "$p99" "$errors"
+    printf '%-18s %-9s %10s %9s %9s %9s %7s\n' "$name" "$load" "$rps" "$p50" "$p90" "$p99" "$errors"
 done

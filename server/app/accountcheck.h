@@ -1,6 +1,6 @@
 #pragma once
-// The password check of every request that changes an account. Wrong passwords count against the
-// address's sign-in limit, and an address that used it up is refused even with the right one.
+// The password check of every request that changes an account or takes a seat. Wrong passwords
+// count against the limits of the address and the account; a right one never does.
 
 #include "servicecontext.h"
 
@@ -8,12 +8,20 @@
 
 namespace varko {
 
+enum class PasswordCheck {
+    Right,
+    Wrong,
+    Limited,    // not checked: too many failures from this address or on this account
+    Later,      // the slow hash runs elsewhere first (see PasswordWork)
+    Unreadable, // the database did not answer
+};
+
+PasswordCheck CheckPassword(ServiceContext& context, const QByteArray& nick,
+                            const QByteArray& password, const QString& peer);
+
 // The account's key (the nick in lower case) when nick and password match an account.
 std::optional<QString> Authenticate(ServiceContext& context, const QByteArray& nick,
                                     const QByteArray& password, const QString& peer);
-
-// The same check without an address, for the tournament lobby's seats.
-bool PasswordMatches(Storage& storage, const QByteArray& nick, const QByteArray& password);
 
 QString NickKey(const QByteArray& nick);
 

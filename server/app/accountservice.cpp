@@ -3,6 +3,7 @@
 #include "accountcheck.h"
 #include "fieldrules.h"
 #include "passwords.h"
+#include "ratedgame.h"
 #include "replyparsers.h"
 
 #include <QVariant>
@@ -75,7 +76,7 @@ QByteArray AccountService::handle(const FormFields& fields, const QString& peer)
 }
 
 QByteArray AccountService::createAccount(const FormFields& fields, const QString& peer) {
-    if (!m_context.signInLimiter.allow(peer, NowMs()))
+    if (!m_context.signInLimiter.mayCreate(peer, NowMs()))
         return kNo;
     const auto value = [&](const char* name) { return FieldValue(fields, name); };
     const QByteArray nick = value("nick");
@@ -116,14 +117,15 @@ QByteArray AccountService::createAccount(const FormFields& fields, const QString
     if (!m_context.storage.runDurable(insert))
         return kNo;
     // Another server on the same database may have taken the nick a moment ago.
-    return insert.numRowsAffected() == 1 ? kOk : QByteArray("is");
+    if (insert.numRowsAffected() != 1)
+        return "is";
+    m_context.signInLimiter.created(peer, NowMs());
+    return kOk;
 }
 
 QByteArray AccountService::readAccount(const FormFields& fields, const QString& peer) {
-    if (!m_context.signInLimiter.allow(peer, NowMs()))
-        return kNo;
     const QByteArray nick = FieldValue(fields, "nick");
-    if (!PasswordMatches(m_context.storage, nick, FieldValue(fields, "pw")))
+    if (!Authenticate(m_context, nick, FieldValue(fields, "pw"), peer))
         return kNo;
     QSqlQuery& q = m_context.storage.query(
         "SELECT city, country1, country2, sex, email, dater, r01, r02, r03, balance, r05, r06 "
@@ -187,18 +189,59 @@ QByteArray AccountService::saveGameStats(const FormFields& fields, const QByteAr
     if (!kon || !best || !sessions || !konl || !score || !r1 || !IsToken(r2, 12) || !ratingOk ||
         !std::isfinite(rating) || std::fabs(rating) > 1e7)
         return kNo;
-    QSqlQuery& q = m_context.storage.query(
-        "INSERT INTO game_stats (nick_key, game, kon, best, rating, sessions, konl, score, r1, "
-        "r2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (nick_key, game) DO UPDATE SET "
-        "kon = excluded.kon, best = excluded.best, rating = excluded.rating, "
-        "sessions = excluded.sessions, konl = excluded.konl, score = excluded.score, "
-        "r1 = excluded.r1, r2 = excluded.r2");
+    // The server counts the rated games itself: a save raises Kon by one (the provisional record
+    // before a game) or keeps it, and raises Sessions by one only when twenty games were counted
+    // since the last cycle. Anything else would let a client write cycles, and with them Qels.
+    Storage& db = m_context.storage;
+    if (!db.begin(true))
+        return kNo;
+    const auto fail = [&db] {
+        db.rollback();
+        return kNo;
+    };
+    QSqlQuery& read = db.query("SELECT kon, sessions, cycle_games FROM game_stats "
+                               "WHERE nick_key = ? AND game = ?");
+    read.addBindValue(*key);
+    read.addBindValue(DbText(game));
+    if (!Run(read))
+        return fail();
+    const bool exists = read.next();
+    const qint64 storedKon = exists ? read.value(0).toLongLong() : 0;
+    const qint64 storedSessions = exists ? read.value(1).toLongLong() : 0;
+    qint64 counted = exists ? read.value(2).toLongLong() : 0;
+    read.finish();
+    const qint64 newGames = *kon - storedKon;
+    const qint64 newCycles = *sessions - storedSessions;
+    if (newGames < 0 || newGames > 1 || newCycles < 0 || newCycles > 1)
+        return fail();
+    counted += newGames;
+    if (newCycles == 1) {
+        if (counted < kCycleLength)
+            return fail();
+        counted = 0;
+    }
+    // The old values in the condition: a save that raced with this one finds them changed and
+    // is refused instead of counting a game twice.
+    QSqlQuery& write = db.query(
+        exists ? QString("UPDATE game_stats SET kon = ?, best = ?, rating = ?, sessions = ?, "
+                         "konl = ?, score = ?, r1 = ?, r2 = ?, cycle_games = ?, "
+                         "cycles_unpaid = cycles_unpaid + ? WHERE nick_key = ? AND game = ? AND "
+                         "kon = ? AND sessions = ?")
+               : QString("INSERT INTO game_stats (kon, best, rating, sessions, konl, score, r1, "
+                         "r2, cycle_games, cycles_unpaid, nick_key, game) VALUES (?, ?, ?, ?, ?, "
+                         "?, ?, ?, ?, ?, ?, ?) ON CONFLICT (nick_key, game) DO NOTHING"));
     for (const QVariant& v :
-         {QVariant(*key), QVariant(DbText(game)), QVariant(*kon), QVariant(*best), QVariant(rating),
-          QVariant(*sessions), QVariant(*konl), QVariant(*score), QVariant(*r1),
-          QVariant(DbText(r2.isEmpty() ? "#" : r2))})
-        q.addBindValue(v);
-    return m_context.storage.runDurable(q) ? kOk : kNo;
+         {QVariant(*kon), QVariant(*best), QVariant(rating), QVariant(*sessions), QVariant(*konl),
+          QVariant(*score), QVariant(*r1), QVariant(DbText(r2.isEmpty() ? "#" : r2)),
+          QVariant(counted), QVariant(newCycles), QVariant(*key), QVariant(DbText(game))})
+        write.addBindValue(v);
+    if (exists) {
+        write.addBindValue(storedKon);
+        write.addBindValue(storedSessions);
+    }
+    if (!Run(write) || write.numRowsAffected() != 1 || !db.commit())
+        return fail();
+    return kOk;
 }
 
 QByteArray AccountService::ratingPlace(const FormFields& fields, const QByteArray& game) {

@@ -50,6 +50,13 @@ bool RunAdminCommand(Storage& storage, const QStringList& command, QString* mess
         *message = "download link set";
         return ok;
     }
+    if (verb == "refill") {
+        const bool off = command.value(1) == QLatin1String("off");
+        const bool ok = WriteSetting(storage, kSettingRefill,
+                                     off ? QStringLiteral("") : command.value(1).remove('#'));
+        *message = off ? "refill page off" : "refill page set";
+        return ok;
+    }
     *message = "unknown command";
     return false;
 }

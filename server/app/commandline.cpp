@@ -14,6 +14,14 @@ std::optional<quint16> Port(const QString& text) {
     return quint16(port);
 }
 
+std::optional<int> Count(const QString& text, int most) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < 1 || value > most)
+        return std::nullopt;
+    return value;
+}
+
 bool ValidAdminCommand(const QStringList& c) {
     if (c.isEmpty())
         return false;
@@ -29,6 +37,9 @@ bool ValidAdminCommand(const QStringList& c) {
         return c.size() == 4 || (c.size() == 2 && c[1] == "off");
     if (verb == "download-link")
         return c.size() == 2;
+    if (verb == "refill")
+        return c.size() == 2 &&
+               (c[1] == "off" || c[1].startsWith("http://") || c[1].startsWith("https://"));
     if (verb == "support")
         return (c.size() >= 3 && c.size() <= 9 && c.size() % 2 == 1) ||
                (c.size() == 2 && c[1] == "off");
@@ -41,14 +52,21 @@ QString UsageText() {
     return "usage: varko-server --listen 127.0.0.1:8470 --db sqlite:/path/varko.db --data DIR\n"
            "                    [--public-url http://host:8470] [--tournament-ports 8471]\n"
            "                    [--tls-cert FILE --tls-key FILE]\n"
+           "                    [--max-connections 4000] [--max-connections-per-address 100]\n"
+           "                    [--request-timeout SECONDS (30)]\n"
            "       varko-server admin --db DB credit NICK N | pause-top-ten on|off |\n"
            "                    pause-chat on|off | news \"line1\" \"line2\" LINK | news off |\n"
-           "                    download-link URL | support CAPTION VALUE [...] | support off\n"
+           "                    download-link URL | support CAPTION VALUE [...] | support off |\n"
+           "                    refill URL | refill off\n"
            "DB is sqlite:/path/varko.db or postgresql://user@host:port/dbname\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const QStringList& arguments, QString* error) {
     CommandLine line;
+    if (arguments.contains("--help") || arguments.contains("-h")) {
+        line.help = true;
+        return line;
+    }
     if (!arguments.isEmpty() && arguments.first() == "admin") {
         AdminOptions admin;
         QStringList rest = arguments.mid(1);
@@ -108,6 +126,18 @@ std::optional<CommandLine> ParseCommandLine(const QStringList& arguments, QStrin
             serve.tlsCertificate = value;
         } else if (option == "--tls-key") {
             serve.tlsKey = value;
+        } else if (option == "--max-connections" || option == "--max-connections-per-address" ||
+                   option == "--request-timeout") {
+            const bool seconds = option == "--request-timeout";
+            const auto count = Count(value, seconds ? 3600 : 1'000'000);
+            if (!count) {
+                *error = option + (seconds ? ": expected seconds from 1 to 3600"
+                                           : ": expected a number from 1 to 1000000");
+                return std::nullopt;
+            }
+            (seconds                         ? serve.requestTimeoutSeconds
+             : option == "--max-connections" ? serve.maxConnections
+                                             : serve.maxConnectionsPerAddress) = *count;
         } else {
             *error = "unknown option " + option;
             return std::nullopt;

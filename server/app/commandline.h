@@ -18,6 +18,11 @@ struct ServeOptions {
     quint16 tournamentBasePort = 8471;
     QString tlsCertificate;
     QString tlsKey;
+    // HTTP connections open at once, in all and from one address, and the seconds a request has
+    // to arrive whole.
+    int maxConnections = 4000;
+    int maxConnectionsPerAddress = 100;
+    int requestTimeoutSeconds = 30;
 };
 
 struct AdminOptions {
@@ -26,6 +31,7 @@ struct AdminOptions {
 };
 
 struct CommandLine {
+    bool help = false; // --help or -h: print the usage, do nothing else
     std::optional<ServeOptions> serve;
     std::optional<AdminOptions> admin;
 };

@@ -46,7 +46,15 @@ SchemaPart CoreSchema(bool postgres) {
     if (postgres)
         v2.append("ALTER TABLE records SET (autovacuum_vacuum_insert_threshold = 500, "
                   "autovacuum_vacuum_insert_scale_factor = 0.05)");
-    return {"core", {v1, v2, RecordCountSchema()}};
+    // The server's own count of each account's rated games: the games since the account's last
+    // cycle, and the cycles whose account-cycle row has not been posted yet. A client's word
+    // about its games and cycles is checked against these.
+    const QStringList v4{
+        "ALTER TABLE game_stats ADD COLUMN cycle_games BIGINT NOT NULL DEFAULT 0",
+        "ALTER TABLE game_stats ADD COLUMN cycles_unpaid BIGINT NOT NULL DEFAULT 0",
+        "UPDATE game_stats SET cycle_games = konl WHERE konl BETWEEN 0 AND 19",
+    };
+    return {"core", {v1, v2, RecordCountSchema(), v4}};
 }
 
 } // namespace varko

@@ -1,5 +1,6 @@
 #include "httpfrontend.h"
 
+#include "connectionguard.h"
 #include "serverlog.h"
 
 #include <QAbstractHttpServer>
@@ -21,9 +22,6 @@ namespace varko {
 
 namespace {
 
-// Unanswered bytes one connection may send before it is cut off: the largest body (a photo) with
-// room for its headers. The library itself would read a body of any size into memory.
-constexpr qint64 kMaxUnanswered = 160 * 1024;
 // A listener that is slower than the stream is dropped rather than buffered without end.
 constexpr qint64 kMaxStreamBacklog = 1024 * 1024;
 
@@ -71,36 +69,49 @@ QByteArray HeaderValue(const QHttpServerRequest& request, const QByteArray& name
     return {};
 }
 
-// Counts what a connection sends between two answers and cuts it off past the limit, before the
-// HTTP parser has gathered an oversized body; and closes a connection that neither sends nor
-// receives anything for `idleMs`, so idle connections cannot pile up. Connected before the
-// parser's own handler, so it sees every read first.
-void GuardConnection(QTcpSocket* socket, int idleMs) {
-    auto* unanswered = new qint64(0);
-    auto* idle = new QTimer(socket);
-    idle->setSingleShot(true);
-    idle->start(idleMs);
-    QObject::connect(idle, &QTimer::timeout, socket, [socket] { socket->abort(); });
-    QObject::connect(socket, &QObject::destroyed, socket, [unanswered] { delete unanswered; });
-    QObject::connect(socket, &QIODevice::readyRead, socket, [socket, unanswered, idle] {
-        idle->start();
-        // The parser then takes everything available.
-        *unanswered += socket->bytesAvailable();
-        if (*unanswered > kMaxUnanswered) {
-            qCWarning(lcServer) << "cut off" << socket->peerAddress().toString()
-                                << "sending more than" << kMaxUnanswered << "bytes";
-            socket->abort();
-        }
-    });
-    QObject::connect(socket, &QIODevice::bytesWritten, socket, [unanswered, idle] {
-        idle->start();
-        *unanswered = 0;
-    });
+// Past a limit a client is answered at once and the connection closed, so that it neither
+// waits in the queue of the listening socket nor holds an open file.
+void Refuse(QTcpSocket* socket) {
+    socket->write("HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\n"
+                  "Connection: close\r\nRetry-After: 10\r\n\r\n");
+    socket->flush();
+    socket->close();
+    socket->deleteLater();
+}
+
+// When the process is out of open files the listener stops accepting; it tries again a little
+// later instead of giving up for good (or trying in a busy loop).
+void KeepAccepting(QTcpServer* listener) {
+    QObject::connect(listener, &QTcpServer::acceptError, listener,
+                     [listener](QAbstractSocket::SocketError error) {
+                         qCWarning(lcServer) << "cannot accept a connection:" << error;
+                         QTimer::singleShot(200, listener,
+                                            [listener] { listener->resumeAccepting(); });
+                     });
+}
+
+// Behind a balancer every connection comes from the balancer (VARKO_TRUSTED_PROXY), and the
+// player's address is the one the balancer added to X-Forwarded-For: the last header's last entry
+// (what comes before it was written by the client and proves nothing).
+QString ClientAddress(const QHttpServerRequest& request) {
+    static const QHostAddress trusted(qEnvironmentVariable("VARKO_TRUSTED_PROXY"));
+    const QHostAddress remote = request.remoteAddress();
+    if (trusted.isNull() || !remote.isEqual(trusted, QHostAddress::ConvertV4MappedToIPv4))
+        return remote.toString();
+    QByteArray forwarded;
+    for (const auto& [key, value] : request.headers()) {
+        if (key.compare("x-forwarded-for", Qt::CaseInsensitive) == 0)
+            forwarded = value;
+    }
+    const QHostAddress client(QString::fromLatin1(forwarded.split(',').last().trimmed()));
+    return client.isNull() ? remote.toString() : client.toString();
 }
 
 class GuardedTcpServer : public QTcpServer {
   public:
-    GuardedTcpServer(int idleMs, QObject* parent) : QTcpServer(parent), m_idleMs(idleMs) {}
+    GuardedTcpServer(std::shared_ptr<ConnectionBook> book, ConnectionDeadlines deadlines,
+                     QObject* parent)
+        : QTcpServer(parent), m_book(std::move(book)), m_deadlines(deadlines) {}
 
   protected:
     void incomingConnection(qintptr descriptor) override {
@@ -109,12 +120,16 @@ class GuardedTcpServer : public QTcpServer {
             delete socket;
             return;
         }
-        GuardConnection(socket, m_idleMs);
+        if (!ConnectionGuard::attach(socket, m_book, m_deadlines)) {
+            Refuse(socket);
+            return;
+        }
         addPendingConnection(socket);
     }
 
   private:
-    int m_idleMs;
+    std::shared_ptr<ConnectionBook> m_book;
+    ConnectionDeadlines m_deadlines;
 };
 
 } // namespace
@@ -127,13 +142,15 @@ class HttpFrontEnd::Server : public QAbstractHttpServer {
 
   protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
+        if (ConnectionGuard* guard = ConnectionGuard::of(socket))
+            guard->requestArrived();
         Arrival arrival;
         arrival.timer.start();
         arrival.request.method = MethodName(request.method());
         arrival.request.path = request.url().path();
         arrival.request.contentType = HeaderValue(request, "content-type");
         arrival.request.body = request.body();
-        arrival.request.peer = request.remoteAddress().toString();
+        arrival.request.peer = ClientAddress(request);
         arrival.close =
             HeaderValue(request, "connection").compare("close", Qt::CaseInsensitive) == 0;
         // A connection's answers go out in the order its requests came, so a request that comes
@@ -271,7 +288,8 @@ class HttpFrontEnd::Server : public QAbstractHttpServer {
 };
 
 HttpFrontEnd::HttpFrontEnd(Handler handler, QObject* parent)
-    : QObject(parent), m_server(std::make_unique<Server>(std::move(handler))) {}
+    : QObject(parent), m_server(std::make_unique<Server>(std::move(handler))),
+      m_book(std::make_shared<ConnectionBook>()) {}
 
 HttpFrontEnd::~HttpFrontEnd() = default;
 
@@ -307,13 +325,18 @@ bool HttpFrontEnd::listen(const QHostAddress& address, quint16 port, QString* er
     if (m_useTls) {
         auto* secure = new QSslServer(m_server.get());
         secure->setSslConfiguration(m_tls);
-        const int idleMs = m_idleMs;
         connect(secure, &QSslServer::startedEncryptionHandshake, secure,
-                [idleMs](QSslSocket* socket) { GuardConnection(socket, idleMs); });
+                [book = m_book, deadlines = m_deadlines](QSslSocket* socket) {
+                    if (!ConnectionGuard::attach(socket, book, deadlines)) {
+                        socket->abort();
+                        socket->deleteLater();
+                    }
+                });
         listener = secure;
     } else {
-        listener = new GuardedTcpServer(m_idleMs, m_server.get());
+        listener = new GuardedTcpServer(m_book, m_deadlines, m_server.get());
     }
+    KeepAccepting(listener);
     if (!listener->listen(address, port)) {
         *error = QString("cannot listen on %1:%2: %3")
                      .arg(address.toString())

@@ -3,6 +3,8 @@
 // one handler as plain values and writes the handler's reply, or pipes an endless stream, and logs
 // one line per request.
 
+#include "connectionguard.h"
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QObject>
@@ -11,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QIODevice;
 
@@ -22,6 +25,9 @@ struct HttpRequest {
     QByteArray contentType;
     QByteArray body;
     QString peer; // the client's address
+    // Not from the front end: a photo upload's photo, fitted on another thread before the
+    // request is answered (an empty one was refused); unset, the handler fits it itself.
+    std::optional<QByteArray> fittedPhoto;
 };
 
 struct HttpReply {
@@ -45,8 +51,14 @@ class HttpFrontEnd : public QObject {
 
     // Serves HTTPS with this certificate and key; call before listen().
     bool useTls(const QString& certificateFile, const QString& keyFile, QString* error);
-    // A connection silent both ways this long is closed; call before listen().
-    void setIdleTimeout(int ms) { m_idleMs = ms; }
+    // Call these before listen(). A connection silent both ways this long between requests is
+    // closed; a request must arrive whole within `requestMs` of its first byte (a new
+    // connection's first request within `requestMs` of connecting).
+    void setIdleTimeout(int ms) { m_deadlines.idleMs = ms; }
+    void setRequestDeadline(int ms) { m_deadlines.requestMs = ms; }
+    // Connections past either limit are answered 503 at once and closed.
+    void setConnectionLimits(ConnectionLimits limits) { m_book->setLimits(limits); }
+    int openConnections() const { return m_book->open(); }
     void setOffload(Offload offload);
     bool listen(const QHostAddress& address, quint16 port, QString* error);
     quint16 port() const;
@@ -54,8 +66,9 @@ class HttpFrontEnd : public QObject {
   private:
     class Server;
     std::unique_ptr<Server> m_server;
+    std::shared_ptr<ConnectionBook> m_book;
+    ConnectionDeadlines m_deadlines;
     bool m_useTls = false;
-    int m_idleMs = 120'000;
     QSslConfiguration m_tls;
 };
 

@@ -2,8 +2,12 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QSemaphore>
 
 #include <sodium.h>
+
+#include <algorithm>
+#include <memory>
 
 namespace varko {
 
@@ -24,6 +28,28 @@ VerifiedCache& Cache() {
     return cache;
 }
 
+// Slots for slow hashes: each takes 64 MB and a core for its duration.
+std::unique_ptr<QSemaphore>& Slots() {
+    static std::unique_ptr<QSemaphore> free;
+    return free;
+}
+
+class Slot {
+  public:
+    Slot() {
+        if (Slots())
+            Slots()->acquire();
+    }
+    ~Slot() {
+        if (Slots())
+            Slots()->release();
+    }
+    Slot(const Slot&) = delete;
+    Slot& operator=(const Slot&) = delete;
+};
+
+thread_local PasswordWork* t_work = nullptr;
+
 QByteArray Digest(const QByteArray& hash, const QByteArray& password) {
     unsigned char out[crypto_generichash_BYTES];
     crypto_generichash_state state;
@@ -36,14 +62,9 @@ QByteArray Digest(const QByteArray& hash, const QByteArray& password) {
     return QByteArray(reinterpret_cast<const char*>(out), sizeof out);
 }
 
-} // namespace
-
-bool InitPasswords() {
-    return sodium_init() >= 0;
-}
-
-QByteArray HashPassword(const QByteArray& password) {
+QByteArray SlowHash(const QByteArray& password) {
     char hash[crypto_pwhash_STRBYTES];
+    const Slot slot;
     if (crypto_pwhash_str(hash, password.constData(), quint64(password.size()),
                           crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
@@ -51,27 +72,83 @@ QByteArray HashPassword(const QByteArray& password) {
     return QByteArray(hash);
 }
 
-bool VerifyPassword(const QByteArray& hash, const QByteArray& password) {
+bool SlowVerify(const QByteArray& hash, const QByteArray& password) {
+    const Slot slot;
+    // QByteArray keeps a terminating zero after its bytes.
+    return crypto_pwhash_str_verify(hash.constData(), password.constData(),
+                                    quint64(password.size())) == 0;
+}
+
+void Remember(const QByteArray& hash, const QByteArray& digest) {
+    const QMutexLocker lock(&Cache().mutex);
+    if (Cache().digests.size() >= 100'000)
+        Cache().digests.clear();
+    Cache().digests.insert(hash, digest);
+}
+
+} // namespace
+
+bool InitPasswords(int concurrentHashes) {
+    Slots() = std::make_unique<QSemaphore>(std::max(1, concurrentHashes));
+    return sodium_init() >= 0;
+}
+
+QByteArray HashPassword(const QByteArray& password) {
+    if (!t_work)
+        return SlowHash(password);
+    for (const auto& [known, hash] : std::as_const(t_work->hashed))
+        if (known == password)
+            return hash;
+    if (!t_work->next)
+        t_work->next = PasswordWork::Step{{}, password};
+    return {};
+}
+
+Verdict VerifyPassword(const QByteArray& hash, const QByteArray& password) {
     if (hash.isEmpty() || hash.size() >= crypto_pwhash_STRBYTES)
-        return false;
-    QHash<QByteArray, QByteArray>& digests = Cache().digests;
+        return Verdict::Mismatch;
     const QByteArray digest = Digest(hash, password);
     {
         const QMutexLocker lock(&Cache().mutex);
-        const auto known = digests.constFind(hash);
-        if (known != digests.constEnd() &&
+        const auto known = Cache().digests.constFind(hash);
+        if (known != Cache().digests.constEnd() &&
             sodium_memcmp(known->constData(), digest.constData(), size_t(digest.size())) == 0)
-            return true;
+            return Verdict::Match;
     }
-    // QByteArray keeps a terminating zero after its bytes.
-    if (crypto_pwhash_str_verify(hash.constData(), password.constData(),
-                                 quint64(password.size())) != 0)
-        return false;
-    const QMutexLocker lock(&Cache().mutex);
-    if (digests.size() >= 100'000)
-        digests.clear();
-    digests.insert(hash, digest);
-    return true;
+    if (t_work) {
+        for (const auto& [step, match] : std::as_const(t_work->verified))
+            if (step.hash == hash && step.password == password)
+                return match ? Verdict::Match : Verdict::Mismatch;
+        if (!t_work->next)
+            t_work->next = PasswordWork::Step{hash, password};
+        return Verdict::Later;
+    }
+    if (!SlowVerify(hash, password))
+        return Verdict::Mismatch;
+    Remember(hash, digest);
+    return Verdict::Match;
+}
+
+void PasswordWork::runNext() {
+    if (!next)
+        return;
+    const Step step = *std::exchange(next, std::nullopt);
+    if (step.hash.isEmpty()) {
+        hashed.append({step.password, SlowHash(step.password)});
+        return;
+    }
+    const bool match = SlowVerify(step.hash, step.password);
+    if (match)
+        Remember(step.hash, Digest(step.hash, step.password));
+    verified.append({step, match});
+}
+
+PasswordWorkScope::PasswordWorkScope(PasswordWork& work) : m_previous(t_work) {
+    t_work = &work;
+}
+
+PasswordWorkScope::~PasswordWorkScope() {
+    t_work = m_previous;
 }
 
 } // namespace varko

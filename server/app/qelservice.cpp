@@ -112,7 +112,8 @@ QByteArray QelService::transfer(const FormFields& fields, const QString& peer) {
     return "ok$" + QByteArray::number(left) + "#";
 }
 
-QByteArray QelService::uploadPhoto(const FormFields& parts, const QString& peer) {
+QByteArray QelService::uploadPhoto(const FormFields& parts, const QString& peer,
+                                   const std::optional<QByteArray>& fitted) {
     const QByteArray nick = FieldValue(parts, "nick");
     const auto key = Authenticate(m_context, nick, FieldValue(parts, "pw"), peer);
     if (!key)
@@ -123,7 +124,8 @@ QByteArray QelService::uploadPhoto(const FormFields& parts, const QString& peer)
         return kNo;
     const QString storedNick = q.value(0).toString();
     q.finish();
-    return StorePhoto(m_context.dataDir, storedNick, FieldValue(parts, "photo")) ? "ok" : kNo;
+    const std::optional<QByteArray> photo = fitted ? fitted : FitPhoto(FieldValue(parts, "photo"));
+    return photo && StoreFittedPhoto(m_context.dataDir, storedNick, *photo) ? "ok" : kNo;
 }
 
 bool CreditQels(Storage& storage, const QByteArray& nick, qint64 amount) {

@@ -6,6 +6,8 @@
 #include "formfields.h"
 #include "servicecontext.h"
 
+#include <optional>
+
 namespace varko {
 
 class QelService {
@@ -15,7 +17,9 @@ class QelService {
     // True when the request is one of this service's; the reply is then in `reply`.
     bool handle(const FormFields& fields, const QString& peer, QByteArray* reply);
     // A multipart upload with the parts "nick", "pw" and "photo" (a JPEG of at most 100 KB).
-    QByteArray uploadPhoto(const FormFields& parts, const QString& peer);
+    // `fitted` is the photo as FitPhoto made it on another thread; without it, it is fitted here.
+    QByteArray uploadPhoto(const FormFields& parts, const QString& peer,
+                           const std::optional<QByteArray>& fitted);
 
   private:
     QByteArray readBalance(const FormFields& fields);

@@ -2,8 +2,8 @@
 
 #include "accountcheck.h"
 #include "fieldrules.h"
-#include "recordplaces.h"
 #include "ratedgame.h"
+#include "recordplaces.h"
 #include "settingsstore.h"
 
 #include <QSqlQuery>
@@ -149,17 +149,21 @@ QByteArray RecordService::postRecord(qint64 gid, const FormFields& fields, const
     }
     QString storedNick = DbText(nick);
     if (account) {
-        // One row per completed cycle of the account: the bonus cannot be collected twice.
-        QSqlQuery& cycles = db.query(
-            "SELECT a.nick, (SELECT COALESCE(MAX(sessions), 0) FROM game_stats g WHERE "
-            "g.nick_key = a.nick_key) - (SELECT COUNT(*) FROM records r WHERE r.gid = ? AND "
-            "r.nick = a.nick) FROM accounts a WHERE a.nick_key = ?");
-        cycles.addBindValue(gid);
-        cycles.addBindValue(*account);
-        if (!Run(cycles) || !cycles.next() || cycles.value(1).toLongLong() <= 0)
+        // One row per cycle the server counted: each row uses one up, so the bonus is paid once.
+        QSqlQuery& owner = db.query("SELECT nick FROM accounts WHERE nick_key = ?");
+        owner.addBindValue(*account);
+        if (!Run(owner) || !owner.next())
             return fail();
-        storedNick = cycles.value(0).toString();
-        cycles.finish();
+        storedNick = owner.value(0).toString();
+        owner.finish();
+        QSqlQuery& cycle = db.query(
+            "UPDATE game_stats SET cycles_unpaid = cycles_unpaid - 1 WHERE nick_key = ? AND "
+            "cycles_unpaid > 0 AND game = (SELECT MIN(game) FROM game_stats WHERE nick_key = ? "
+            "AND cycles_unpaid > 0)");
+        cycle.addBindValue(*account);
+        cycle.addBindValue(*account);
+        if (!Run(cycle) || cycle.numRowsAffected() != 1)
+            return fail();
     }
     // The place is counted before the insert, so that equal scores keep the order of their ids;
     // the coarser counters change last, just before the commit, since every post of the game

@@ -12,6 +12,7 @@ inline constexpr char kSettingTopTenPaused[] = "pause-top-ten";
 inline constexpr char kSettingChatPaused[] = "pause-chat";
 inline constexpr char kSettingNews[] = "news"; // "line1\nline2\nlink", empty when off
 inline constexpr char kSettingDownload[] = "download-link";
+inline constexpr char kSettingRefill[] = "refill";   // the payment page, empty when off
 inline constexpr char kSettingSupport[] = "support"; // caption and value lines, in pairs
 
 QString ReadSetting(Storage& storage, const QString& name);

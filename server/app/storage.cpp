@@ -2,8 +2,16 @@
 
 #include "serverlog.h"
 
+#include <QFile>
 #include <QSqlError>
 #include <QUrl>
+
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace varko {
 
@@ -76,21 +84,21 @@ bool Storage::open(const QList<SchemaPart>& parts, QString* error) {
 
 bool Storage::prepareSession(QString* error) {
     if (m_target.postgres) {
-        // Waiting for the disk at every commit would hold up every player behind a chat line;
-        // account changes ask for it (see begin()).
-        if (!exec("SET synchronous_commit = off", error))
+        // Grouped commits leave the wait for the disk to the group's flush, so that no lock
+        // (a chat line's number, a table's counters) is held while the disk syncs.
+        return exec(m_grouped ? "SET synchronous_commit = off" : "SET synchronous_commit = on",
+                    error);
+    }
+    // The log keeps the file consistent when the process is killed mid-write. FULL syncs the
+    // log at every commit; NORMAL leaves that to SyncSqliteLog(), once for a group of commits.
+    // Checkpoints run on a thread of their own (SqliteCheckpointer), which starts the log over at
+    // 16,384 frames; this connection, whose thread answers the requests, checkpoints only if
+    // that thread could not, so the log never grows without end.
+    for (const char* pragma : {"PRAGMA journal_mode=WAL",
+                               m_grouped ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL",
+                               "PRAGMA foreign_keys=ON", "PRAGMA wal_autocheckpoint=65536"}) {
+        if (!exec(pragma, error))
             return false;
-    } else {
-        // The log keeps the file consistent when the process is killed mid-write; NORMAL syncs
-        // at checkpoints only, which loses nothing on a process crash.
-        // Checkpoints run on a thread of their own (SqliteCheckpointer), which starts the log
-        // over at 16,384 frames; this connection, whose thread answers the requests, checkpoints
-        // only if that thread could not, so the log never grows without end.
-        for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
-                                   "PRAGMA foreign_keys=ON", "PRAGMA wal_autocheckpoint=65536"}) {
-            if (!exec(pragma, error))
-                return false;
-        }
     }
     return true;
 }
@@ -98,32 +106,97 @@ bool Storage::prepareSession(QString* error) {
 namespace {
 // Each thread that answers requests has its own connection to check.
 thread_local bool g_queryFailed = false;
+// The statements of the request being answered so far, and whether its first one failed.
+thread_local int g_statements = 0;
+thread_local bool g_firstFailed = false;
 } // namespace
 
 void NoteQueryFailure() {
     g_queryFailed = true;
+    if (g_statements <= 1)
+        g_firstFailed = true;
 }
 
-void Storage::recoverIfLost() {
+bool SyncSqliteLog(const QString& sqlitePath) {
+    const int fd = ::open(QFile::encodeName(sqlitePath + "-wal").constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT; // no log: every commit is in the database file
+    const bool synced = ::fdatasync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+bool Storage::recoverIfLost() {
     if (!g_queryFailed || !m_target.postgres)
-        return;
+        return false;
     g_queryFailed = false;
     if (QSqlQuery(database()).exec("SELECT 1"))
-        return; // the failure was the statement's own
+        return false; // the failure was the statement's own
     // The database server went away (a restart, a fail-over): connect again, so that the
     // server answers again as soon as the database does.
     m_prepared.clear();
+    ++m_generation;
     QSqlDatabase db = database();
     db.close();
     QString error;
-    if (db.open() && prepareSession(&error))
+    if (db.open() && prepareSession(&error)) {
         qCInfo(lcServer) << "connected to the database again";
-    else
-        qCWarning(lcServer) << "the database is still unreachable:" << db.lastError().text()
-                            << error;
+        return true;
+    }
+    qCWarning(lcServer) << "the database is still unreachable:" << db.lastError().text() << error;
+    return false;
+}
+
+void Storage::startRequest() {
+    g_statements = 0;
+    g_firstFailed = false;
+}
+
+bool Storage::reconnectToRetry() {
+    if (!g_firstFailed)
+        return false;
+    g_firstFailed = false;
+    return recoverIfLost();
+}
+
+void Storage::noteStatement(const QString& sql) {
+    ++g_statements;
+    if (!m_target.postgres || m_wrote)
+        return;
+    // Only reads and transaction control leave nothing to flush; anything else counts as a write.
+    static const QStringList kReads{"SELECT", "BEGIN", "COMMIT", "ROLLBACK", "SET"};
+    m_wrote = std::none_of(kReads.cbegin(), kReads.cend(), [&](const QString& word) {
+        return sql.startsWith(word, Qt::CaseInsensitive);
+    });
+}
+
+bool Storage::takeWrites() {
+    if (m_target.postgres)
+        return std::exchange(m_wrote, false);
+    // SQLite counts the rows every statement of this connection changed, whoever ran it.
+    QSqlQuery q(database());
+    if (!q.exec("SELECT total_changes()") || !q.next())
+        return true;
+    const qint64 changes = q.value(0).toLongLong();
+    return std::exchange(m_sqliteChanges, changes) != changes;
+}
+
+bool Storage::flush() {
+    if (!m_target.postgres)
+        return SyncSqliteLog(m_target.sqlitePath);
+    // A commit that wrote to the log, made synchronous: PostgreSQL's log is one sequence, so
+    // syncing it up to this commit syncs every commit before it, of every connection.
+    QSqlQuery q(database());
+    if (q.exec("SELECT set_config('synchronous_commit', 'on', true), "
+               "pg_logical_emit_message(true, 'varko', '')"))
+        return true;
+    qCWarning(lcServer) << "cannot flush the commits:" << q.lastError().text();
+    NoteQueryFailure();
+    return false;
 }
 
 bool Storage::exec(const QString& sql, QString* error) {
+    noteStatement(sql);
     QSqlQuery q(database());
     if (q.exec(sql))
         return true;
@@ -138,44 +211,53 @@ QString Storage::autoIdColumn() const {
 }
 
 bool Storage::migrate(const QList<SchemaPart>& parts, QString* error) {
-    if (!exec("CREATE TABLE IF NOT EXISTS schema_versions (part TEXT PRIMARY KEY, "
+    // Several servers may start at once on one database, as after a reboot: one migrates, the
+    // others wait and then find the work done. PostgreSQL's lock is held from before the first
+    // table is created; SQLite's write lock (BEGIN IMMEDIATE) covers the whole transaction.
+    if (m_target.postgres && !exec("SELECT pg_advisory_lock(8470)", error))
+        return false;
+    const bool migrated = migrateLocked(parts, error);
+    if (m_target.postgres)
+        exec("SELECT pg_advisory_unlock(8470)");
+    return migrated;
+}
+
+bool Storage::migrateLocked(const QList<SchemaPart>& parts, QString* error) {
+    if (!begin()) {
+        *error = "cannot start the schema transaction: " + database().lastError().text();
+        return false;
+    }
+    const auto fail = [&](const QString& why) {
+        if (!why.isEmpty())
+            *error = why;
+        rollback();
+        return false;
+    };
+    // The notice that schema_versions exists would be logged by every connection.
+    if ((m_target.postgres && (!exec("SET LOCAL synchronous_commit = on", error) ||
+                               !exec("SET LOCAL client_min_messages = warning", error))) ||
+        !exec("CREATE TABLE IF NOT EXISTS schema_versions (part TEXT PRIMARY KEY, "
               "version INTEGER NOT NULL)",
               error))
-        return false;
+        return fail({});
     for (const SchemaPart& part : parts) {
-        if (!begin()) {
-            *error = "cannot start the schema transaction";
-            return false;
-        }
-        // Several servers may start at once on one PostgreSQL database: one migrates, the
-        // others wait and then find the work done.
-        if (m_target.postgres && !exec("SELECT pg_advisory_xact_lock(8470)", error)) {
-            rollback();
-            return false;
-        }
         QSqlQuery read(database());
         read.prepare("SELECT version FROM schema_versions WHERE part = ?");
         read.addBindValue(part.name);
-        if (!read.exec()) {
-            *error = read.lastError().text();
-            rollback();
-            return false;
-        }
+        if (!read.exec())
+            return fail(read.lastError().text());
         const int have = read.next() ? read.value(0).toInt() : 0;
         read.finish();
-        if (have > part.steps.size()) {
-            *error = QString("the database holds version %1 of %2, newer than this server knows")
-                         .arg(have)
-                         .arg(part.name);
-            rollback();
-            return false;
-        }
+        if (have > part.steps.size())
+            return fail(QString("the database holds version %1 of %2, newer than this server knows")
+                            .arg(have)
+                            .arg(part.name));
+        if (have == part.steps.size())
+            continue;
         for (int step = have; step < part.steps.size(); ++step) {
             for (const QString& sql : part.steps[step]) {
-                if (!exec(sql, error)) {
-                    rollback();
-                    return false;
-                }
+                if (!exec(sql, error))
+                    return fail({});
             }
             qCInfo(lcServer) << "schema" << part.name << "now at version" << step + 1;
         }
@@ -184,16 +266,16 @@ bool Storage::migrate(const QList<SchemaPart>& parts, QString* error) {
                                 : "UPDATE schema_versions SET version = ? WHERE part = ?");
         write.addBindValue(int(part.steps.size()));
         write.addBindValue(part.name);
-        if (!write.exec() || !commit()) {
-            *error = write.lastError().text();
-            rollback();
-            return false;
-        }
+        if (!write.exec())
+            return fail(write.lastError().text());
     }
+    if (!commit())
+        return fail("cannot commit the schema: " + database().lastError().text());
     return true;
 }
 
 QSqlQuery& Storage::query(const QString& sql) {
+    noteStatement(sql);
     auto it = m_prepared.find(sql);
     if (it == m_prepared.end()) {
         auto q = std::make_shared<QSqlQuery>(database());
@@ -213,18 +295,12 @@ void Storage::releaseStatements() {
     }
 }
 
-bool Storage::begin(bool durable) {
+bool Storage::begin([[maybe_unused]] bool durable) {
     if (!m_target.postgres) {
         const std::lock_guard gate(SqliteWriteGate());
         return exec("BEGIN IMMEDIATE");
     }
-    if (!exec("BEGIN"))
-        return false;
-    if (durable && !exec("SET LOCAL synchronous_commit = on")) {
-        rollback();
-        return false;
-    }
-    return true;
+    return exec("BEGIN");
 }
 
 bool Storage::runDurable(QSqlQuery& query) {

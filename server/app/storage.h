@@ -33,6 +33,10 @@ std::optional<DatabaseTarget> ParseDatabaseUrl(const QString& url, QString* erro
 // connection was lost and connects again. Kept per thread, like the connections.
 void NoteQueryFailure();
 
+// Makes everything SQLite has written to the log of the database at `sqlitePath` durable: one sync
+// of the log file covers every commit before it, whichever connection made it.
+bool SyncSqliteLog(const QString& sqlitePath);
+
 // The tables of one part of the server, as numbered steps; step n brings the part to version n.
 // Each part keeps its own version, so parts can be added without renumbering the others.
 struct SchemaPart {
@@ -47,7 +51,13 @@ class Storage {
     Storage(const Storage&) = delete;
     Storage& operator=(const Storage&) = delete;
 
-    // Opens the connection and brings every part's tables to its newest version.
+    // Grouped commits return before the disk has them, and whoever answers a request that wrote
+    // makes them durable together with the others of its group (flush(), SyncSqliteLog()) before
+    // the reply leaves. Otherwise every commit is on disk when it returns. Set before open().
+    void setGroupedCommits(bool grouped) { m_grouped = grouped; }
+
+    // Opens the connection and brings every part's tables to its newest version, under a lock
+    // of the database, so that any number of processes may start on it together.
     bool open(const QList<SchemaPart>& parts, QString* error);
     bool isPostgres() const { return m_target.postgres; }
     QString connectionName() const { return m_connectionName; }
@@ -60,29 +70,48 @@ class Storage {
     void releaseStatements();
 
     // A write transaction. SQLite takes the write lock at once, so two writers never deadlock
-    // upgrading a read lock. A durable one is on disk when commit() returns; others (chat lines,
-    // table rows, statistics) may be lost in the last moment before a crash of the database
-    // server, but never half written. SQLite's write-ahead log behaves alike with
-    // synchronous=NORMAL.
+    // upgrading a read lock. Durable when commit() returns, or with grouped commits after the
+    // group's flush; `durable` is kept by callers that change accounts and Qels.
     bool begin(bool durable = false);
     bool commit();
     void rollback();
-    // One statement in a durable transaction of its own (account changes, Qels).
+    // One statement in a transaction of its own (account changes, Qels).
     bool runDurable(QSqlQuery& query);
+
+    // Whether statements that write ran since the last call: their reply waits for a flush.
+    bool takeWrites();
+    // PostgreSQL: makes every commit of this connection so far durable with one sync of the
+    // database's log; false when that failed (the commits may be lost).
+    bool flush();
+    // Counts reconnections, so that a group can tell whether its commits were all made on the
+    // connection that flushed them.
+    quint64 generation() const { return m_generation; }
+
+    // Around one request: when its first statement failed because the connection to PostgreSQL
+    // was lost (nothing of it was done), connects again and returns true, so the caller answers
+    // the request once more instead of failing it.
+    void startRequest();
+    bool reconnectToRetry();
 
     // "INTEGER PRIMARY KEY AUTOINCREMENT" or "BIGSERIAL PRIMARY KEY".
     QString autoIdColumn() const;
 
     // Connects again when a statement failed because the connection was lost. Called between
-    // requests, when no prepared statement is in use.
-    void recoverIfLost();
+    // requests, when no prepared statement is in use. True when it connected again.
+    bool recoverIfLost();
 
   private:
     bool prepareSession(QString* error);
     bool migrate(const QList<SchemaPart>& parts, QString* error);
+    bool migrateLocked(const QList<SchemaPart>& parts, QString* error);
     bool exec(const QString& sql, QString* error = nullptr);
+    void noteStatement(const QString& sql);
 
     DatabaseTarget m_target;
+    bool m_grouped = false;
+    bool m_wrote = false;
+    qint64 m_sqliteChanges = 0;
+    quint64 m_generation = 0;
     QString m_connectionName;
     QHash<QString, std::shared_ptr<QSqlQuery>> m_prepared;
     std::unique_ptr<SqliteCheckpointer> m_checkpointer;

@@ -60,6 +60,9 @@ QByteArray VarkoServer::directory() {
             values.append(value.toUtf8());
         entries.append(DirectoryEntry{kDirSupport, values});
     }
+    const QString refill = ReadSetting(db, kSettingRefill);
+    if (!refill.isEmpty())
+        entries.append(DirectoryEntry{kDirRefill, {refill.toUtf8()}});
     const QString download = ReadSetting(db, kSettingDownload);
     if (!download.isEmpty())
         entries.append(DirectoryEntry{kDirDownload, {download.toUtf8()}});
@@ -67,9 +70,17 @@ QByteArray VarkoServer::directory() {
 }
 
 HttpReply VarkoServer::handle(const HttpRequest& request) {
-    m_context.storage.recoverIfLost();
+    Storage& db = m_context.storage;
+    db.recoverIfLost();
+    db.startRequest();
     HttpReply reply = answer(request);
-    m_context.storage.releaseStatements();
+    db.releaseStatements();
+    // After a restart of the database the old connection fails at once; a request of which
+    // nothing was done is answered again on the new one instead of failing.
+    if (db.reconnectToRetry()) {
+        reply = answer(request);
+        db.releaseStatements();
+    }
     return reply;
 }
 
@@ -117,8 +128,8 @@ HttpReply VarkoServer::post(const HttpRequest& request) {
     if (multipart) {
         if (request.path != "/acc")
             return TextReply("no", 415);
-        return TextReply(
-            m_qels.uploadPhoto(ParseMultipart(request.contentType, request.body), request.peer));
+        return TextReply(m_qels.uploadPhoto(ParseMultipart(request.contentType, request.body),
+                                            request.peer, request.fittedPhoto));
     }
     // Both body styles read alike; the endpoint and the label fields say what is asked.
     const FormFields fields = ParseFormBody(request.body);

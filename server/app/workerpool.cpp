@@ -28,8 +28,7 @@ bool WorkerPool::start(int threads, QString* error) {
 
 bool WorkerPool::take(const HttpRequest& request, Done done) {
     if (request.method != "POST" ||
-        (request.path != "/acc" && request.path != "/stat" && request.path != "/wt") ||
-        request.contentType.toLower().startsWith("multipart/form-data"))
+        (request.path != "/acc" && request.path != "/stat" && request.path != "/wt"))
         return false;
     {
         const std::lock_guard lock(m_mutex);
@@ -41,6 +40,7 @@ bool WorkerPool::take(const HttpRequest& request, Done done) {
 
 void WorkerPool::run(int index, std::stop_token stop) {
     Storage storage(m_target, "varko-worker-" + QString::number(index));
+    storage.setGroupedCommits(true);
     QString error;
     const bool opened = storage.open(m_parts, &error);
     {
@@ -53,16 +53,50 @@ void WorkerPool::run(int index, std::stop_token stop) {
     m_wake.notify_all();
     if (!opened)
         return;
+    storage.takeWrites();
     // Without hooks: the requests it takes need none.
     VarkoServer server(storage, m_dataDir, m_publicUrl, {}, m_signIns);
     while (true) {
-        std::unique_lock lock(m_mutex);
-        if (!m_wake.wait(lock, stop, [this] { return !m_queue.empty(); }))
-            return;
-        auto [request, done] = std::move(m_queue.front());
-        m_queue.pop_front();
-        lock.unlock();
-        done(server.handle(request));
+        std::vector<std::pair<HttpRequest, Done>> batch;
+        {
+            std::unique_lock lock(m_mutex);
+            if (!m_wake.wait(lock, stop, [this] { return !m_queue.empty(); }))
+                return;
+            // What arrived while this worker waited for the disk is answered as one group.
+            while (!m_queue.empty() && batch.size() < kMaxGroup) {
+                batch.push_back(std::move(m_queue.front()));
+                m_queue.pop_front();
+            }
+        }
+        answerGroup(server, storage, batch);
+    }
+}
+
+void WorkerPool::answerGroup(VarkoServer& server, Storage& storage,
+                             std::vector<std::pair<HttpRequest, Done>>& batch) {
+    // Replies that report a write wait until one sync of the database's log has it on disk;
+    // replies that wrote nothing leave at once.
+    struct Waiting {
+        HttpReply reply;
+        Done done;
+        quint64 generation;
+    };
+    std::vector<Waiting> waiting;
+    for (auto& [request, done] : batch) {
+        HttpReply reply = server.handle(request);
+        if (storage.takeWrites())
+            waiting.push_back({std::move(reply), std::move(done), storage.generation()});
+        else
+            done(std::move(reply));
+    }
+    if (waiting.empty())
+        return;
+    const bool flushed = storage.flush();
+    for (Waiting& w : waiting) {
+        // A commit made on a connection that was lost before the flush may be gone with it.
+        if (!flushed || w.generation != storage.generation())
+            w.reply.body = "no";
+        w.done(std::move(w.reply));
     }
 }
 

@@ -182,7 +182,8 @@ QByteArray TournamentService::takeSeat(int seat, const Fields& fields, const QSt
         // was taken from (the program sends an empty record when it leaves).
         if (!occupant)
             return "ok";
-        if (!m_store.passwordMatches(occupant->nick, password) && occupant->address != address)
+        if (occupant->address != address &&
+            !m_store.passwordMatches(occupant->nick, password, peer))
             return kNo;
         m_store.freeSeat(m_tableSet, *n, seat);
         table.seatReleased(seat);
@@ -190,7 +191,7 @@ QByteArray TournamentService::takeSeat(int seat, const Fields& fields, const QSt
         return "ok";
     }
 
-    if (nick.isEmpty() || nick.size() > kMaxNick || !m_store.passwordMatches(nick, password))
+    if (nick.isEmpty() || nick.size() > kMaxNick || !m_store.passwordMatches(nick, password, peer))
         return kNo;
     if (occupant || table.playing())
         return "is";

@@ -50,14 +50,18 @@ enum class TourOrder { Score, Rating, Games };
 
 class TournamentStore {
   public:
-    using PasswordCheck = std::function<bool(const QByteArray& nick, const QByteArray& password)>;
+    // Whether the password is the account's, from the address that sent it (which the check
+    // may count a wrong one against).
+    using PasswordCheck = std::function<bool(const QByteArray& nick, const QByteArray& password,
+                                             const QString& address)>;
 
     explicit TournamentStore(PasswordCheck passwordCheck)
         : m_passwordCheck(std::move(passwordCheck)) {}
     virtual ~TournamentStore() = default;
 
-    bool passwordMatches(const QByteArray& nick, const QByteArray& password) const {
-        return m_passwordCheck && m_passwordCheck(nick, password);
+    bool passwordMatches(const QByteArray& nick, const QByteArray& password,
+                         const QString& address) const {
+        return m_passwordCheck && m_passwordCheck(nick, password, address);
     }
 
     // Seats are kept per table set: the tables of one server process (its address and ports).

@@ -3,6 +3,9 @@
 #include "tournamentlog.h"
 #include "tournamentmessages.h"
 
+#include <QElapsedTimer>
+
+#include <algorithm>
 #include <random>
 
 Q_LOGGING_CATEGORY(lcTournament, "varko.tournament")
@@ -11,8 +14,16 @@ namespace varko {
 
 namespace {
 
-// Connections that have not bound a seat yet; more are refused.
+// Connections that have not bound a seat yet, in all and from one address. A newcomer past
+// either limit closes the oldest of them instead of being refused: the seated player's program
+// sends "connect" as soon as it is connected, so it binds before anyone can push it out, and
+// idle connections can never keep it out.
 constexpr std::size_t kMaxPendingConnections = 8;
+constexpr std::size_t kMaxPendingPerAddress = 2;
+// Chat lines a seat may send at once, and how often it earns another: a person types a few
+// lines a minute. Lines beyond that are dropped, so that a flood never delays the moves.
+constexpr double kChatBurst = 6;
+constexpr double kChatLineEverySeconds = 5;
 // Dropped frames logged per game; past that only their number is kept.
 constexpr int kMaxDropsLogged = 20;
 // What an abandoned game counts: a win by the target for the seat that stayed.
@@ -41,11 +52,29 @@ QByteArray printable(const QByteArray& bytes) {
 
 struct TournamentTable::Connection {
     QPointer<QTcpSocket> socket;
+    QHostAddress peer;
     TournamentFrameReader reader;
     QTimer incomplete;
     QTimer expiry;
     int seat = 0;
     bool live = true;
+    bool everBound = false;
+    double chatAllowance = kChatBurst;
+    QElapsedTimer sinceChat;
+
+    // Takes one chat line from the allowance, which refills with time up to the burst.
+    bool mayChat() {
+        if (sinceChat.isValid())
+            chatAllowance =
+                std::min(kChatBurst, chatAllowance + double(sinceChat.restart()) /
+                                                         (kChatLineEverySeconds * 1000));
+        else
+            sinceChat.start();
+        if (chatAllowance < 1)
+            return false;
+        chatAllowance -= 1;
+        return true;
+    }
 };
 
 TournamentTable::TournamentTable(int number, TournamentStore& store, const QString& tableSet,
@@ -53,6 +82,9 @@ TournamentTable::TournamentTable(int number, TournamentStore& store, const QStri
     : QObject(parent), m_number(number), m_store(store), m_tableSet(tableSet), m_timings(timings),
       m_random(std::make_unique<DeviceRandom>()) {
     connect(&m_server, &QTcpServer::newConnection, this, &TournamentTable::accept);
+    // Out of open files, the listener stops accepting: it tries again a little later.
+    connect(&m_server, &QTcpServer::acceptError, this,
+            [this] { QTimer::singleShot(200, this, [this] { m_server.resumeAccepting(); }); });
     for (int seat : {1, 2}) {
         QTimer& timer = m_bindTimers[seat - 1];
         timer.setSingleShot(true);
@@ -104,16 +136,16 @@ void TournamentTable::seatReleased(int seat) {
 
 void TournamentTable::accept() {
     while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-        if (m_pending.size() >= kMaxPendingConnections) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
+        bool v4 = false;
+        const quint32 ipv4 = socket->peerAddress().toIPv4Address(&v4);
+        const QHostAddress peer = v4 ? QHostAddress(ipv4) : socket->peerAddress();
+        makeRoomFor(peer);
         socket->setParent(this);
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         auto c = std::make_unique<Connection>();
         Connection* raw = c.get();
         c->socket = socket;
+        c->peer = peer;
         c->incomplete.setSingleShot(true);
         c->expiry.setSingleShot(true);
         connect(&c->incomplete, &QTimer::timeout, this, [this, raw] { dropIncomplete(raw); });
@@ -124,6 +156,26 @@ void TournamentTable::accept() {
         c->expiry.start(m_timings.connectWait);
         m_pending.push_back(std::move(c));
     }
+}
+
+void TournamentTable::makeRoomFor(const QHostAddress& peer) {
+    Connection* oldest = nullptr;
+    Connection* oldestOfPeer = nullptr;
+    std::size_t unbound = 0;
+    std::size_t ofPeer = 0;
+    for (const auto& c : m_pending) {
+        if (!c->live || c->seat != 0)
+            continue;
+        ++unbound;
+        if (!oldest)
+            oldest = c.get();
+        if (c->peer == peer && ++ofPeer == 1)
+            oldestOfPeer = c.get();
+    }
+    if (ofPeer >= kMaxPendingPerAddress)
+        closed(oldestOfPeer);
+    else if (unbound >= kMaxPendingConnections)
+        closed(oldest);
 }
 
 void TournamentTable::readFrom(Connection* c) {
@@ -186,6 +238,7 @@ void TournamentTable::bind(Connection* c, const QByteArray& frame) {
         }
     }
     c->seat = seat;
+    c->everBound = true;
     c->expiry.stop();
     m_bindTimers[seat - 1].stop();
     m_nicks[seat - 1] = taken->nick;
@@ -214,7 +267,10 @@ void TournamentTable::handleFrame(int seat, const QByteArray& frame) {
         return;
     }
     if (frame.startsWith('s')) {
-        sendToSeat(other, frame);
+        if (m_seats[seat - 1]->mayChat())
+            sendToSeat(other, frame);
+        else
+            logDrop(seat, frame, "more chat than a person types");
         return;
     }
     const QByteArray message = TournamentFrameMessage(frame);
@@ -363,7 +419,13 @@ void TournamentTable::closed(Connection* c) {
     c->live = false;
     c->incomplete.stop();
     c->expiry.stop();
-    if (QTcpSocket* socket = c->socket) {
+    if (QTcpSocket* socket = c->socket; socket && !c->everBound) {
+        // Nothing was written to it: it goes at once rather than holding an open file while
+        // its peer takes its time.
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater();
+    } else if (socket) {
         socket->disconnect(this);
         // Whatever was written (the "a" or "T" frame) still goes out before the close.
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);

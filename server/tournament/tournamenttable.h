@@ -42,6 +42,9 @@ class TournamentTable : public QObject {
   private:
     struct Connection;
     void accept();
+    // Closes the oldest connection that has not bound a seat when a newcomer from `peer` would
+    // pass a limit.
+    void makeRoomFor(const QHostAddress& peer);
     void readFrom(Connection* c);
     void dropIncomplete(Connection* c);
     void closed(Connection* c);

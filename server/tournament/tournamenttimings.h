@@ -12,8 +12,9 @@ struct TournamentTimings {
     std::chrono::milliseconds grace{10000};
     // An incomplete frame with no new byte for this long is dropped.
     std::chrono::milliseconds incompleteFrame{250};
-    // A connection that has not sent its "connect" frame by then is closed.
-    std::chrono::milliseconds connectWait{10000};
+    // A connection that has not sent its "connect" frame by then is closed. The player's
+    // program sends it as soon as it is connected.
+    std::chrono::milliseconds connectWait{5000};
     // A seat taken in the lobby whose connection has not bound it by then is free again.
     std::chrono::milliseconds bindWait{60000};
     // After a game ends, the connections stay open this long for the last frames ("o").

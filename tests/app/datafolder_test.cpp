@@ -4,6 +4,7 @@
 #include "datafolder.h"
 #include "resourcefolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -27,11 +28,11 @@ QByteArray readFile(const QString& path) {
 }
 
 enum class Layout {
-    Portable,      // the program and its club files in one writable folder
-    PortableBin,   // the same folder happens to be called "bin"
-    Installed,     // PREFIX/bin/varko with PREFIX/share/varko
-    InstalledOwn,  // the same under a prefix the user may write to
-    StrayShare,    // PREFIX/bin beside a share/varko without club files
+    Portable,     // the program and its club files in one writable folder
+    PortableBin,  // the same folder happens to be called "bin"
+    Installed,    // PREFIX/bin/varko with PREFIX/share/varko
+    InstalledOwn, // the same under a prefix the user may write to
+    StrayShare,   // PREFIX/bin beside a share/varko without club files
 };
 
 struct Case {
@@ -120,6 +121,31 @@ TEST(DataFolder, ReadOnlyPortableCopySeedsTheUserFolderFromItsOwnFiles) {
     EXPECT_EQ(varko::ChooseDataFolder(program, varko::ResourceFolderFor(program), user), user);
     EXPECT_EQ(readFile(QDir(user).filePath("Varko.clb")), "portable clb");
     QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::WriteOwner);
+}
+
+TEST(DataFolder, SharedFilesStayInTheUsersDataFolderAndGoOneUpForACopy) {
+    QTemporaryDir root;
+    const QDir r(root.path());
+    const QByteArray before = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", r.filePath("home/.local/share").toLocal8Bit());
+    QCoreApplication::setApplicationName(QStringLiteral("Varko"));
+    const struct {
+        const char* data;
+        const char* shared;
+    } cases[] = {
+        {"home/.local/share/Varko", "home/.local/share/Varko"}, // never the share folder itself
+        {"games/Varko", "games"},                               // a copy shares with its sisters
+        {"home/.local/share/Other", "home/.local/share"},       // a data folder chosen by hand
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(varko::SharedFilesFolder(r.filePath(QLatin1String(c.data))),
+                  QDir::cleanPath(r.filePath(QLatin1String(c.shared))))
+            << c.data;
+    QCoreApplication::setApplicationName(QString());
+    if (before.isEmpty())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", before);
 }
 
 } // namespace

@@ -20,7 +20,7 @@ for needed in libqt6widgets6 libqt6multimedia6 libgif7 libfluidsynth3 gstreamer1
     grep -q "$needed" <<<"$depends" || fail "varko does not depend on $needed: $depends"
 done
 depends=$(dpkg-deb -f "$server" Depends)
-for needed in libqt6httpserver6 libsodium23 adduser; do
+for needed in libqt6httpserver6 libsodium23 adduser libqt6sql6-sqlite; do
     grep -q "$needed" <<<"$depends" || fail "varko-server does not depend on $needed: $depends"
 done
 grep -q libqt6widgets6 <<<"$depends" && fail "varko-server depends on the widgets"
@@ -48,9 +48,21 @@ env -u XDG_DATA_HOME HOME="$work/home" QT_QPA_PLATFORM=offscreen \
 [[ $status -eq 124 ]] || { cat "$work/varko.log" >&2; fail "varko ended with status $status"; }
 [[ -f "$work/home/.local/share/Varko/Varko.clb" ]] || fail "no club file in the user's data folder"
 
-lintian --tag-display-limit 0 "$game" "$server" >"$work/lintian.log" 2>&1 || true
+# One version everywhere: both packages, the change log and what the program says of itself.
+version=$(dpkg-deb -f "$game" Version)
+said=$("$work/root/usr/bin/varko" --version)
+[[ "$said" == "Varko V $version" ]] || fail "the package is $version, the program says: $said"
+[[ $(dpkg-deb -f "$server" Version) == "$version" ]] || fail "varko-server has another version"
+gzip -dc "$work/root/usr/share/doc/varko/changelog.gz" | head -n 1 | grep -qF "varko ($version)" ||
+    fail "the change log does not start with $version"
+
+lintian --display-info --tag-display-limit 0 "$game" "$server" >"$work/lintian.log" 2>&1 || true
 cat "$work/lintian.log"
 if grep -q '^E:' "$work/lintian.log"; then
     fail "lintian reports errors"
+fi
+# Built as Debian builds its own packages: checked string functions, read-only relocations.
+if grep -q 'hardening-' "$work/lintian.log"; then
+    fail "lintian misses hardening"
 fi
 echo "debian packages: ok"

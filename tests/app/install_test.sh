@@ -29,6 +29,16 @@ fi
 
 desktop-file-validate "$prefix"/share/applications/*.desktop
 appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml
+# The metadata names the program's own version and nothing that is not there.
+said=$("$prefix/bin/varko" --version)
+grep -qF "<release version=\"${said#Varko V }\"" "$prefix"/share/metainfo/*.metainfo.xml || {
+    echo "FAIL: the metadata's release is not the program's version ($said)" >&2
+    exit 1
+}
+if grep -q 'example\.org' "$prefix"/share/metainfo/*.metainfo.xml; then
+    echo "FAIL: the metadata names a placeholder address" >&2
+    exit 1
+fi
 grep -q "ExecStart=$prefix/bin/varko-server" "$prefix/lib/systemd/system/varko-server.service" || {
     echo "FAIL: the unit does not start the installed server" >&2
     exit 1
@@ -50,6 +60,12 @@ for name in Varko.clb Varko.net; do
         exit 1
     }
 done
+# The shared files stay in the program's own data folder, never among every program's folders.
+strays=$(find "$work/home/.local/share" -maxdepth 1 -type f)
+if [[ -n $strays ]]; then
+    echo "FAIL: files written into the user's data folder itself: $strays" >&2
+    exit 1
+fi
 listing | diff -u "$work/before" - || {
     echo "FAIL: the program wrote into its installation" >&2
     exit 1

@@ -89,10 +89,18 @@ std::vector<Expected> expectedPictures() {
         {"IntroB", 1520, 1000},     {"PngMenu1", 200, 150},   {"PngMenu2", 200, 150},
         {"AppIcon", 256, 256},      {"GCap300", 300, 64},     {"GSvitok", 315, 400},
         {"Account48", 48, 48},      {"LampR24", 24, 24},      {"LampY24", 24, 24},
-        {"LampG24", 24, 24},        {"StarR0", 32, 32},       {"StarY0", 32, 32},
-        {"StarG0", 32, 32},         {"GAcNoM", 200, 250},     {"GAcNoF", 200, 250},
-        {"Windows", 16, 16},        {"Android", 16, 16},      {"GQels128", 128, 128}};
+        {"LampG24", 24, 24},        {"StarR0", 8 * 32, 32},   {"StarY0", 8 * 32, 32},
+        {"StarG0", 8 * 32, 32},     {"GAcNoM", 200, 250},     {"GAcNoF", 200, 250},
+        {"GAcFrame", 240, 290},     {"FaceMan16", 16, 16},    {"FaceWoman16", 16, 16},
+        {"AdvBar1", 400, 80},       {"AdvButG", 120, 32},     {"Windows", 16, 16},
+        {"Android", 16, 16},        {"GQels128", 128, 128}};
     all.insert(all.end(), std::begin(fixed), std::end(fixed));
+    for (const char* lamp : {"GTourOn", "GTourOff"})
+        all.push_back({s(lamp), 48, 48});
+    for (const char* icon : {"GAcName1", "GAcName2", "GAcAbout", "GAcTelephone", "GAcEMail",
+                             "GAcWebSite", "GAcSkype", "GAcOK", "GAcVK", "GAcTelegram",
+                             "GAcFaceBook", "GAcTwitter", "GAcInstagramm", "GAcYouTube"})
+        all.push_back({s(icon), 20, 20});
     // Animations hold their frames side by side.
     all.push_back({"GGenCount", 20 * 100, 90});
     for (const char* emblem : {"GClubA", "GClubB", "GClubC", "GClubE", "GClubF", "GClubG"})
@@ -116,6 +124,26 @@ TEST(ArtResources, EveryPictureLoadsAtItsSize) {
         ASSERT_FALSE(image.isNull()) << e.name.toStdString();
         EXPECT_EQ(image.size(), QSize(e.width, e.height)) << e.name.toStdString();
     }
+}
+
+// The counter's captions are drawn whole: nothing lit touches the canvas's left or right edge.
+TEST(ArtResources, CounterCaptionsAreNotCutAtTheEnds) {
+    for (int i = 1; i < 8; ++i) {
+        const QString name = s(kDigitSets[i]) + "M";
+        const QImage caption = load(name).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(caption.isNull()) << name.toStdString();
+        for (int y = 0; y < caption.height(); ++y)
+            for (int x : {0, caption.width() - 1})
+                EXPECT_LT(qAlpha(caption.pixel(x, y)), 40) << name.toStdString() << " at " << x;
+    }
+}
+
+// The photo frame leaves the photo's window clear.
+TEST(ArtResources, PhotoFrameIsClearWhereThePhotoLies) {
+    const QImage frame = load("GAcFrame").convertToFormat(QImage::Format_ARGB32);
+    for (QPoint at : {QPoint(21, 21), QPoint(120, 145), QPoint(218, 268)})
+        EXPECT_EQ(qAlpha(frame.pixel(at)), 0) << at.x() << "," << at.y();
+    EXPECT_EQ(qAlpha(frame.pixel(10, 145)), 255);
 }
 
 // Small card pictures are copied into opaque bitmaps, large ones are drawn over the cloth

@@ -2,11 +2,13 @@
 // a station chosen, and that its settings survive a run in which it was never available.
 
 #include "cp1251.h"
+#include "onepageserver.h"
 #include "radio.h"
 #include "wordtable.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -162,4 +164,113 @@ TEST_F(RadioFolders, SettingsAreReadWhenAvailableAndKeptThroughARunWithout) {
     EXPECT_EQ(radio.settings().volume, 70);
     ASSERT_TRUE(radio.SaveRadioSettings());
     EXPECT_EQ(LoadRadioSettings(ini).volume, 70);
+}
+
+namespace {
+
+const QByteArray kServerList =
+    "# the club's stations\r\n"
+    "USA#VRKBLUE#Blue Talon#USA#http://club.test:9/radio/VRKBLUE#RRADIO_LOGO_VRKBLUE\r\n"
+    "RUS#VRKSALN#Varko Salon#Russian Federation#http://club.test:9/radio/VRKSALN#L\r\n";
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST_F(RadioFolders, ADownloadReplacesTheSavedListOnlyWithAStationList) {
+    installLibrary(program());
+    const QString saved = QDir(parent()).filePath(kRadioServerListFile);
+    put(saved, kList);
+    QByteArray junk(65536, '\0');
+    QRandomGenerator random(7);
+    for (char& c : junk)
+        c = char(random.bounded(256));
+    test::OnePageServer server;
+    Radio radio(m_streams, program());
+    radio.setStationListUrl(server.url());
+    const struct {
+        const char* what;
+        int status;
+        QByteArray body;
+        bool available;
+        QByteArray kept;
+    } answers[] = {
+        {"junk", 200, junk, false, kList},
+        {"an error page", 200, "<html><body>Service unavailable</body></html>", false, kList},
+        {"an empty list", 200, "# nothing yet\n", false, kList},
+        {"a list with an error status", 500, kServerList, false, kList},
+        {"the club's list", 200, kServerList, true, kServerList},
+    };
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.what);
+        server.serve(a.status, a.body);
+        EXPECT_EQ(check(radio, false), a.available);
+        EXPECT_EQ(readFile(saved), a.kept);
+    }
+}
+
+TEST_F(RadioFolders, TheBuiltInStationTakesItsAddressFromTheClubsList) {
+    installLibrary(program());
+    test::OnePageServer server;
+    const struct {
+        const char* what;
+        QByteArray list;
+        const char* name;
+        const char* address;
+    } cases[] = {
+        {"listed", kServerList, "Varko Salon", "http://club.test:9/radio/VRKSALN"},
+        {"not listed", "DE0#VRKPOLK#Polka Stube#Deutschland#https://other.test/p#LP\n",
+         "Polka Stube", "https://other.test/p"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(QDir(parent()).filePath(kRadioSettingsFile));
+        server.serve(200, c.list);
+        Radio radio(m_streams, program());
+        radio.setStationListUrl(server.url());
+        ASSERT_TRUE(check(radio, false));
+        EXPECT_EQ(radio.settings().name, QString::fromUtf8(c.name));
+        EXPECT_EQ(radio.settings().address, QString::fromLatin1(c.address));
+        ASSERT_TRUE(radio.SaveRadioSettings());
+        EXPECT_EQ(LoadRadioSettings(radio.settingsPath()).address, QString::fromLatin1(c.address));
+    }
+}
+
+TEST_F(RadioFolders, ARadioOnAtExitStartsWhenItsListArrivesLateAndIsOffWhileUnavailable) {
+    installLibrary(program());
+    RadioSettings stored = DefaultRadioSettings();
+    stored.address = QStringLiteral("http://club.test:9/radio/VRKSALN");
+    stored.on = true;
+    const QString ini = QDir(parent()).filePath(kRadioSettingsFile);
+    ASSERT_TRUE(StoreRadioSettings(ini, stored));
+    test::OnePageServer server;
+    server.hold();
+    Radio radio(m_streams, program());
+    radio.setStationListUrl(server.url());
+    QSignalSpy checked(&radio, &Radio::checked);
+    QSignalSpy resumed(&radio, &Radio::resumed);
+    radio.CheckRadio(false);
+    // The intro ends before the list has come.
+    EXPECT_FALSE(radio.resume());
+    server.serve(200, kServerList);
+    ASSERT_TRUE(checked.wait(5000));
+    ASSERT_TRUE(radio.RadioAvailable());
+    EXPECT_TRUE(radio.on());
+    EXPECT_EQ(resumed.size(), 1) << "the radio did not start when its list came";
+
+    // The next check finds no list: the radio is off, and is saved so.
+    server.serve(404, "Not found");
+    EXPECT_FALSE(check(radio, false));
+    EXPECT_FALSE(radio.on());
+    EXPECT_EQ(radio.stream(), 0u);
+    ASSERT_TRUE(radio.SaveRadioSettings());
+    EXPECT_FALSE(LoadRadioSettings(ini).on);
+    // Available again: nothing starts by itself.
+    server.serve(200, kServerList);
+    EXPECT_TRUE(check(radio, false));
+    EXPECT_FALSE(radio.on());
+    EXPECT_EQ(resumed.size(), 1);
 }

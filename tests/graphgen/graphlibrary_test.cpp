@@ -40,7 +40,7 @@ const Backdrop kBackdrops[] = {
     {"Count", 325, 500}, {"EndG", 500, 400}, {"History", 700, 500}, {"Opt", 500, 400},
     {"Pass", 400, 330},  {"Pw", 400, 330},   {"Radio", 500, 400},   {"ServerW", 450, 400},
     {"Speed", 340, 280}, {"Stat", 560, 480}, {"Thank", 500, 400},   {"TopTen", 500, 520},
-    {"Tour", 640, 480},  {"Wait", 540, 70},  {"Link", 460, 200},
+    {"Tour", 640, 480},  {"Wait", 540, 70},  {"Link", 460, 200},    {"Stats", 760, 680},
 };
 
 const char* const kLanguageCodes[] = {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze"};
@@ -54,7 +54,7 @@ std::vector<Expected> expectedPictures() {
     for (const Backdrop& b : kBackdrops)
         all.push_back({"GForm" + s(b.word), QSize(b.width, b.height), true, 1});
     all.push_back({"BGLilu", QSize(1520, 1000), true, 1});
-    for (const char* word : {"Chat", "Pw", "Radio", "ServerW", "Stat", "TopTen", "Tour"})
+    for (const char* word : {"Chat", "Pw", "Radio", "ServerW", "Stat", "TopTen", "Tour", "Stats"})
         all.push_back({"GForm" + s(word) + "L", QSize(250, 90), false, 1});
     all.push_back({"GFormCountL", QSize(200, 90), false, 1});
     for (const char* code : kLanguageCodes)

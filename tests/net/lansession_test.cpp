@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -123,4 +125,26 @@ TEST(LanSession, AnIncompleteMessageIsDroppedAfterAQuietSpell) {
         ASSERT_TRUE(waitFor([&] { return p.atGuest.size() == 1; }));
         EXPECT_EQ(p.atGuest[0], (LanMessage{LanMessage::Kind::Deal, deal}));
     }
+}
+
+TEST(LanSession, ADealWhoseRestCameWhileAMoveWasHandledIsKept) {
+    const QByteArray deal = "b" + QByteArray(kDealMessageSize - 1, '0');
+    Pair p;
+    // Handling the first move takes longer than the quiet spell (a declaration waits so), and
+    // the rest of the deal arrives meanwhile.
+    bool waited = false;
+    QObject::connect(&p.guest, &LanSession::messageReceived, [&] {
+        if (waited)
+            return;
+        waited = true;
+        QTimer::singleShot(50, &p.host, [&] { p.host.send(deal.mid(100) + "hh40"); });
+        QEventLoop wait;
+        QTimer::singleShot(2 * kPartialMessageTimeoutMs, &wait, &QEventLoop::quit);
+        wait.exec();
+    });
+    p.host.send("hh30" + deal.left(100));
+    ASSERT_TRUE(waitFor([&] { return p.atGuest.size() == 3; }));
+    EXPECT_EQ(p.atGuest[0], (LanMessage{LanMessage::Kind::Game, "hh30"}));
+    EXPECT_EQ(p.atGuest[1], (LanMessage{LanMessage::Kind::Deal, deal}));
+    EXPECT_EQ(p.atGuest[2], (LanMessage{LanMessage::Kind::Game, "hh40"}));
 }

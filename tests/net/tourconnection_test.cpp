@@ -4,8 +4,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +88,35 @@ TEST(TourConnection, BindsItsSeatAndHandsOnWholeMessagesOnly) {
     ASSERT_TRUE(waitFor([&] { return !heard.events.isEmpty(); }));
     EXPECT_EQ(heard.events, QStringList{"disconnected"});
     EXPECT_FALSE(cs.connected());
+}
+
+TEST(TourConnection, AFrameWhoseRestCameWhileAMoveWasHandledIsKept) {
+    QTcpServer table;
+    ASSERT_TRUE(table.listen(QHostAddress::LocalHost));
+    TourConnection cs;
+    Heard heard(cs);
+    cs.open(QStringLiteral("127.0.0.1"), table.serverPort(), 2);
+    ASSERT_TRUE(table.waitForNewConnection(3000));
+    QTcpSocket* server = table.nextPendingConnection();
+    ASSERT_TRUE(waitFor([&] { return server->bytesAvailable() >= 20; }));
+    server->readAll();
+    // Handling the first move takes longer than the quiet spell (a declaration waits so), and
+    // the rest of the next frame arrives meanwhile.
+    bool waited = false;
+    QObject::connect(&cs, &RemoteSeat::messageReceived, [&] {
+        if (waited)
+            return;
+        waited = true;
+        QTimer::singleShot(50, server, [server] {
+            server->write(TournamentFrame("hh70", 1).mid(8) + TournamentFrame("hh80", 1));
+        });
+        QEventLoop wait;
+        QTimer::singleShot(2 * kPartialMessageTimeoutMs, &wait, &QEventLoop::quit);
+        wait.exec();
+    });
+    server->write(TournamentFrame("hh30", 1) + TournamentFrame("hh70", 1).left(8));
+    ASSERT_TRUE(waitFor([&] { return heard.events.size() == 3; }));
+    EXPECT_EQ(heard.events, (QStringList{"move hh30 4", "move hh70 4", "move hh80 4"}));
 }
 
 TEST(TourConnection, NoTableAtThePortFails) {

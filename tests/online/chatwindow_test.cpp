@@ -6,11 +6,11 @@
 #include "onlinesession.h"
 #include "options.h"
 #include "serverkit.h"
+#include "spinuntil.h"
 #include "tformchat.h"
 #include "tformserverinfo.h"
 #include "tqelcardsbutton.h"
 #include "wordtable.h"
-#include "spinuntil.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -146,6 +146,23 @@ TEST_F(ChatOnServer, NoMessageWithoutAValidPassport) {
     passport->accept();
     EXPECT_EQ(p.passport.nick, "Ida");
     EXPECT_TRUE(chat->messageField()->isEnabled());
+}
+TEST_F(ChatOnServer, AnEmptyChatSaysSoAndTheRefreshComesOnItsTimerNotOnlyAfterASend) {
+    Program p(m_dir.path() + "/a/Varko", m_server->port(), "Ann");
+    auto chat = p.openChat(m_words, m_pictures);
+    EXPECT_TRUE(chat->noMessages());
+    EXPECT_FALSE(chat->noConnect());
+    EXPECT_FALSE(chat->refreshButton()->isVisibleTo(chat.get()));
+    // The timer runs from the window's showing on: no message needs to be sent first.
+    chat->setRefreshInterval(std::chrono::milliseconds(100));
+    ASSERT_TRUE(SpinUntil([&] { return chat->refreshButton()->isVisibleTo(chat.get()); }));
+    say(*chat, "first");
+    EXPECT_FALSE(chat->noMessages());
+    EXPECT_FALSE(chat->messageField()->isEnabled());
+    EXPECT_FALSE(chat->refreshButton()->isVisibleTo(chat.get()));
+    // The next period offers both again.
+    ASSERT_TRUE(SpinUntil([&] { return chat->messageField()->isEnabled(); }));
+    EXPECT_TRUE(chat->refreshButton()->isVisibleTo(chat.get()));
 }
 
 TEST_F(ChatOnServer, TickFindsANewMessageAndOpensTheChatDuringAGameWhenAsked) {

@@ -4,8 +4,8 @@
 #include "serverkit.h"
 #include "servicecipher.h"
 #include "servicedirectory.h"
-#include "userfile.h"
 #include "spinuntil.h"
+#include "userfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -121,11 +121,11 @@ class SessionOnServer : public ::testing::Test {
         return QUrl(QString("http://127.0.0.1:%1/directory").arg(m_server->port()));
     }
     // Starts a session as the program does and waits for the start-up to end.
-    std::unique_ptr<OnlineSession> start() {
+    std::unique_ptr<OnlineSession> start(bool optionsComplete = true) {
         auto session = std::make_unique<OnlineSession>(m_folder);
         bool done = false;
         QObject::connect(session.get(), &OnlineSession::startUpDone, [&done] { done = true; });
-        session->startUp(true);
+        session->startUp(optionsComplete);
         EXPECT_TRUE(SpinUntil([&] { return done; }));
         return session;
     }
@@ -201,6 +201,27 @@ TEST_F(SessionOnServer, SupportDetailsComeFromTheDirectory) {
     // A document with a lone caption or empty values names nothing.
     EXPECT_TRUE(ReadSupportDetails(BuildDirectory({{kDirSupport, {"Bank", ""}}})).isEmpty());
     EXPECT_TRUE(ReadSupportDetails(BuildDirectory({{kDirSupport, {"Bank"}}})).isEmpty());
+}
+
+TEST_F(SessionOnServer, AFirstStartReadsTheDirectorysMessageAndLinks) {
+    ASSERT_TRUE(test::Admin(m_dbUrl, {"news", "Club night", "Friday", "https://club.test/n"}));
+    ASSERT_TRUE(test::Admin(m_dbUrl, {"download-link", "https://club.test/varko.tar.gz"}));
+    ASSERT_TRUE(test::Admin(m_dbUrl, {"refill", "https://pay.club.test/q?n="}));
+    // No options file yet: the message and the links come all the same.
+    auto session = std::make_unique<OnlineSession>(m_folder);
+    QList<DirectoryMessage> messages;
+    bool done = false;
+    QObject::connect(session.get(), &OnlineSession::directoryMessage,
+                     [&](const DirectoryMessage& m) { messages << m; });
+    QObject::connect(session.get(), &OnlineSession::startUpDone, [&done] { done = true; });
+    session->startUp(false);
+    ASSERT_TRUE(SpinUntil([&] { return done; }));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].line1, "Club night");
+    EXPECT_EQ(session->downloadLink(), "https://club.test/varko.tar.gz");
+    EXPECT_EQ(session->refillLink(), "https://pay.club.test/q?n=");
+    ASSERT_TRUE(test::Admin(m_dbUrl, {"refill", "off"}));
+    EXPECT_TRUE(start(false)->refillLink().isEmpty());
 }
 
 TEST_F(SessionOnServer, ServerStoppedLeavesTheAccountSignedOut) {

@@ -41,13 +41,18 @@ QStringList MessageOf(const TFormLink* link) {
     return link ? link->lines() : QStringList();
 }
 
-// The label shows exactly the program's own picture of that name, not a drawn stand-in.
-void ExpectOwnPicture(const QLabel* label, const char* name) {
-    const QImage own(QStringLiteral(":/res/") + name);
-    ASSERT_FALSE(own.isNull()) << name;
-    EXPECT_EQ(label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
-              own.convertToFormat(QImage::Format_ARGB32))
-        << name;
+// The star shows a frame of the program's own animation of that name, which has several.
+void ExpectOwnStar(const QLabel* label, const char* name) {
+    const QImage strip =
+        QImage(QStringLiteral(":/res/") + name).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(strip.isNull()) << name;
+    const int side = strip.height();
+    ASSERT_GT(strip.width() / side, 1) << name << " is not animated";
+    const QImage shown = label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    bool found = false;
+    for (int x = 0; x + side <= strip.width(); x += side)
+        found = found || shown == strip.copy(x, 0, side, side);
+    EXPECT_TRUE(found) << name;
 }
 
 TEST(TFormLink, WidthFollowsTheWidestLine) {
@@ -71,8 +76,19 @@ TEST(TFormLink, WidthFollowsTheWidestLine) {
 TEST_F(OnlineWindows, CreateSignOutSignInAndRememberTheAccount) {
     auto window = openAccount();
     EXPECT_EQ(child<QLabel>(*window, "Members")->text(), "Club members: 0");
-    ExpectOwnPicture(child<QLabel>(*window, "Star"), "StarR0");
-    ExpectOwnPicture(child<QLabel>(*window, "OwnPhoto"), "GAcNoM");
+    ExpectOwnStar(child<QLabel>(*window, "Star"), "StarR0");
+    // The placeholder stands in the program's own photo frame.
+    const QImage framed = child<QLabel>(*window, "OwnPhoto")
+                              ->pixmap()
+                              .toImage()
+                              .convertToFormat(QImage::Format_ARGB32);
+    const QImage frame = QImage(":/res/GAcFrame").convertToFormat(QImage::Format_ARGB32);
+    const QImage noPhoto = QImage(":/res/GAcNoM").convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(framed.size(), frame.size());
+    EXPECT_EQ(framed.copy(22, 22, 196, 246), noPhoto.copy(2, 2, 196, 246));
+    EXPECT_EQ(framed.pixel(8, 140), frame.pixel(8, 140));
+    for (const char* icon : {"IconYourName", "IconYourYouTube"})
+        EXPECT_FALSE(child<QLabel>(*window, icon)->pixmap().isNull()) << icon;
     EXPECT_FALSE(child<QAbstractButton>(*window, "Create")->isEnabled());
     type(*window, "Nick", "Ann bel"); // the space is dropped as it is typed
     type(*window, "Password", "secret1");
@@ -83,7 +99,7 @@ TEST_F(OnlineWindows, CreateSignOutSignInAndRememberTheAccount) {
     EXPECT_EQ(MessageOf(window->message()),
               QStringList{"Your account has been successfully created!"});
     EXPECT_EQ(m_online->account().state, AccountState::SignedIn);
-    ExpectOwnPicture(child<QLabel>(*window, "Star"), "StarY0");
+    ExpectOwnStar(child<QLabel>(*window, "Star"), "StarY0");
     EXPECT_EQ(child<QAbstractButton>(*window, "Login")->text(), "Sign out");
     EXPECT_EQ(child<QLabel>(*window, "Members")->text(), "Club members: 1");
     EXPECT_EQ(m_online->account().CurrentUser.City, "Oslo");
@@ -136,6 +152,9 @@ TEST_F(OnlineWindows, ProfileTextsAndPhotoComeBackUnchanged) {
     type(*profile, "YourLastName", texts[1]);
     type(*profile, "BriefInformation", texts[2]);
     type(*profile, "YourPhone", texts[3]);
+    // Markup another member saved is shown as the text it is, never as bold or a heading.
+    const QString markup = QStringLiteral("<b>Bold</b><h1>BIG</h1>");
+    type(*profile, "YourSkype", markup);
     ASSERT_TRUE(profile->updateButton()->isEnabled());
     bool done = false;
     QObject::connect(profile, &TFAcc2::requestDone, [&done] { done = true; });
@@ -177,9 +196,36 @@ TEST_F(OnlineWindows, ProfileTextsAndPhotoComeBackUnchanged) {
     window->pages()->setCurrentIndex(TFAcc1::PresidentPage);
     auto* line = child<QLabel>(*window->pages()->widget(TFAcc1::PresidentPage), "YourName");
     EXPECT_EQ(line->text(), texts[0]);
+    const auto* skype = child<QLabel>(*window->pages()->widget(TFAcc1::PresidentPage), "YourSkype");
+    EXPECT_EQ(skype->text(), markup);
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text().contains(u'<')) {
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+        }
+    }
     QTest::mouseClick(line, Qt::LeftButton);
     EXPECT_EQ(QApplication::clipboard()->text(), texts[0]);
     EXPECT_EQ(MessageOf(window->message()), QStringList{"Copied to clipboard!"});
+}
+
+TEST_F(OnlineWindows, AProfileEditTheServerDoesNotTakeIsSaidAndKept) {
+    createAccount("Ann", "secret1");
+    signIn("Ann", "secret1");
+    auto window = openAccount();
+    window->pages()->setCurrentIndex(TFAcc1::AboutMePage);
+    click(*window, "EditProfile");
+    TFAcc2* profile = window->profileWindow();
+    ASSERT_NE(profile, nullptr);
+    m_server->kill();
+    type(*profile, "YourName", "Annabel");
+    bool done = false;
+    QObject::connect(profile, &TFAcc2::requestDone, [&done] { done = true; });
+    profile->updateButton()->click();
+    ASSERT_TRUE(SpinUntil([&] { return done; }));
+    EXPECT_EQ(MessageOf(profile->message()),
+              QStringList{"Your information could not be saved on the server!"});
+    EXPECT_TRUE(profile->updateButton()->isEnabled());
+    EXPECT_EQ(child<QLineEdit>(*profile, "YourName")->text(), "Annabel");
 }
 
 TEST_F(OnlineWindows, TransfersToAMemberAndToANickThatDoesNotExist) {
@@ -224,6 +270,21 @@ TEST_F(OnlineWindows, TransfersToAMemberAndToANickThatDoesNotExist) {
     });
     ASSERT_TRUE(SpinUntil([&] { return !bobs.isEmpty(); }));
     EXPECT_EQ(bobs, "20");
+    window.reset();
+
+    // The operator names a payment page: the next start offers the refill.
+    ASSERT_TRUE(test::Admin(m_db.url, {"refill", "https://pay.club.test/qels?amount="}));
+    startSession(m_server->port());
+    signIn("Ann", "secret1");
+    window = openAccount();
+    QList<QUrl> opened;
+    window->openPage = [&opened](const QUrl& page) { opened << page; };
+    window->pages()->setCurrentIndex(TFAcc1::QelsPage);
+    click(*window, "Refill");
+    EXPECT_EQ(opened, QList<QUrl>{QUrl("https://pay.club.test/qels?amount=100")});
+    EXPECT_EQ(QApplication::clipboard()->text(), "Ann#Refill");
+    EXPECT_EQ(MessageOf(window->message()).value(0),
+              "Add a comment when you pay, simply by inserting it from the clipboard!");
 }
 
 TEST_F(OnlineWindows, StatisticsAndALike) {
@@ -247,6 +308,7 @@ TEST_F(OnlineWindows, StatisticsAndALike) {
         EXPECT_FALSE(other.noteText().contains(u"5.2")) << language;
     }
     ASSERT_TRUE(window.likeButton()->isEnabled());
+    EXPECT_EQ(window.likeButton()->graphicsEffect(), nullptr);
     bool liked = false;
     QObject::connect(&window, &TFStat::likeSent, [&liked](bool ok) { liked = ok; });
     window.likeButton()->click();
@@ -254,6 +316,8 @@ TEST_F(OnlineWindows, StatisticsAndALike) {
     EXPECT_EQ(window.valueText(2), "1");
     EXPECT_EQ(window.valueText(3), "Zed");
     EXPECT_FALSE(window.likeButton()->isEnabled());
+    // Pressed once, it looks it: the disabled button fades.
+    EXPECT_NE(window.likeButton()->graphicsEffect(), nullptr);
     EXPECT_TRUE(options.likeSent);
     EXPECT_EQ(options.nick, "Zed");
     EXPECT_EQ(saves, 1);

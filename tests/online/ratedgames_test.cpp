@@ -5,8 +5,8 @@
 
 #include "ratedgame.h"
 #include "serverkit.h"
-#include "wordtable.h"
 #include "spinuntil.h"
+#include "wordtable.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -76,12 +76,12 @@ class RatedOnServer : public ::testing::Test {
         EXPECT_TRUE(read && read->ok);
         return read ? read->value : TQelGame{};
     }
+    // The account's record as if it had played these games, the cycle's games (KonL) counted by
+    // the server too.
     void putOnServer(const TQelGame& game) {
-        std::optional<bool> saved;
-        const TQelUser& u = m_session->account().CurrentUser;
-        m_session->calls().saveGameStats(u.Nick, u.Pw, game, nullptr, [&](bool ok) { saved = ok; });
-        ASSERT_TRUE(SpinUntil([&] { return saved.has_value(); }));
-        ASSERT_TRUE(*saved);
+        ASSERT_TRUE(test::SeedGameStats(
+            m_db, m_session->account().CurrentUser.Nick,
+            {game.Kon, game.Rating, game.Sessions, game.KonL, game.Score, game.Best, game.KonL}));
     }
     bool begin() {
         std::optional<bool> started;

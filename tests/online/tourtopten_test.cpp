@@ -18,6 +18,7 @@
 #include <QImageWriter>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 
 namespace varko {
 namespace {
@@ -175,6 +176,13 @@ TEST_F(TourTopTen, LobbyOpensTheServersTopTenInEachOrder) {
     EXPECT_EQ(world.rowTexts(), byGames);
     EXPECT_FALSE(world.noConnect());
     EXPECT_EQ(world.tournament()->place(), 11);
+    // From the tournament table to one of the club's own: its rows show, the panel goes.
+    world.setLocalTable(6, {{QStringLiteral("Kim"), 120}});
+    world.showTable(6);
+    EXPECT_TRUE(world.findChild<QTableWidget*>("Rows")->isVisibleTo(&world));
+    EXPECT_FALSE(world.tournament()->isVisibleTo(&world));
+    ASSERT_FALSE(world.rowTexts().isEmpty());
+    EXPECT_TRUE(world.rowTexts().first().contains("Kim")) << world.rowTexts().first().toStdString();
 
     // Without the server: "No Connect" and no place at all.
     m_server->kill();

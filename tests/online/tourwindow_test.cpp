@@ -1,12 +1,15 @@
 // The tournament lobby window against the real varko-server: seats taken and left, and the
 // server going off.
 
+#include "balloonhint.h"
 #include "onlinewindowsfixture.h"
 #include "tftour.h"
 #include "tqelcardsbutton.h"
 #include "windowgraphics.h"
 #include "windowlook.h"
 
+#include <QApplication>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QSignalSpy>
 
@@ -51,7 +54,11 @@ TEST_F(TourWindow, TakeAndLeaveASeat) {
     auto window = open();
     EXPECT_EQ(window->windowTitle(), "WORLD ONLINE TOURNAMENT");
     EXPECT_EQ(window->serverHint(), "Server On");
-    EXPECT_FALSE(window->findChild<QLabel*>("Image3")->pixmap().isNull());
+    // The server's lamp is the program's own picture.
+    EXPECT_EQ(window->findChild<QLabel*>("Image3")->pixmap().toImage().convertToFormat(
+                  QImage::Format_ARGB32_Premultiplied),
+              m_pictures.Decorations().picture("GTourOn").convertToFormat(
+                  QImage::Format_ARGB32_Premultiplied));
     EXPECT_FALSE(window->welcomeText().isEmpty());
     EXPECT_NE(window->welcomeText(), "No Connect");
     EXPECT_FALSE(window->welcomeText().contains('_'));
@@ -60,8 +67,21 @@ TEST_F(TourWindow, TakeAndLeaveASeat) {
     EXPECT_NE(window->panelValue(2), "No Connect");
     EXPECT_EQ(Captions(*window, 3), (QStringList{"Take the place of", "Free"}));
     EXPECT_EQ(Enabled(*window, 3), std::make_pair(true, false));
-    EXPECT_TRUE(window->seatButton(3, 2)->toolTip().startsWith("Rules\nYou want to dial: 501"));
+    // Pointing at a seat shows the table's rules in a balloon, line by line.
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(window->seatButton(3, 2), &enter);
+    BalloonHint* rules = window->rulesBalloon();
+    ASSERT_TRUE(rules->isVisible());
+    EXPECT_EQ(rules->title(), "Rules");
+    EXPECT_EQ(rules->lines(), (QStringList{"You want to dial: 501", "Interrupt trump required: Yes",
+                                           "Change the Trump seven: Yes"}));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(window->seatButton(3, 2), &leave);
+    EXPECT_FALSE(rules->isVisible());
 
+    // Taking a seat moves no table under the mouse.
+    const QSize size = window->size();
+    const QPoint row = window->seatButton(5, 1)->mapTo(window.get(), QPoint(0, 0));
     QSignalSpy taken(window.get(), &TFTour::seatTaken);
     window->seatButton(3, 1)->click();
     ASSERT_TRUE(SpinUntil([&] { return !taken.isEmpty() && !window->waiting(); }));
@@ -72,6 +92,9 @@ TEST_F(TourWindow, TakeAndLeaveASeat) {
     EXPECT_NE(tablePort, 0);
     EXPECT_EQ(Captions(*window, 3), (QStringList{"Log off", "Take the place of"}));
     EXPECT_EQ(Enabled(*window, 3), std::make_pair(true, false)); // one seat at a time
+    QApplication::processEvents();
+    EXPECT_EQ(window->size(), size);
+    EXPECT_EQ(window->seatButton(5, 1)->mapTo(window.get(), QPoint(0, 0)), row);
     EXPECT_EQ(Enabled(*window, 1), std::make_pair(false, false));
     EXPECT_FALSE(window->refreshButton()->isEnabled());
     EXPECT_FALSE(window->closeButton()->isEnabled());

@@ -70,13 +70,12 @@ class WorldTables : public ::testing::Test {
         user.EMail = "a@b.no";
         ASSERT_EQ(
             run<int>([&](auto done) { m_online->calls().createAccount(user, nullptr, done); }), 0);
-        TQelGame game;
-        game.Kon = 20;
-        game.Rating = rating;
-        game.Sessions = 1;
-        ASSERT_TRUE(run<bool>([&](auto done) {
-            m_online->calls().saveGameStats(nick, "secret", game, nullptr, done);
-        }));
+        test::SeededStats played;
+        played.kon = 20;
+        played.rating = rating;
+        played.sessions = 1;
+        played.unpaid = 1;
+        ASSERT_TRUE(test::SeedGameStats(m_db, nick, played));
         post(1103, nick, "secret", "Oslo", cycleScore);
     }
     std::unique_ptr<TFormServerRead> open(int table, bool simple = false) {

@@ -61,13 +61,15 @@ TEST_P(AccountRequests, GameStatsPlacesAndTopTen) {
         return DollarSection(list("/acc", {{"nick", nick}, {"pw", "-"}, {"crdvarbest", "0"}}), ' ');
     };
     EXPECT_EQ(stats("Anna").mid(1, 8), (QList<QByteArray>{"0", "0", "0", "0", "0", "0", "0", "#"}));
+    ASSERT_TRUE(playRated("Anna", "secret1", 0, 3));
+    ASSERT_TRUE(playRated("Boris", "secret2", 0, 3));
     const auto save = [&](const QByteArray& nick, const QByteArray& pw, const QByteArray& rating) {
         return text("/acc", {{"nick", nick},
                              {"pw", pw},
                              {"crdvarkon", "3"},
                              {"crdvarbest", "120"},
                              {"crdvarrating", rating},
-                             {"crdvarses", "1"},
+                             {"crdvarses", "0"},
                              {"crdvarkonl", "2"},
                              {"crdvarscore", "-35"},
                              {"crdvarR1", "0"},
@@ -78,7 +80,7 @@ TEST_P(AccountRequests, GameStatsPlacesAndTopTen) {
     EXPECT_FALSE(FindMarker(save("Boris", "secret2", "NaN"), "ok"));
     const auto read = stats("Anna");
     ASSERT_GE(read.size(), 9);
-    EXPECT_EQ(read.mid(1, 8), (QList<QByteArray>{"3", "120", "12.5", "1", "2", "-35", "0", "#"}));
+    EXPECT_EQ(read.mid(1, 8), (QList<QByteArray>{"3", "120", "12.5", "0", "2", "-35", "0", "#"}));
     EXPECT_DOUBLE_EQ(ParseWireRating(read[3]), 12.5);
     EXPECT_TRUE(stats("Nobody").isEmpty());
 
@@ -97,6 +99,63 @@ TEST_P(AccountRequests, GameStatsPlacesAndTopTen) {
     EXPECT_EQ(TokenAt(rows[0], 5), "1-035");
     EXPECT_EQ(TokenAt(rows[0], 6), "M");
     EXPECT_DOUBLE_EQ(ParseWireRating(TokenAt(rows[1], 7)), 12.5);
+}
+
+// Cycles, and with them the account-cycle bonus, come only from rated games the server counted:
+// each provisional record raises Kon by one, and twenty of them allow one more cycle.
+TEST_P(AccountRequests, OnlyCountedGamesMakeCyclesAndBonuses) {
+    ASSERT_EQ(create("Anna", "secret1"), 0);
+    const auto post = [&] {
+        return LastDollarNumber(text("/wt", {{"gid", "1103"},
+                                             {"nick", "Anna"},
+                                             {"pw", "secret1"},
+                                             {"city", "Oslo"},
+                                             {"country", "Norway"},
+                                             {"score", "900"},
+                                             {"R7", "M"},
+                                             {"R8", "5.7f"},
+                                             {"R9", "#"},
+                                             {"R10", "#*"}}));
+    };
+    const auto balance = [&] {
+        return FirstDollarNumber(list("/acc", {{"nick", "Anna"}, {"labelqelread", "0"}}));
+    };
+    const struct {
+        qint64 kon, sessions;
+        bool saved;
+        const char* what;
+    } steps[] = {
+        {1000, 1000, false, "forged counts on a new account"},
+        {0, 1, false, "a cycle without games"},
+        {2, 0, false, "two games in one save"},
+        {1, 0, true, "the provisional record of the first game"},
+        {1, 0, true, "the record after that game"},
+        {0, 0, false, "a game taken back"},
+        {1, 1, false, "a cycle after one game"},
+        {-1, 0, false, "a negative count"},
+    };
+    for (const auto& step : steps)
+        EXPECT_EQ(saveStats("Anna", "secret1", step.kon, step.sessions), step.saved) << step.what;
+    EXPECT_FALSE(post()) << "no cycle counted yet";
+
+    ASSERT_TRUE(playRated("Anna", "secret1", 1, 19));
+    EXPECT_FALSE(saveStats("Anna", "secret1", 19, 1)) << "a cycle after nineteen games";
+    ASSERT_TRUE(playRated("Anna", "secret1", 19, 20));
+    EXPECT_FALSE(saveStats("Anna", "secret1", 20, 2)) << "two cycles at once";
+    EXPECT_TRUE(saveStats("Anna", "secret1", 20, 1)) << "the twentieth game closes a cycle";
+    EXPECT_FALSE(saveStats("Anna", "secret1", 20, 2)) << "a second cycle without new games";
+    EXPECT_FALSE(saveStats("Anna", "secret1", 21, 2)) << "a second cycle after one game";
+
+    EXPECT_EQ(post(), 1);
+    EXPECT_EQ(balance(), 25);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(post()) << "one row and one bonus per counted cycle";
+    EXPECT_EQ(balance(), 25);
+
+    ASSERT_TRUE(playRated("Anna", "secret1", 20, 40, 1));
+    ASSERT_TRUE(saveStats("Anna", "secret1", 40, 2));
+    EXPECT_EQ(post(), 2) << "the second cycle has its row, after the equal earlier one";
+    EXPECT_EQ(balance(), 35);
 }
 
 TEST_P(AccountRequests, ProfileComesBackExactlyInBothBodyStyles) {
@@ -219,6 +278,7 @@ TEST_P(AccountRequests, PhotoUpload) {
 }
 
 VARKO_BOTH_BACKENDS(AccountRequests);
+VARKO_BEHIND_BALANCER(AccountRequests);
 
 } // namespace
 } // namespace varko::test

@@ -70,6 +70,7 @@ TEST(HttpFrontEnd, RepliesStreamsAndCutsOff) {
         return reply;
     });
     front.setIdleTimeout(1500);
+    front.setRequestDeadline(1500);
     QString error;
     ASSERT_TRUE(front.listen(QHostAddress::LocalHost, 0, &error)) << error.toStdString();
 
@@ -114,7 +115,7 @@ TEST(HttpFrontEnd, RepliesStreamsAndCutsOff) {
     QElapsedTimer since;
     since.start();
     EXPECT_TRUE(WaitFor([&] { return silent.state() == QAbstractSocket::UnconnectedState; }))
-        << "an idle connection is closed";
+        << "a connection that sends no request is closed";
     EXPECT_GE(since.elapsed(), 1000);
 }
 

@@ -153,6 +153,8 @@ TEST_P(WorldTables, EqualScoresPostedAtOnceThroughTwoServersGetPlacesOfTheirOwn)
 }
 
 TEST_P(WorldTables, AnUpgradedDatabaseCountsTheRowsItAlreadyHeld) {
+    if (!m_server)
+        GTEST_SKIP() << "restarts its one server";
     TableModel table;
     const auto post = [&](qint64 score) {
         const qint64 place = table.add(score);
@@ -165,16 +167,27 @@ TEST_P(WorldTables, AnUpgradedDatabaseCountsTheRowsItAlreadyHeld) {
     for (size_t i = 0; i < before; ++i)
         post(scores[i]);
     ASSERT_EQ(LastDollarNumber(text("/wt", Record("100", "Anna", "1", "Hello"))), 1);
+    // An account nineteen games into its cycle.
+    ASSERT_EQ(create("Anna", "secret1"), 0);
+    SeededStats played;
+    played.kon = 19;
+    played.konl = 19;
+    ASSERT_TRUE(SeedGameStats(m_db, "Anna", played));
 
     // The tables of a server from before the counters.
     m_server.reset();
-    ASSERT_TRUE(ExecSql(m_db, {"DROP TABLE record_counts",
-                               "UPDATE schema_versions SET version = 2 WHERE part = 'core'"}));
+    ASSERT_TRUE(
+        ExecSql(m_db, {"DROP TABLE record_counts", "ALTER TABLE game_stats DROP COLUMN cycle_games",
+                       "ALTER TABLE game_stats DROP COLUMN cycles_unpaid",
+                       "UPDATE schema_versions SET version = 2 WHERE part = 'core'"}));
     m_server = std::make_unique<ServerProcess>(m_db.url, dataDir());
     ASSERT_TRUE(m_server->running()) << m_server->log().toStdString();
     m_port = m_server->port();
     for (size_t i = before; i < scores.size(); ++i)
         post(scores[i]);
+    // The cycle's games as the account held them count as the server's own.
+    EXPECT_TRUE(saveStats("Anna", "secret1", 20, 0));
+    EXPECT_TRUE(saveStats("Anna", "secret1", 20, 1));
 }
 
 TEST_P(WorldTables, ChatIsNumberedByTheServerNewestFirst) {
@@ -223,17 +236,8 @@ TEST_P(WorldTables, AccountCycleNeedsPasswordAndACycleAndPaysTheBonus) {
     };
     EXPECT_FALSE(LastDollarNumber(text("/wt", Record("1103", "Anna", "300"))));
     EXPECT_FALSE(post("secret1", "300")) << "no cycle completed yet";
-    ASSERT_TRUE(FindMarker(text("/acc", {{"nick", "Anna"},
-                                         {"pw", "secret1"},
-                                         {"crdvarkon", "20"},
-                                         {"crdvarbest", "300"},
-                                         {"crdvarrating", "15"},
-                                         {"crdvarses", "1"},
-                                         {"crdvarkonl", "0"},
-                                         {"crdvarscore", "0"},
-                                         {"crdvarR1", "0"},
-                                         {"crdvarR2", "#"}}),
-                           "ok"));
+    ASSERT_TRUE(playRated("Anna", "secret1", 0, 20));
+    ASSERT_TRUE(saveStats("Anna", "secret1", 20, 1));
     EXPECT_FALSE(post("wrong11", "300"));
     EXPECT_EQ(post("secret1", "300"), 1);
     EXPECT_EQ(balance(), 25);
@@ -304,6 +308,7 @@ TEST_P(WorldTables, DirectoryNamesThisServerAndTheOperatorsSwitches) {
 }
 
 VARKO_BOTH_BACKENDS(WorldTables);
+VARKO_BEHIND_BALANCER(WorldTables);
 
 } // namespace
 } // namespace varko::test

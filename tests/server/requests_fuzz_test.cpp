@@ -64,7 +64,7 @@ TEST(RequestFuzz, RandomAndMutatedBodiesOnEveryEndpoint) {
     Storage storage(target, "fuzz");
     QString error;
     ASSERT_TRUE(storage.open({CoreSchema(false)}, &error)) << error.toStdString();
-    RateLimiter signIns(1'000'000);
+    RateLimiter signIns{{1'000'000, 1'000'000, 1'000'000, 1'000'000}};
     VarkoServer server(storage, dir.path(), "http://127.0.0.1:8470", {}, signIns);
     const auto post = [&](const char* path, const QByteArray& body, const QByteArray& type) {
         HttpRequest request;

@@ -10,6 +10,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -122,19 +123,86 @@ TEST_P(Robustness, ConcurrentTransfersNeverOverdraw) {
     EXPECT_EQ(total, 100) << "Qels are neither lost nor created";
 }
 
-TEST_P(Robustness, LimitsPerAddressAndPerBody) {
-    ServerProcess limited(m_db.url, dataDir() + "2", 10);
+// Guessing is limited per account and address, per account and per address; a right password
+// counts nothing and is never refused for other people's failures. Each step comes from its own
+// loopback address.
+TEST_P(Robustness, PasswordLimitsCountOnlyFailures) {
+    // At most 25 wrong passwords per address, so that the ceiling is reached quickly.
+    ServerProcess limited(m_db.url, dataDir() + "2", 25);
     ASSERT_TRUE(limited.running());
-    ASSERT_EQ(PostText(limited.port(), "/acc", NewAccount("Anna", "secret1")), "ok");
-    const auto signIn = [&] {
-        const QByteArray reply = PostList(limited.port(), "/acc",
-                                          {{"nick", "Anna"}, {"pw", "secret1"}, {"label0", "0"}});
-        return !FindMarkerBeforeData(reply, "no");
+    const QByteArray accounts[][2] = {
+        {"Anna", "secret1"}, {"Boris", "secret2"}, {"Carl", "secret3"}};
+    for (const auto& [nick, pw] : accounts)
+        ASSERT_EQ(PostText(limited.port(), "/acc", NewAccount(nick, pw)), "ok");
+    enum Kind { SignIn, Seat };
+    const auto attempt = [&](Kind kind, const QByteArray& nick, const QByteArray& pw,
+                             const QString& from) {
+        if (kind == SignIn)
+            return !FindMarkerBeforeData(PostList(limited.port(), "/acc",
+                                                  {{"nick", nick}, {"pw", pw}, {"label0", "0"}},
+                                                  from),
+                                         "no");
+        return FindMarker(PostText(limited.port(), "/tour",
+                                   {{"clienton1", "0"},
+                                    {"gid", "83"},
+                                    {"num", "1"},
+                                    {"can", "1"},
+                                    {"nick1", nick},
+                                    {"pw", pw},
+                                    {"score1", "0"},
+                                    {"kon1", "0"},
+                                    {"rating1", "0"},
+                                    {"country1", "RU"},
+                                    {"city1", "Omsk"},
+                                    {"sex1", "M"},
+                                    {"ip1", "1.2.3.4"}},
+                                   from),
+                          "ok");
     };
-    for (int i = 0; i < 9; ++i)
-        EXPECT_TRUE(signIn()) << i;
-    EXPECT_FALSE(signIn()) << "the eleventh attempt in a minute";
-    EXPECT_EQ(PostText(limited.port(), "/acc", NewAccount("Boris", "secret2")), "no");
+    const struct {
+        const char* what;
+        int from; // 127.0.0.<from>
+        Kind kind;
+        const char* nick;
+        const char* pw;
+        int times;
+        bool ok;
+    } steps[] = {
+        {"right passwords never count", 2, SignIn, "Anna", "secret1", 40, true},
+        {"guessing a seat's password", 3, Seat, "Boris", "guess123", 30, false},
+        {"the guesser's own right password", 3, Seat, "Boris", "secret2", 1, false},
+        {"another account from the guesser's address", 3, SignIn, "Anna", "secret1", 1, true},
+        {"the owner from elsewhere", 4, Seat, "Boris", "secret2", 1, true},
+        {"guessing from a first place", 5, SignIn, "Carl", "guess123", 10, false},
+        {"guessing from a second place", 6, SignIn, "Carl", "guess123", 10, false},
+        {"guessing from a third place", 7, SignIn, "Carl", "guess123", 10, false},
+        {"a guesser's right password while the account is attacked", 5, SignIn, "Carl", "secret3",
+         1, false},
+        {"a new place guesses once", 8, SignIn, "Carl", "guess123", 1, false},
+        {"and is then refused", 8, SignIn, "Carl", "secret3", 1, false},
+        {"the owner is never locked out", 9, SignIn, "Carl", "secret3", 1, true},
+        {"many nicks from one address", 10, SignIn, "Ghost1", "guess123", 10, false},
+        {"many nicks from one address", 10, SignIn, "Ghost2", "guess123", 10, false},
+        {"many nicks from one address", 10, SignIn, "Ghost3", "guess123", 5, false},
+        {"that address has used up its failures", 10, SignIn, "Anna", "secret1", 1, false},
+        {"other addresses are untouched", 2, SignIn, "Anna", "secret1", 1, true},
+    };
+    for (const auto& step : steps) {
+        const QString from = QString("127.0.0.%1").arg(step.from);
+        for (int i = 0; i < step.times; ++i)
+            ASSERT_EQ(attempt(step.kind, step.nick, step.pw, from), step.ok)
+                << step.what << ", attempt " << i + 1;
+    }
+}
+
+TEST_P(Robustness, LimitsAccountsPerAddressAndBodies) {
+    ServerProcess limited(m_db.url, dataDir() + "2", 3);
+    ASSERT_TRUE(limited.running());
+    for (const QByteArray nick : {"Anna", "Boris", "Carl"})
+        ASSERT_EQ(PostText(limited.port(), "/acc", NewAccount(nick, "secret1")), "ok");
+    EXPECT_EQ(PostText(limited.port(), "/acc", NewAccount("Dora", "secret1")), "no");
+    EXPECT_EQ(PostText(limited.port(), "/acc", NewAccount("Dora", "secret1"), "127.0.0.2"), "ok")
+        << "another address";
 
     const QByteArray large(70 * 1024, 'a');
     EXPECT_EQ(Http(m_port, "POST", "/wt", "gid=803&R10=" + large).status, 413);
@@ -142,6 +210,51 @@ TEST_P(Robustness, LimitsPerAddressAndPerBody) {
     EXPECT_NE(huge.status, 200);
     EXPECT_EQ(Http(m_port, "GET", "/directory").status, 200) << "still serving";
     EXPECT_EQ(Http(m_port, "PUT", "/acc", "x").status, 405);
+}
+
+// Slow password hashes run beside the thread that serves HTTP: while four clients send wrong
+// seat passwords, each of which costs a hash, the directory is answered as quickly as ever.
+TEST_P(Robustness, DirectoryStaysQuickWhileWrongPasswordsFlood) {
+    for (int i = 0; i < 4; ++i)
+        ASSERT_EQ(create("Flood" + QByteArray::number(i), "secret1"), 0);
+    const auto guess = [&](int account, int attempt, const QString& from) {
+        return PostText(m_port, "/tour",
+                        {{"clienton1", "0"},
+                         {"gid", "83"},
+                         {"num", "1"},
+                         {"can", "1"},
+                         {"nick1", "Flood" + QByteArray::number(account)},
+                         {"pw", "guess" + QByteArray::number(attempt)},
+                         {"sex1", "M"}},
+                        from);
+    };
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(guess(0, 0, {}), "no");
+    const qint64 oneHashMs = timer.elapsed();
+
+    std::atomic<int> flooding{4};
+    std::vector<std::thread> flooders;
+    for (int t = 0; t < 4; ++t)
+        flooders.emplace_back([&, t] {
+            // Each guess is checked (ten per account and address would be), each costs a hash.
+            for (int i = 0; i < 5; ++i)
+                guess(t, i, QString("127.0.1.%1").arg(t + 1));
+            --flooding;
+        });
+    QList<qint64> waits;
+    while (flooding > 0) {
+        timer.restart();
+        EXPECT_EQ(Http(m_port, "GET", "/directory").status, 200);
+        waits.append(timer.elapsed());
+    }
+    for (std::thread& t : flooders)
+        t.join();
+    ASSERT_GE(waits.size(), 5) << "the flood took " << oneHashMs << " ms per guess";
+    std::sort(waits.begin(), waits.end());
+    // Were the hashes on the serving thread, a typical wait would be half a hash or more.
+    EXPECT_LT(waits[waits.size() / 2] * 4, oneHashMs)
+        << "median wait " << waits[waits.size() / 2] << " ms, a guess alone " << oneHashMs << " ms";
 }
 
 TEST_P(Robustness, StopsCleanlyOnSigterm) {

@@ -16,6 +16,14 @@ class ServerTest : public ::testing::TestWithParam<Backend> {
         m_db = MakeDatabase(GetParam(), m_dir.path());
         if (m_db.url.isEmpty())
             GTEST_SKIP() << m_db.skipReason.toStdString();
+        if (GetParam() == Backend::Balanced) {
+            m_balanced = std::make_unique<BalancedServers>(m_db.url, m_dir.path());
+            if (!m_balanced->skipReason.isEmpty())
+                GTEST_SKIP() << m_balanced->skipReason.toStdString();
+            ASSERT_TRUE(m_balanced->running()) << m_balanced->log().toStdString();
+            m_port = m_balanced->port();
+            return;
+        }
         m_server = std::make_unique<ServerProcess>(m_db.url, dataDir());
         ASSERT_TRUE(m_server->running()) << m_server->log().toStdString();
         m_port = m_server->port();
@@ -48,15 +56,43 @@ class ServerTest : public ::testing::TestWithParam<Backend> {
         return result;
     }
 
+    // SaveGameStats of this game's record with these counts, as the program sends it; true on "ok".
+    bool saveStats(const QByteArray& nick, const QByteArray& pw, qint64 kon, qint64 sessions,
+                   const QByteArray& rating = "0") {
+        return text("/acc", {{"nick", nick},
+                             {"pw", pw},
+                             {"crdvarkon", QByteArray::number(kon)},
+                             {"crdvarbest", "0"},
+                             {"crdvarrating", rating},
+                             {"crdvarses", QByteArray::number(sessions)},
+                             {"crdvarkonl", "0"},
+                             {"crdvarscore", "0"},
+                             {"crdvarR1", "0"},
+                             {"crdvarR2", "#"}}) == "ok";
+    }
+    // The provisional records of rated games Kon + 1 .. `toKon`, one game at a time.
+    bool playRated(const QByteArray& nick, const QByteArray& pw, qint64 fromKon, qint64 toKon,
+                   qint64 sessions = 0) {
+        for (qint64 kon = fromKon + 1; kon <= toKon; ++kon)
+            if (!saveStats(nick, pw, kon, sessions))
+                return false;
+        return true;
+    }
+
     QTemporaryDir m_dir;
     TestDatabase m_db;
-    std::unique_ptr<ServerProcess> m_server;
+    std::unique_ptr<ServerProcess> m_server; // null behind the balancer
+    std::unique_ptr<BalancedServers> m_balanced;
     quint16 m_port = 0;
 };
 
 inline std::string BackendLabel(const ::testing::TestParamInfo<Backend>& info) {
     return BackendName(info.param);
 }
+
+// The requests of a suite also answered by two processes on one database behind a balancer.
+#define VARKO_BEHIND_BALANCER(Suite)                                                               \
+    INSTANTIATE_TEST_SUITE_P(Balanced, Suite, ::testing::Values(Backend::Balanced), BackendLabel)
 
 #define VARKO_BOTH_BACKENDS(Suite)                                                                 \
     INSTANTIATE_TEST_SUITE_P(Backends, Suite,                                                      \

@@ -41,6 +41,17 @@ TEST_P(WholeServer, TheLobbyNamesTablesThatListenAndSeatsAnAccount) {
     EXPECT_TRUE(after[0].contains("Anna")) << "the seat is kept in the server's database";
 }
 
+TEST(ServerProgram, HelpPrintsTheUsageAndSucceeds) {
+    for (const char* option : {"--help", "-h"}) {
+        QProcess server;
+        server.start(VARKO_SERVER_BINARY, {option});
+        ASSERT_TRUE(server.waitForFinished(10000)) << option;
+        EXPECT_EQ(server.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(server.exitCode(), 0) << option;
+        EXPECT_TRUE(server.readAllStandardOutput().startsWith("usage: varko-server")) << option;
+    }
+}
+
 TEST_P(WholeServer, ServesTheDataFolderAndEndlessStations) {
     EXPECT_TRUE(Http(m_port, "GET", "/news").body.contains("QelNews"));
     const QList<QByteArray> tracks = Http(m_port, "GET", "/music/list").body.trimmed().split('\n');

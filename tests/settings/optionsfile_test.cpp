@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const Options& o) { EXPECT_EQ(WriteOptions(o), kDefaults); }},
         EdgeCase{"ShortGeneralLineSetsOnlyTheLanguage", [](QStringList& l) { l[1] = "1#######"; },
                  [](const Options& o) {
-                     EXPECT_EQ(lineOf(WriteOptions(o), 2), "111110141RL010020011");
+                     EXPECT_EQ(lineOf(WriteOptions(o), 2), "111110141##010020011");
                  }},
         EdgeCase{"TwoCharacterBackLineStopsReading", [](QStringList& l) { l[5] = "07"; },
                  [](const Options& o) {
@@ -315,6 +316,28 @@ TEST(ReadOptions, OtherEncodingsAndHugeFilesAreUnreadable) {
     }
 }
 
+// A new installation, or one whose file cannot be read, has neither counted its start nor sent
+// its like; a file that says so keeps it.
+TEST(ReadOptions, AFreshInstallationCountsItsStartAndMayLike) {
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("Varko.ini"));
+    const OptionsRead none = ReadOptionsFile(missing);
+    EXPECT_EQ(none.state, OptionsFileState::Missing);
+    EXPECT_FALSE(none.options.startCounted);
+    EXPECT_FALSE(none.options.likeSent);
+    for (const QByteArray& bytes : {QByteArray("\xFF\xFEjunk"), QByteArray("<# General>\r\n01")}) {
+        const Options o = ReadOptions(bytes);
+        EXPECT_FALSE(o.startCounted);
+        EXPECT_FALSE(o.likeSent);
+    }
+    QStringList lines = fullFile();
+    lines[1][9] = u'R';
+    lines[1][10] = u'L';
+    const Options kept = ReadOptions(bytesOf(lines));
+    EXPECT_TRUE(kept.startCounted);
+    EXPECT_TRUE(kept.likeSent);
+}
+
 TEST(WriteOptions, TextsNeverCarryControlCharacters) {
     Options o;
     o.lastTypedName = QStringLiteral("Tab\there");
@@ -327,7 +350,7 @@ TEST(WriteOptions, TextsNeverCarryControlCharacters) {
 
 TEST(WriteOptions, DefaultsGiveTheFixedLayout) {
     const QByteArray expected = ToCp1251(QStringLiteral(
-        "<# General>\r\n011110141RL010020011\r\n<# Cards>\r\n0\r\n<# Decks>\r\n000\r\n"
+        "<# General>\r\n011110141##010020011\r\n<# Cards>\r\n0\r\n<# Decks>\r\n000\r\n"
         "<# Individual>\r\n210101\r\n<# Fonts>\r\nComic Sans MS\r\nComic Sans MS\r\n"
         "FixedSys\r\nCourier New\r\n100\r\n100\r\n100\r\n100\r\n<# IP & Port>\r\n127.0.0.1\r\n"
         "25666\r\n<# Background>\r\n020\r\n<# Name Of Player>\r\nMr.X\r\n<# World Top Ten>\r\n"
@@ -352,7 +375,7 @@ TEST(WriteOptions, SettingsWithoutAListedValueStayHash) {
     o.languageIndex = 21;
     o.flightSpeed = 9;
     o.titleColour = 0;
-    EXPECT_EQ(lineOf(WriteOptions(o), 2), "#111101#1RL0#0020011");
+    EXPECT_EQ(lineOf(WriteOptions(o), 2), "#111101#1##0#0020011");
 }
 
 } // namespace

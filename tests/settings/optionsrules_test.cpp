@@ -120,6 +120,29 @@ TEST(LibraryFiles, DownloadAddressAndContent) {
     EXPECT_FALSE(LooksLikeLibrary(kCardLibraryA, QByteArray("qres\0\0\0\3", 8)));
     EXPECT_FALSE(LooksLikeLibrary(kCardLibraryA, "<html><body>Not found"));
     EXPECT_FALSE(LooksLikeLibrary(kCardLibraryA, QByteArray()));
-    EXPECT_TRUE(LooksLikeLibrary(QStringLiteral("QelRadio.rad"), "Station 1"));
-    EXPECT_FALSE(LooksLikeLibrary(QStringLiteral("QelRadio.rad"), QByteArray()));
+
+    // A station list replaces the one on disk only when it is one: junk, an error page or a
+    // list without a station would leave the radio without stations.
+    const QByteArray station = "RUS#VRKSALN#Salon#Russian Federation#http://h/radio/VRKSALN#L";
+    const struct {
+        QByteArray bytes;
+        bool list;
+    } lists[] = {
+        {"# stations\r\n" + station + "\r\n\r\n" + station, true},
+        {"USA#VRKBLUE#Blue#USA#https://h/radio/VRKBLUE", true},
+        {QByteArray(), false},
+        {"# only a comment\n", false},
+        {"Station 1", false},
+        {"<html><body>Not found</body></html>", false},
+        {station + "\njunk line", false},
+        {"RUS#VRKSALN#Salon#Russian Federation#file:///etc/passwd#L", false},
+        {"RUSS#VRKSALN#Salon#Russian Federation#http://h/a#L", false},
+        {station + QByteArray("\n\0\x81\xff", 4), false},
+    };
+    for (const auto& c : lists) {
+        EXPECT_EQ(LooksLikeLibrary(QStringLiteral("QelRadio.rad"), c.bytes), c.list)
+            << c.bytes.data();
+        EXPECT_EQ(LooksLikeLibrary(QStringLiteral("QelRadio.ser"), c.bytes), c.list)
+            << c.bytes.data();
+    }
 }

@@ -2,6 +2,7 @@
 // a library is missing, and downloads from a server on the loopback interface.
 
 #include "cardpicturestore.h"
+#include "fontfacelist.h"
 #include "librarydownload.h"
 #include "libraryfiles.h"
 #include "onlineserverfield.h"
@@ -10,6 +11,7 @@
 #include "tformoptions.h"
 #include "wordtable.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -99,6 +101,29 @@ TEST_F(OptionsWindow, PagesInTheirOrderAndTextsFollowTheLanguage) {
     w.languageList()->setCurrentRow(1);
     EXPECT_EQ(w.pages()->tabText(1), QStringLiteral("Карты"));
     EXPECT_EQ(w.randomBacks()->text(), QStringLiteral("Случайно"));
+}
+
+// The language list keeps its height whichever language is chosen, so the controls below it stay
+// where they were, and the chosen language is in view when the window opens.
+TEST_F(OptionsWindow, TheLanguageListStaysStillAndShowsTheChosenLanguage) {
+    for (int chosen : {0, kLanguageCount - 1}) {
+        m_options.languageIndex = chosen;
+        m_words.SetLanguage(chosen);
+        TFormOptions& w = open();
+        QApplication::processEvents();
+        QListWidget* list = w.languageList();
+        ASSERT_LT(list->height(), list->count() * list->sizeHintForRow(0)) << "all rows in view";
+        EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->currentItem())))
+            << chosen;
+        const int height = list->height();
+        const QPoint below = w.windowSizeList()->mapTo(&w, QPoint(0, 0));
+        for (int row : {1, 8, 5, 0}) {
+            list->setCurrentRow(row);
+            QApplication::processEvents();
+            EXPECT_EQ(list->height(), height) << row;
+            EXPECT_EQ(w.windowSizeList()->mapTo(&w, QPoint(0, 0)), below) << row;
+        }
+    }
 }
 
 TEST_F(OptionsWindow, OpponentChoiceIsKeptInItsOwnFileAndAFailedSaveIsSaid) {
@@ -336,14 +361,44 @@ TEST_F(OptionsWindow, FontsChangeAtOnceAndDefaultRestoresThem) {
     ASSERT_GT(w.fontFaceList()->count(), 1);
     w.fontFaceList()->setCurrentRow(w.fontFaceList()->currentRow() == 0 ? 1 : 0);
     EXPECT_EQ(m_options.fonts[2].percent, 120);
-    EXPECT_EQ(m_options.fonts[2].face, w.fontFaceList()->currentItem()->text());
+    EXPECT_EQ(m_options.fonts[2].face, w.fontFaceList()->currentFamily());
     EXPECT_EQ(m_options.fonts[0].percent, 100);
     EXPECT_EQ(changes.count(), 2);
     w.fontDefault()->click();
     EXPECT_EQ(m_options.fonts[2].face, QStringLiteral("FixedSys"));
     EXPECT_EQ(m_options.fonts[2].percent, 100);
     EXPECT_EQ(w.fontScale()->value(), 100);
-    EXPECT_EQ(w.fontFaceList()->currentItem()->text(), QStringLiteral("FixedSys"));
+    EXPECT_EQ(w.fontFaceList()->currentFamily(), QStringLiteral("FixedSys"));
+}
+
+TEST(FontFaceList, AFamilyTooLongShowsShortenedAndIsChosenWhole) {
+    const QString longest =
+        QStringLiteral("A Family Whose Name Runs Far Beyond Any List Of Faces [WXYZ]");
+    FontFaceList list;
+    list.setFamilies({QStringLiteral("Sans"), longest});
+    EXPECT_LE(list.sizeHint().width(), FontFaceList::kWidestPreferred);
+    list.resize(list.sizeHint().width(), 200);
+    list.show();
+    QApplication::processEvents();
+    const QListWidgetItem* shortName = list.item(0);
+    const QListWidgetItem* longName = list.item(1);
+    EXPECT_EQ(shortName->text(), QStringLiteral("Sans"));
+    EXPECT_TRUE(longName->text().endsWith(QChar(0x2026))) << longName->text().toStdString();
+    EXPECT_LE(list.fontMetrics().horizontalAdvance(longName->text()) + 12,
+              list.viewport()->width());
+    EXPECT_EQ(longName->toolTip(), longest);
+
+    QStringList chosen;
+    QObject::connect(&list, &FontFaceList::familyChosen,
+                     [&](const QString& family) { chosen << family; });
+    list.setCurrentRow(1);
+    EXPECT_EQ(chosen, QStringList{longest});
+    EXPECT_EQ(list.currentFamily(), longest);
+    EXPECT_EQ(list.itemOf(longest.toLower(), false), longName);
+    // A stored face that is not installed comes first, whole.
+    EXPECT_EQ(FontFaceList::Family(list.itemOf(QStringLiteral("FixedSys"), true)), "FixedSys");
+    EXPECT_EQ(list.count(), 3);
+    EXPECT_EQ(list.currentFamily(), longest);
 }
 
 namespace {

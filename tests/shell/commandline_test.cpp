@@ -72,7 +72,19 @@ TEST(CommandLine, AnswersNameTheVersionTheOptionsAndTheMistake) {
         EXPECT_TRUE(answer.startsWith(QStringLiteral("varko: \"") + c.arguments[0] + u'"'))
             << answer.toStdString();
         EXPECT_TRUE(answer.contains(words.Word(c.reason))) << answer.toStdString();
-        EXPECT_TRUE(answer.contains(QLatin1String("varko --help")));
+    }
+    // The last line says what to try, in every language, with the command itself left as typed.
+    const QString expectedEnglish = QStringLiteral("Try 'varko --help'.\n");
+    for (int language = 0; language < kLanguageCount; ++language) {
+        words.SetLanguage(language);
+        const QString answer = CommandLineAnswer(ParseCommandLine({"--bogus"}), words);
+        const QString last = answer.section(u'\n', -2);
+        EXPECT_TRUE(last.contains(QLatin1String("varko --help"))) << language;
+        EXPECT_FALSE(last.contains(QLatin1String("%1"))) << language;
+        if (language == 0)
+            EXPECT_EQ(last, expectedEnglish);
+        else
+            EXPECT_NE(last, expectedEnglish) << language; // said in the language, not in English
     }
 }
 

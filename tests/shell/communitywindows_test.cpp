@@ -6,20 +6,25 @@
 #include "chatnewschecks.h"
 #include "chatnewsindicators.h"
 #include "chatnewswiring.h"
+#include "helpwindow.h"
+#include "menucalendar.h"
 #include "menuscreen.h"
+#include "modalwatcher.h"
 #include "onlinesession.h"
 #include "onlinewiring.h"
+#include "playthrough.h"
 #include "serverkit.h"
 #include "servicerequests.h"
 #include "spinuntil.h"
 #include "tablescale.h"
+#include "tform1.h"
 #include "tformchat.h"
 #include "tformlink.h"
 #include "tformserverread.h"
 #include "tformthank.h"
-#include "tform1.h"
-#include "modalwatcher.h"
-#include "playthrough.h"
+#include "tftour.h"
+#include "tqelcardsbutton.h"
+#include "windowopener.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -29,6 +34,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -76,6 +82,8 @@ class CommunityInTheProgram : public ::testing::Test {
     void startProgram(int windowSize = 1) {
         m_context.programFolder = m_folder;
         m_context.words = WordTable::builtIn();
+        // The calendar library, whose timer carries the chat and news checks.
+        m_context.pictures.setProgramFolder(QStringLiteral(VARKO_APP_DIR));
         m_context.options.soundOn = false;
         m_context.options.windowSize = windowSize;
         m_context.options.nick = "Tester";
@@ -96,10 +104,10 @@ class CommunityInTheProgram : public ::testing::Test {
     void postChat(qint64 number, const QByteArray& text) {
         qint64 place = 0;
         OnlineSession other(m_folder);
-        other.calls().postGameRecord(
-            PostGameRecordRequest(100, "Ann", "", "Bergen", "1-001", number,
-                                  "12:00_01.01.2026_Varko", text, "W"),
-            nullptr, [&place](qint64 p) { place = p; });
+        other.calls().postGameRecord(PostGameRecordRequest(100, "Ann", "", "Bergen", "1-001",
+                                                           number, "12:00_01.01.2026_Varko", text,
+                                                           "W"),
+                                     nullptr, [&place](qint64 p) { place = p; });
         ASSERT_TRUE(SpinUntil([&] { return place != 0; }));
     }
 
@@ -136,8 +144,10 @@ TEST_F(CommunityInTheProgram, NewsAndChatSignsLightAndOpen) {
         const bool shelf = m_window->table().layout().scale.s >= ChatNewsIndicators::kShelfScale;
         EXPECT_EQ(shelf, windowSize == 4);
         ChatNewsIndicators* signs = indicators();
-        ASSERT_TRUE(SpinUntil([&] { return signs->pending(ChatNewsIndicators::News) &&
-                                           signs->pending(ChatNewsIndicators::Chat); }));
+        ASSERT_TRUE(SpinUntil([&] {
+            return signs->pending(ChatNewsIndicators::News) &&
+                   signs->pending(ChatNewsIndicators::Chat);
+        }));
         EXPECT_EQ(signs->shelf(), shelf);
         EXPECT_EQ(signs->pictureName(ChatNewsIndicators::Chat),
                   shelf ? QStringLiteral("GChat072") : QStringLiteral("GSirenaR"));
@@ -169,6 +179,21 @@ TEST_F(CommunityInTheProgram, NewsAndChatSignsLightAndOpen) {
     }
 }
 
+// Without a browser the news page opens in a window of the program's own.
+TEST_F(CommunityInTheProgram, NewsWithoutABrowserShowsInTheProgramsOwnWindow) {
+    startProgram();
+    auto* opener = m_window->findChild<WindowOpener*>();
+    ASSERT_NE(opener, nullptr);
+    opener->openBrowser = [](const QUrl&) { return false; };
+    opener->OpenNews();
+    HelpWindow* news = opener->newsWindow();
+    ASSERT_NE(news, nullptr);
+    EXPECT_TRUE(news->isVisible());
+    ASSERT_TRUE(SpinUntil([&] { return news->browser()->toPlainText().contains("What is new"); }))
+        << news->browser()->toPlainText().toStdString();
+    news->close();
+}
+
 // During a game a new message opens the chat at once when the player asked for that.
 TEST_F(CommunityInTheProgram, NewMessageDuringAGameOpensTheChatWhenAsked) {
     QFile state(m_dir.path() + "/games/QelChatQel.ini");
@@ -183,7 +208,10 @@ TEST_F(CommunityInTheProgram, NewMessageDuringAGameOpensTheChatWhenAsked) {
             chat->reject();
     });
     postChat(1, "Anyone_here?");
-    m_window->chatNews().timer()->setInterval(1); // ninety ticks bring the chat check
+    // The checks ride on the calendar's timer, which runs while it shows a picture: ninety
+    // ticks bring the chat check.
+    ASSERT_TRUE(m_window->findChild<MenuScreen*>()->calendar().shown());
+    m_window->calendarTimer()->setInterval(1);
     ASSERT_TRUE(SpinUntil([&] { return !m_modals.seen.isEmpty(); }, 10000));
     EXPECT_EQ(m_modals.seen, QStringList{"varko::TFormChat"});
     EXPECT_EQ(m_window->screen(), TForm1::Screen::Table);
@@ -246,7 +274,47 @@ TEST_F(CommunityInTheProgram, MenuIconsShowTheServersTablesAndPages) {
     emit menu->iconClicked(MenuScreen::Icon::Support);
     EXPECT_EQ(details, QStringList{"NO12 3456"});
     EXPECT_EQ(m_modals.seen, (QStringList{"varko::TFormServerRead", "varko::TFormServerRead",
-                                   "varko::TFormAdv", "varko::TFormThank"}));
+                                          "varko::TFormAdv", "varko::TFormThank"}));
+}
+
+// With the window pictures, the tournament lobby's "Top 10" opens the world top ten at its
+// tournament table.
+TEST_F(CommunityInTheProgram, TheLobbysTopTenIsTheWorldTablesTournamentTable) {
+    m_context.graphics = WindowGraphics(QStringLiteral(VARKO_APP_DIR));
+    startProgram();
+    TQelUser user;
+    user.Nick = "Eve";
+    user.Pw = "Eve-secret";
+    user.City = "Oslo";
+    user.EMail = "e@v.no";
+    int created = -1;
+    session().calls().createAccount(user, nullptr, [&](int r) { created = r; });
+    ASSERT_TRUE(SpinUntil([&] { return created >= 0; }));
+    ASSERT_EQ(created, 0);
+    session().takeSignedIn(user, AccountState::SignedIn);
+
+    int table = 0;
+    bool topTenAsked = false;
+    m_modals.onModal([&](QWidget* modal) {
+        if (auto* top = qobject_cast<TFormServerRead*>(modal)) {
+            SpinUntil([top] { return !top->waiting(); });
+            table = top->table();
+            top->reject();
+        } else if (auto* lobby = qobject_cast<TFTour*>(modal)) {
+            SpinUntil([lobby] { return !lobby->waiting(); });
+            if (topTenAsked) {
+                lobby->closeButton()->click();
+                return;
+            }
+            topTenAsked = true;
+            lobby->topButton()->click();
+        }
+    });
+    emit m_window->findChild<MenuScreen*>()->iconClicked(MenuScreen::Icon::Tournament);
+    ASSERT_TRUE(SpinUntil([&] { return table != 0 && !m_window->findChild<TFTour*>(); }));
+    EXPECT_EQ(table, 5);
+    EXPECT_EQ(m_modals.seen,
+              (QStringList{"varko::TFTour", "varko::TFormServerRead", "varko::TFTour"}));
 }
 
 } // namespace

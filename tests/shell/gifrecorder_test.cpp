@@ -5,6 +5,7 @@
 #include "decodedgif.h"
 #include "gamecontroller.h"
 #include "gifrecorder.h"
+#include "menuscreen.h"
 #include "playthrough.h"
 #include "scripteddriver.h"
 #include "tablewidget.h"
@@ -204,6 +205,23 @@ TEST_F(GifRecording, TwoDealsInOneSecondGiveTwoFiles) {
     }
     for (const QString& name : names)
         EXPECT_TRUE(DecodeGif(file(name))) << name.toStdString();
+}
+
+TEST_F(GifRecording, TheLeftMenuAnimationMakesWayForThePlate) {
+    open(true);
+    auto* menu = window->findChild<MenuScreen*>();
+    ASSERT_NE(menu, nullptr);
+    GifRecorder& recorder = window->gifRecorder();
+    std::optional<bool> written;
+    QObject::connect(&recorder, &GifRecorder::fileWritten,
+                     [&](const QString&, bool) { written = menu->leftAnimationHidden(); });
+    EXPECT_FALSE(menu->leftAnimationHidden());
+    recorder.FinishRecording();
+    EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("GifPlate"))->isVisible());
+    EXPECT_TRUE(menu->leftAnimationHidden());
+    recorder.waitForFiles();
+    ASSERT_TRUE(written.has_value());
+    EXPECT_FALSE(menu->leftAnimationHidden()) << "the animation comes back with the plate gone";
 }
 
 TEST_F(GifRecording, RecordingOffWritesNothing) {

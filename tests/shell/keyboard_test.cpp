@@ -6,12 +6,15 @@
 #include "helpwindow.h"
 #include "menubuttons.h"
 #include "menuscreen.h"
+#include "modalwatcher.h"
 #include "profileline.h"
 #include "tableannouncer.h"
+#include "tablescale.h"
 #include "tablewidget.h"
 #include "tform1.h"
 #include "tformoptions.h"
 #include "tformpassword.h"
+#include "tqelcardsbutton.h"
 #include "windowopener.h"
 
 #include <QApplication>
@@ -28,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace varko;
@@ -260,15 +264,10 @@ TEST_F(Keyboard, MenuButtonsTakeTabArrowsAndEnter) {
         Qt::KeyboardModifiers modifiers;
         const char* focused;
     } steps[] = {
-        {Qt::Key_Tab, Qt::NoModifier, "Button9"},
-        {Qt::Key_Down, Qt::NoModifier, "BHistory"},
-        {Qt::Key_Right, Qt::NoModifier, "Button10"},
-        {Qt::Key_Up, Qt::NoModifier, "BHistory"},
-        {Qt::Key_Left, Qt::NoModifier, "Button9"},
-        {Qt::Key_Backtab, Qt::ShiftModifier, "Button6"},
-        {Qt::Key_Tab, Qt::NoModifier, "Button9"},
-        {Qt::Key_Tab, Qt::NoModifier, "BHistory"},
-        {Qt::Key_Tab, Qt::NoModifier, "Button10"},
+        {Qt::Key_Tab, Qt::NoModifier, "Button11"},  {Qt::Key_Down, Qt::NoModifier, "Button10"},
+        {Qt::Key_Right, Qt::NoModifier, "BMode"},   {Qt::Key_Up, Qt::NoModifier, "Button10"},
+        {Qt::Key_Left, Qt::NoModifier, "Button11"}, {Qt::Key_Backtab, Qt::ShiftModifier, "Button6"},
+        {Qt::Key_Tab, Qt::NoModifier, "Button11"},  {Qt::Key_Tab, Qt::NoModifier, "Button10"},
     };
     for (const auto& step : steps) {
         press(step.key, step.modifiers);
@@ -283,6 +282,92 @@ TEST_F(Keyboard, MenuButtonsTakeTabArrowsAndEnter) {
                   [&](QDialog& d) { opened = QString::fromLatin1(d.metaObject()->className()); });
         EXPECT_EQ(opened.toStdString(), "varko::TFormOptions") << key;
     }
+}
+
+// F11 puts the window on the whole screen, without a frame, and back to the size it had, with
+// the menu laid out for the size it has; on the table, where the deal's pictures are laid out
+// for their size, it changes nothing.
+TEST_F(Keyboard, F11TogglesTheWholeScreenOffTheTable) {
+    const QSize windowed = window->size();
+    const QSize whole = window->QWidget::screen()->geometry().size();
+    ASSERT_NE(windowed, whole);
+    press(Qt::Key_Space);
+    ASSERT_EQ(window->screen(), TForm1::Screen::Menu);
+    QWidget* menu = window->findChild<MenuScreen*>();
+    for (int round = 0; round < 2; ++round) {
+        press(Qt::Key_F11);
+        QApplication::processEvents();
+        EXPECT_TRUE(window->windowState() & Qt::WindowFullScreen);
+        EXPECT_EQ(window->size(), whole);
+        EXPECT_EQ(menu->size(), whole);
+        EXPECT_EQ(window->table().layout().scale.table, whole);
+        EXPECT_EQ(context.options.windowSize, kWindowFullScreen);
+        press(Qt::Key_F11);
+        QApplication::processEvents();
+        EXPECT_FALSE(window->windowState() & Qt::WindowFullScreen);
+        EXPECT_EQ(window->size(), windowed);
+        EXPECT_EQ(window->table().layout().scale.table, windowed);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), window->newPlayerButton());
+    withModal([this] { press(Qt::Key_Return); },
+              [](QDialog& welcome) {
+                  QTest::keyClicks(welcome.focusWidget(), QStringLiteral("Tester"));
+                  QTest::keyClick(welcome.focusWidget(), Qt::Key_Return);
+              });
+    ASSERT_EQ(window->screen(), TForm1::Screen::Table);
+    press(Qt::Key_F11);
+    EXPECT_FALSE(window->windowState() & Qt::WindowFullScreen);
+    EXPECT_EQ(window->size(), windowed);
+}
+
+// Tab goes round the menu as the screen shows it, column by column from the top, and stops only
+// on buttons that show it has the keyboard; Shift+Tab goes the same way back.
+TEST(MenuTabOrder, FollowsTheScreenAndEveryStopShowsItsFocus) {
+    QTemporaryDir folder;
+    QByteArray club = NewClubFile({});
+    for (const char* name : {"Ann", "Bob"})
+        club = InsertProfile(club,
+                             MakeProfileLine(QString::fromLatin1(name), 0, 3, 40,
+                                             EncodePassword(QStringLiteral("ab"))),
+                             false)
+                   .club;
+    ASSERT_TRUE(WriteClubFile(QDir(folder.path()).filePath(QStringLiteral("Varko.clb")), club));
+    AppContext context;
+    context.programFolder = folder.path();
+    context.words = WordTable::builtIn();
+    TForm1 window(context);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_Space);
+    ASSERT_EQ(window.screen(), TForm1::Screen::Menu);
+
+    // Empty profiles are no stops.
+    const QStringList cycle = {"Button1",  "Button2", "Button6", "Button11",
+                               "Button10", "BMode",   "Button9", "BHistory"};
+    auto stops = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QStringList seen;
+        for (qsizetype i = 0; i < cycle.size(); ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus)
+                break;
+            seen << focus->objectName();
+            auto* button = qobject_cast<TQelCardsButton*>(focus);
+            EXPECT_TRUE(
+                button && button->isVisible() && button->Kontur() &&
+                window.rect().contains(QRect(button->mapTo(&window, QPoint(0, 0)), button->size())))
+                << focus->objectName().toStdString() << " shows no focus";
+            QTest::keyClick(focus, key, modifiers);
+        }
+        return seen;
+    };
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"));
+    EXPECT_EQ(stops(Qt::Key_Tab, Qt::NoModifier), cycle);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"))
+        << "round again";
+    QStringList back = cycle;
+    std::reverse(back.begin() + 1, back.end());
+    EXPECT_EQ(stops(Qt::Key_Backtab, Qt::ShiftModifier), back);
 }
 
 TEST(ClubList, AnAmpersandInANameIsShownNotTakenForAMnemonic) {
@@ -329,6 +414,27 @@ TEST_F(Keyboard, F1OpensTheHelpInTheBrowserOrInAWindowOfItsOwn) {
         QTest::keyClick(help->browser(), Qt::Key_Escape);
         EXPECT_FALSE(help->isVisible());
     }
+}
+
+TEST_F(Keyboard, F1InTheOptionsWindowOpensTheHelpAtItsSection) {
+    press(Qt::Key_Space);
+    auto* opener = window->findChild<WindowOpener*>();
+    ASSERT_NE(opener, nullptr);
+    QList<QUrl> asked;
+    opener->openBrowser = [&](const QUrl& url) {
+        asked << url;
+        return true;
+    };
+    test::ModalWatcher modals;
+    modals.onModal([](QWidget* modal) {
+        QTest::keyClick(modal, Qt::Key_F1);
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    opener->OpenOptions(QSize(1600, 1200));
+    modals.stop();
+    EXPECT_EQ(modals.seen, QStringList{"varko::TFormOptions"});
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].fragment(), QStringLiteral("options"));
 }
 
 TEST(HelpWindow, ShowsTheHelpPageAtItsSectionWithTheKeys) {

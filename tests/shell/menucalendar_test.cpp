@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,16 @@ TEST_F(MenuCalendarTest, PicturesStandBesideTheTitleAndTheTimerCyclesTheRightOne
                            "Cosmonautics Day (Russian Festival)", "Easter (The Orthodox holiday)",
                            "Year Of The Horse"}));
     EXPECT_EQ(left->toolTip(), QStringLiteral("Aries")) << "the left picture stays";
+
+    // A hint that is up while the picture changes under the mouse names the new picture.
+    right->setAttribute(Qt::WA_UnderMouse);
+    QToolTip::showText(right->mapToGlobal(QPoint(5, 5)), right->toolTip(), right);
+    ASSERT_TRUE(QToolTip::isVisible());
+    fireTimerCal();
+    EXPECT_EQ(QToolTip::text(), right->toolTip());
+    EXPECT_EQ(right->toolTip(),
+              QStringLiteral("First human flight into space (65-th anniversary)"));
+    QToolTip::hideText();
 }
 
 TEST_F(MenuCalendarTest, ADayWithoutEntriesShowsTheYearOnlyAndANewDayIsBuiltAfresh) {

@@ -10,8 +10,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,8 +92,7 @@ TEST_F(MenuMedia, TheRadioSetShowsItsStateAndItsClicksSwitchOrOpen) {
     open(false);
     EXPECT_TRUE(icon->isVisible());
     EXPECT_EQ(icon->statePictureName(), QStringLiteral("GRadioB"));
-    const QString missing =
-        QStringLiteral("QMessageBox:Can`t find QelRadio.rad + QelRadio02.dll");
+    const QString missing = QStringLiteral("QMessageBox:Can`t find QelRadio.rad + QelRadio02.dll");
     EXPECT_EQ(clickShows(Qt::LeftButton), missing);
     EXPECT_EQ(clickShows(Qt::RightButton), missing);
     EXPECT_FALSE(context.radio.on());
@@ -128,6 +130,40 @@ TEST_F(MenuMedia, TheRadioSetShowsItsStateAndItsClicksSwitchOrOpen) {
     ASSERT_NE(popupRadio, nullptr);
     EXPECT_EQ(clickShows([popupRadio] { popupRadio->trigger(); }),
               QStringLiteral("varko::TFormRadio"));
+}
+
+TEST_F(MenuMedia, ARightClickOpensTheRadioWindowAloneAndItsSwitchShowsOnTheSet) {
+    open(true);
+    QString switched;
+    EXPECT_EQ(clickShows([&] { QTest::mouseClick(icon, Qt::RightButton); }),
+              QStringLiteral("varko::TFormRadio"));
+    // The right click's context-menu event, as the window system sends it after the press.
+    const QPoint at = icon->rect().center();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, icon->mapToGlobal(at));
+    QApplication::sendEvent(icon, &menuEvent);
+    QApplication::processEvents();
+    for (QMenu* menu : window->findChildren<QMenu*>())
+        EXPECT_FALSE(menu->isVisible()) << "the main popup menu followed the radio window";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    // The window's switch puts its own picture on the menu's set, until the set is drawn anew.
+    QTimer switcher;
+    switcher.setInterval(5);
+    QObject::connect(&switcher, &QTimer::timeout, [&] {
+        auto* radio = qobject_cast<TFormRadio*>(QApplication::activeModalWidget());
+        if (!radio)
+            return;
+        switcher.stop();
+        QTest::mouseClick(radio->switchPicture(), Qt::LeftButton);
+        switched = icon->statePictureName();
+        radio->reject();
+    });
+    switcher.start();
+    QTest::mouseClick(icon, Qt::RightButton);
+    EXPECT_TRUE(context.radio.on());
+    EXPECT_EQ(switched, QStringLiteral("RRADIO_MAING"));
+    icon->refresh();
+    EXPECT_EQ(icon->statePictureName(), QStringLiteral("GRadioG"));
 }
 
 TEST_F(MenuMedia, TheRadioOnAtExitPlaysAgainInsteadOfTheMelody) {

@@ -5,9 +5,9 @@
 #include "balloonhint.h"
 #include "dresswindow.h"
 #include "infocounterpicture.h"
-#include "tablelayout.h"
 #include "menuicons.h"
 #include "menuscreen.h"
+#include "tablelayout.h"
 #include "tformspeed.h"
 #include "windowlook.h"
 
@@ -86,7 +86,7 @@ TEST(MenuIcons, WhatAClickSays) {
     };
     const Case cases[] = {
         {Icon::Tournament, "Log in to your account!"},
-        {Icon::Statistics, "Statistics is temporarily unavailable!"},
+        {Icon::Statistics, "Statistics are temporarily unavailable!"},
         {Icon::Download, "Download is temporarily unavailable!"},
         {Icon::Chat, "Chat is temporarily unavailable!"},
         {Icon::Home, ""},

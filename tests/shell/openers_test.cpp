@@ -5,13 +5,17 @@
 #include "appcontext.h"
 #include "clubfile.h"
 #include "gamecommands.h"
+#include "historyfolder.h"
 #include "playthrough.h"
 #include "profileline.h"
+#include "tfhistory.h"
 #include "tform1.h"
 #include "tformpassword.h"
+#include "tformstats.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QKeyEvent>
@@ -19,6 +23,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -152,6 +157,7 @@ TEST_F(Openers, EveryWindowAndCommandSoundsAsItOpens) {
         {"Radio", trigger("Radio"), "QMessageBox"},
         {"Chat", trigger("Chat"), "varko::TFormChat"},
         {"Help", trigger("Help"), "url"},
+        {"Statistics", trigger("StatisticsMenu"), "varko::TFormStats"},
     };
     for (const auto& c : menu)
         EXPECT_EQ(open(c.open).join(u',').toStdString(), std::string(c.shows) + ":1") << c.opener;
@@ -170,10 +176,68 @@ TEST_F(Openers, EveryWindowAndCommandSoundsAsItOpens) {
         {"closing the window", [this] { window->close(); }, "question"},
         {"To change a name", trigger("ToChangeAName"), "varko::TFormPassword"},
         {"General score", trigger("GeneralScore"), "varko::TFormCount"},
+        {"Statistics", trigger("StatisticsMenu"), "varko::TFormStats"},
     };
     for (const auto& c : table)
         EXPECT_EQ(open(c.open).join(u',').toStdString(), std::string(c.shows) + ":1") << c.opener;
     EXPECT_EQ(window->screen(), TForm1::Screen::Table) << "every question was answered no";
+}
+
+// The statistics show the player of the game chosen in the history, the player at the table, and
+// after a game the one who played it, with that game counted.
+TEST_F(Openers, TheStatisticsFollowTheHistoryAndTheTable) {
+    const HistoryEntry lan{QStringLiteral("Ann/Cid"), 1, -10, 0.0, HistoryKind::Net};
+    ASSERT_TRUE(AppendHistory(QDir(folder.path()).filePath(QStringLiteral("History")), lan,
+                              HistoryStamp::at(QDateTime::currentDateTime()))
+                    .saved);
+    QTest::mouseClick(window.get(), Qt::LeftButton);
+
+    struct Shown {
+        QString player;
+        QString games; // of all kinds
+        QString lanGames;
+    };
+    Shown fromHistory;
+    QTimer::singleShot(0, [&] {
+        auto* history = qobject_cast<TFHistory*>(QApplication::activeModalWidget());
+        ASSERT_NE(history, nullptr);
+        history->games()->setCurrentCell(0, 2);
+        QTimer::singleShot(0, [&] {
+            auto* stats = qobject_cast<TFormStats*>(QApplication::activeModalWidget());
+            ASSERT_NE(stats, nullptr);
+            EXPECT_EQ(stats->parentWidget(), history);
+            fromHistory = {stats->players()->currentText(), stats->kinds()->item(5, 0)->text(),
+                           stats->kinds()->item(2, 0)->text()};
+            stats->done(QDialog::Rejected);
+        });
+        QTest::mouseClick(history->statisticsButton(), Qt::LeftButton);
+        history->done(QDialog::Rejected);
+    });
+    QTest::mouseClick(button("BHistory"), Qt::LeftButton);
+    EXPECT_EQ(fromHistory.player, QStringLiteral("Ann"));
+    EXPECT_EQ(fromHistory.lanGames, QStringLiteral("1"));
+
+    const auto fromPopup = [this] {
+        Shown shown;
+        QTimer::singleShot(0, [&] {
+            auto* stats = qobject_cast<TFormStats*>(QApplication::activeModalWidget());
+            ASSERT_NE(stats, nullptr);
+            shown = {stats->players()->currentText(), stats->kinds()->item(5, 0)->text(), {}};
+            stats->done(QDialog::Rejected);
+        });
+        action("StatisticsMenu")->trigger();
+        return shown;
+    };
+    startGame();
+    const Shown atTable = fromPopup();
+    EXPECT_EQ(atTable.player, QStringLiteral("Tester"));
+    EXPECT_EQ(atTable.games, QStringLiteral("0"));
+    window->controller().queue().setPacing(false);
+    test::PlayToTheMenu(*window, context.session);
+    ASSERT_EQ(window->screen(), TForm1::Screen::Menu);
+    const Shown afterGame = fromPopup();
+    EXPECT_EQ(afterGame.player, QStringLiteral("Tester"));
+    EXPECT_EQ(afterGame.games, QStringLiteral("1"));
 }
 
 TEST_F(Openers, TheLeaveQuestionHasItsOwnTitleWhateverTheCaptionShows) {

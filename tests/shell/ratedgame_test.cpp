@@ -103,12 +103,12 @@ class RatedInTheProgram : public ::testing::Test {
         EXPECT_TRUE(read && read->ok);
         return read ? read->value : TQelGame{};
     }
+    // The account's record as if it had played these games, the cycle's games (KonL) counted by
+    // the server too.
     void putOnServer(const TQelGame& game) {
-        std::optional<bool> saved;
-        const TQelUser& u = session().account().CurrentUser;
-        session().calls().saveGameStats(u.Nick, u.Pw, game, nullptr, [&](bool ok) { saved = ok; });
-        ASSERT_TRUE(SpinUntil([&] { return saved.has_value(); }));
-        ASSERT_TRUE(*saved);
+        ASSERT_TRUE(test::SeedGameStats(
+            m_db, session().account().CurrentUser.Nick,
+            {game.Kon, game.Rating, game.Sessions, game.KonL, game.Score, game.Best, game.KonL}));
     }
 
     // The fifth profile button with "Play global rating" ticked in the account window.

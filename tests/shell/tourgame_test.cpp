@@ -8,6 +8,7 @@
 #include "historyfolder.h"
 #include "lansession.h"
 #include "onlinesession.h"
+#include "onlinewiring.h"
 #include "scoring.h"
 #include "scripteddriver.h"
 #include "serverkit.h"
@@ -143,6 +144,14 @@ class TourGame : public ::testing::Test {
     std::vector<std::unique_ptr<Program>> m_programs;
 };
 
+// The games in the program's history volumes.
+int historyGames(Program& p) {
+    int games = 0;
+    for (const VolumeInfo& v : ListVolumes(QDir(p.context.programFolder).filePath("History")))
+        games += v.games;
+    return games;
+}
+
 // Whether both copies of the game agree, seat for seat.
 bool mirrored(const GameSession& a, const GameSession& b) {
     for (Seat seat : {1, 2})
@@ -224,12 +233,21 @@ TEST_F(TourGame, AWholeGameThroughTheServerEndsWithTheSameTotalsAndTheServersRes
     EXPECT_EQ(ann().historyResult, a.Total[kSeatUser]);
     EXPECT_EQ(bob().historyResult, b.Total[kSeatUser]);
     EXPECT_NE(ann().tour->lobby(), nullptr);
-    for (Program* p : {&ann(), &bob()}) {
-        int games = 0;
-        for (const VolumeInfo& v : ListVolumes(QDir(p->context.programFolder).filePath("History")))
-            games += v.games;
-        EXPECT_EQ(games, 1);
-    }
+    for (Program* p : {&ann(), &bob()})
+        EXPECT_EQ(historyGames(*p), 1);
+    // The game left the table as a tournament game: the statistics count it as one (seat 1
+    // reports it), never as a game against the computer nor as a local cycle's game.
+    EXPECT_EQ(OnlineWiring::GameOf(a), ReportedGame::TournamentFirstSeat);
+    EXPECT_EQ(OnlineWiring::GameOf(b), ReportedGame::TournamentOtherSeat);
+    ann().online->reportGame(OnlineWiring::GameOf(a), a.Total[kSeatUser], a.Kon);
+    bob().online->reportGame(OnlineWiring::GameOf(b), b.Total[kSeatUser], b.Kon);
+    std::optional<TQelStat> stat;
+    ann().online->calls().readWorldStats(kThisGameId, nullptr,
+                                         [&](const ServiceRead<TQelStat>& r) { stat = r.value; });
+    ASSERT_TRUE(SpinUntil([&] { return stat.has_value(); }));
+    EXPECT_EQ(stat->StatX[5], 1);
+    EXPECT_EQ(stat->StatX[0], 0);
+
     std::array<TQelRecord, 10> top{};
     bool read = false;
     ann().online->calls().readTourTopTen(TourRanking::Games, nullptr,
@@ -256,9 +274,11 @@ TEST_F(TourGame, LoggingOffBeforeAGameLeavesTheTable) {
     // the freed seat by then, so it is sent at most once and never on a closed connection.
     EXPECT_LE(ann().sentCount("disA"), 1);
     EXPECT_FALSE(ann().tour->connection().connected());
-    // The seat is free again for anybody.
+    // The seat is free again for anybody, and the lobby, which looks at the connection every
+    // second, reports no error for a connection the leave itself closed.
     sit(bob(), 7, 1);
-    EXPECT_TRUE(ann().notices.isEmpty());
+    SpinUntil([] { return false; }, 2 * TFTour::kWatchMs + 200);
+    EXPECT_TRUE(ann().notices.isEmpty()) << ann().notices.join('|').toStdString();
 }
 
 TEST_F(TourGame, TheOpponentLeavingMidGameIsAWin) {
@@ -274,10 +294,14 @@ TEST_F(TourGame, TheOpponentLeavingMidGameIsAWin) {
     EXPECT_TRUE(a.Buttons[1].enabled);
     EXPECT_FALSE(ann().tour->timerTimer()->isActive());
     EXPECT_EQ(ann().table->shownMoveTimer(kSeatUser), -1);
-    // "Exit to menu" leaves the table for the tournament window.
+    // "Exit to menu" leaves the table for the tournament window; the history keeps the game with
+    // what the server's score made of it.
     ann().controller->secondButton();
     ASSERT_TRUE(SpinUntil([&] { return !a.TableActive && ann().tour->lobby() != nullptr; }));
     EXPECT_FALSE(a.Tournament);
+    ASSERT_TRUE(SpinUntil([&] { return ann().historyResult != -100000; }));
+    EXPECT_GT(ann().historyResult, 0);
+    EXPECT_EQ(historyGames(ann()), 1);
 }
 
 TEST_F(TourGame, TheLocalClockRunningOutSendsTOutOnceAndTheOpponentWins) {
@@ -292,6 +316,17 @@ TEST_F(TourGame, TheLocalClockRunningOutSendsTOutOnceAndTheOpponentWins) {
     EXPECT_EQ(ann().tour->state(), TourPlay::State::Over);
     EXPECT_EQ(ann().session().Turn, TurnState::GameOver);
     EXPECT_EQ(bob().session().Turn, TurnState::GameOver);
+    // Both leave with "Exit to menu"; each history holds the game, lost and won.
+    for (Program* p : {&ann(), &bob()}) {
+        ASSERT_TRUE(SpinUntil([&] { return !p->controller->queue().busy(); }));
+        p->controller->secondButton();
+    }
+    ASSERT_TRUE(SpinUntil(
+        [&] { return ann().historyResult != -100000 && bob().historyResult != -100000; }));
+    EXPECT_LT(ann().historyResult, 0);
+    EXPECT_GT(bob().historyResult, 0);
+    EXPECT_EQ(historyGames(ann()), 1);
+    EXPECT_EQ(historyGames(bob()), 1);
 }
 
 TEST_F(TourGame, TheServerStoppingMidGameEndsTheGameOnBothSides) {

@@ -15,7 +15,7 @@ TEST(ButtonStyle, PictureClassAndEndWidthByHeight) {
         const char* left;
         int end;
     };
-    const Row rows[] = {{30, "R29_L", 8}, {24, "R29_L", 6}, {36, "R44_L", 10},
+    const Row rows[] = {{30, "R29_L", 8},  {24, "R29_L", 6},  {36, "R44_L", 10},
                         {45, "R44_L", 13}, {46, "R59_L", 13}, {60, "R59_L", 17}};
     for (const Row& r : rows) {
         EXPECT_EQ(ButtonPictureName(r.height, 'L', false), QLatin1String(r.left)) << r.height;
@@ -31,11 +31,15 @@ TEST(ButtonStyle, RecolouringByStyle) {
         QRgb expected;
     };
     const Row rows[] = {
-        {TColorSB::DRed, qRgb(200, 40, 10)},   {TColorSB::DGreen, qRgb(40, 200, 10)},
-        {TColorSB::DBlue, qRgb(10, 200, 200)}, {TColorSB::DNavy, qRgb(10, 40, 200)},
-        {TColorSB::DYellow, qRgb(200, 200, 10)}, {TColorSB::DViolet, qRgb(200, 40, 200)},
+        {TColorSB::DRed, qRgb(200, 40, 10)},
+        {TColorSB::DGreen, qRgb(40, 200, 10)},
+        {TColorSB::DBlue, qRgb(10, 200, 200)},
+        {TColorSB::DNavy, qRgb(10, 40, 200)},
+        {TColorSB::DYellow, qRgb(200, 200, 10)},
+        {TColorSB::DViolet, qRgb(200, 40, 200)},
         // B' = Round(0.7 x 10) = 7; G' = 7 + Round(0.4 x 193) = 84
-        {TColorSB::DOrang, qRgb(200, 84, 7)},  {TColorSB::DCards, qRgb(140, 0, 200)},
+        {TColorSB::DOrang, qRgb(200, 84, 7)},
+        {TColorSB::DCards, qRgb(140, 0, 200)},
     };
     for (const Row& r : rows)
         EXPECT_EQ(RecolourPixel(artwork, r.style, 0, false), r.expected) << int(r.style);
@@ -73,4 +77,40 @@ TEST(CardsButton, TextColoursFollowTheMouseAndTheDisabledState) {
         button.render(&shot);
         EXPECT_GT(qAlpha(shot.pixel(60, h / 2)), 200) << h;
     }
+}
+
+// A disabled button's body is grey, plainly apart from the same button enabled, in every colour
+// and at the exact and the stretched heights.
+TEST(CardsButton, ADisabledButtonIsGreyInEveryStyle) {
+    const TColorSB styles[] = {TColorSB::DRed,   TColorSB::DGreen,  TColorSB::DBlue,
+                               TColorSB::DNavy,  TColorSB::DYellow, TColorSB::DViolet,
+                               TColorSB::DOrang, TColorSB::DCards};
+    auto body = [](TQelCardsButton& button) {
+        QImage shot(button.size(), QImage::Format_ARGB32_Premultiplied);
+        shot.fill(Qt::black);
+        button.render(&shot);
+        return QColor(shot.pixel(button.width() / 2, button.height() / 3));
+    };
+    for (TColorSB style : styles)
+        for (bool nata : {false, true})
+            for (int h : {30, 36}) {
+                TQelCardsButton button;
+                button.setColorSB(style);
+                button.setNata(nata);
+                button.setFixedHeight(h);
+                button.resize(120, h);
+                const QColor enabled = body(button);
+                button.setEnabled(false);
+                const QColor disabled = body(button);
+                const auto where = ::testing::Message()
+                                   << "style " << int(style) << " nata " << nata << " h " << h;
+                EXPECT_EQ(disabled.saturation(), 0) << where;
+                EXPECT_LE(disabled.value(), 127) << where;
+                const int apart = std::abs(enabled.red() - disabled.red()) +
+                                  std::abs(enabled.green() - disabled.green()) +
+                                  std::abs(enabled.blue() - disabled.blue());
+                EXPECT_GT(apart, 90) << where;
+                button.setEnabled(true);
+                EXPECT_EQ(body(button), enabled) << where;
+            }
 }

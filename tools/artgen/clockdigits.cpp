@@ -3,6 +3,7 @@
 #include "artsheet.h"
 #include "painting.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -113,11 +114,21 @@ QImage label(const QString& text, const QColor& lit) {
     beginPainting(p, image);
     QFont font = pixelFont(QStringLiteral("DejaVu Sans Condensed"), 9, true);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
+    // A long caption closes its letters up and then narrows, so that it is never cut at the
+    // ends of the canvas, whatever the font machine draws it with.
+    constexpr qreal room = 58;
+    if (QFontMetricsF(font).horizontalAdvance(text) > room)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    const qreal width = QFontMetricsF(font).horizontalAdvance(text);
+    const qreal squeeze = width > room ? room / width : 1.0;
     p.setFont(font);
+    p.translate(30, 0);
+    p.scale(squeeze, 1);
+    const QRectF box(-30 / squeeze, 0, 60 / squeeze, 12);
     p.setPen(QColor(lit.red(), lit.green(), lit.blue(), 80));
-    p.drawText(QRectF(0.5, 0.5, 60, 12), Qt::AlignCenter, text);
+    p.drawText(box.translated(0.5, 0.5), Qt::AlignCenter, text);
     p.setPen(lit);
-    p.drawText(QRectF(0, 0, 60, 12), Qt::AlignCenter, text);
+    p.drawText(box, Qt::AlignCenter, text);
     p.end();
     return image;
 }

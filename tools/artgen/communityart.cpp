@@ -74,9 +74,57 @@ QImage newMark() {
     return image;
 }
 
+// The backdrop of a banner place in the games window: a lit parchment bar in a thin gilt rim,
+// on which the game's caption is written.
+QImage bannerBar() {
+    QImage image = newCanvas(400, 80);
+    QPainter p;
+    beginPainting(p, image);
+    QLinearGradient body(0, 0, 0, 80);
+    body.setColorAt(0, QColor(0xfa, 0xf0, 0xd2));
+    body.setColorAt(0.55, QColor(0xee, 0xd8, 0xa0));
+    body.setColorAt(1, QColor(0xc8, 0xa2, 0x5a));
+    p.setPen(QPen(QColor(0x7a, 0x54, 0x18), 2));
+    p.setBrush(body);
+    p.drawRoundedRect(QRectF(1, 1, 398, 78), 10, 10);
+    p.setPen(QPen(QColor(0xff, 0xf8, 0xe0, 210), 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(5, 5, 390, 70), 7, 7);
+    // Corner flourishes: a small diamond at each end.
+    p.setPen(Qt::NoPen);
+    p.setBrush(goldGradient(30, 50));
+    for (qreal x : {18.0, 382.0})
+        p.drawPolygon(
+            QPolygonF{QPointF(x, 32), QPointF(x + 8, 40), QPointF(x, 48), QPointF(x - 8, 40)});
+    p.end();
+    return image;
+}
+
+// The games window's button that draws four other games: a green plate with two turning
+// arrows.
+QImage moreGamesButton() {
+    QImage image = newCanvas(120, 32);
+    QPainter p;
+    beginPainting(p, image);
+    drawPlate(p, QRectF(1, 1, 118, 30), 12, QColor(0x2c, 0x9c, 0x40), 1.5);
+    p.setPen(QPen(Qt::white, 2.6, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    const QRectF ring(48, 5, 22, 22);
+    p.drawArc(ring, 20 * 16, 140 * 16);
+    p.drawArc(ring, 200 * 16, 140 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygonF{QPointF(45, 13), QPointF(52, 13), QPointF(48.5, 19)});
+    p.drawPolygon(QPolygonF{QPointF(66, 19), QPointF(73, 19), QPointF(69.5, 13)});
+    p.end();
+    return image;
+}
+
 } // namespace
 
 void addCommunityPictures(ArtSheet& sheet) {
+    sheet.add(QStringLiteral("AdvBar1"), bannerBar());
+    sheet.add(QStringLiteral("AdvButG"), moreGamesButton());
     sheet.add(QStringLiteral("GSirenaB"), siren(QColor(0x20, 0x60, 0xf0)));
     sheet.add(QStringLiteral("GSirenaR"), siren(QColor(0xe8, 0x18, 0x10)));
     // A folded newspaper with its columns.

@@ -368,6 +368,57 @@ QImage lamp24(const QColor& colour) {
     return image;
 }
 
+// The tournament server's lamp: a glass bulb on a socket, glowing green with rays while the
+// server is on, dark red and unlit while it is off.
+QImage serverLamp(bool on) {
+    QImage image = newCanvas(48, 48);
+    QPainter p;
+    beginPainting(p, image);
+    const QColor colour = on ? QColor(0x20, 0xc0, 0x40) : QColor(0x90, 0x18, 0x18);
+    if (on) {
+        QRadialGradient halo(QPointF(24, 20), 23);
+        halo.setColorAt(0, QColor(0x80, 0xff, 0x90, 150));
+        halo.setColorAt(1, QColor(0x80, 0xff, 0x90, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(halo);
+        p.drawEllipse(QRectF(1, -3, 46, 46));
+        p.setPen(QPen(QColor(0x30, 0xa0, 0x40), 2, Qt::SolidLine, Qt::RoundCap));
+        for (int ray = 0; ray < 8; ++ray) {
+            if (ray == 2)
+                continue; // the socket stands there
+            QLineF line(QPointF(24, 20), QPointF(24, 2));
+            line.setAngle(90 + ray * 45);
+            QLineF outer(line.pointAt(0.8), line.p2());
+            p.drawLine(outer);
+        }
+    }
+    // The socket.
+    QLinearGradient metal(QPointF(16, 0), QPointF(32, 0));
+    metal.setColorAt(0, QColor(0x70, 0x70, 0x78));
+    metal.setColorAt(0.45, QColor(0xe0, 0xe0, 0xe8));
+    metal.setColorAt(1, QColor(0x50, 0x50, 0x58));
+    p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1));
+    p.setBrush(metal);
+    p.drawRoundedRect(QRectF(17, 31, 14, 11), 2, 2);
+    for (qreal y : {34.5, 38.0})
+        p.drawLine(QPointF(17.5, y), QPointF(30.5, y));
+    p.setBrush(QColor(0x30, 0x30, 0x30));
+    p.drawRoundedRect(QRectF(20.5, 42, 7, 4), 1.5, 1.5);
+    // The bulb.
+    QRadialGradient glass(QPointF(20, 15), 16);
+    glass.setColorAt(0, colour.lighter(on ? 190 : 140));
+    glass.setColorAt(0.55, colour);
+    glass.setColorAt(1, colour.darker(on ? 160 : 220));
+    p.setPen(QPen(QColor(0x28, 0x28, 0x28), 1.5));
+    p.setBrush(glass);
+    p.drawEllipse(QRectF(12, 8, 24, 24));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, on ? 200 : 110));
+    p.drawEllipse(QRectF(17, 12, 7, 5));
+    p.end();
+    return image;
+}
+
 } // namespace
 
 QPolygonF starPolygon(QPointF centre, qreal outer, qreal inner) {
@@ -419,6 +470,8 @@ void addWindowDecorations(ArtSheet& sheet) {
     sheet.add(QStringLiteral("LampR24"), lamp24(QColor(0xe0, 0x18, 0x18)));
     sheet.add(QStringLiteral("LampY24"), lamp24(QColor(0xf0, 0xc8, 0x10)));
     sheet.add(QStringLiteral("LampG24"), lamp24(QColor(0x18, 0xb0, 0x30)));
+    sheet.add(QStringLiteral("GTourOn"), serverLamp(true));
+    sheet.add(QStringLiteral("GTourOff"), serverLamp(false));
 }
 
 } // namespace varko

@@ -18,8 +18,8 @@ inline constexpr int kEmblemFrameWidth = 60; // "GClubA" .. "GClubG": 60 x 75 fr
 inline constexpr int kEmblemFrames = 12;
 
 // Adds "GCap300" (300 x 64), "GSvitok" (315 x 400), "GGenCount", "GClubA", "GClubB", "GClubC",
-// "GClubE", "GClubF", "GClubG", "Account48" (48 x 48) and "LampR24", "LampY24", "LampG24"
-// (24 x 24).
+// "GClubE", "GClubF", "GClubG", "Account48" (48 x 48), "LampR24", "LampY24", "LampG24"
+// (24 x 24) and the tournament server's lamps "GTourOn", "GTourOff" (48 x 48).
 void addWindowDecorations(ArtSheet& sheet);
 
 // Shapes the emblems share with the other trophies.

@@ -26,7 +26,7 @@ const Backdrop kBackdrops[] = {
     {"Count", 325, 500}, {"EndG", 500, 400}, {"History", 700, 500}, {"Opt", 500, 400},
     {"Pass", 400, 330},  {"Pw", 400, 330},   {"Radio", 500, 400},   {"ServerW", 450, 400},
     {"Speed", 340, 280}, {"Stat", 560, 480}, {"Thank", 500, 400},   {"TopTen", 500, 520},
-    {"Tour", 640, 480},  {"Wait", 540, 70},  {"Link", 460, 200},
+    {"Tour", 640, 480},  {"Wait", 540, 70},  {"Link", 460, 200},    {"Stats", 760, 680},
 };
 
 // Windows lower than this have no room for a heading; they get the band's darkness all over.

@@ -25,7 +25,7 @@ struct EnglishHeading {
 const EnglishHeading kEnglishHeadings[] = {
     {"Chat", "Chat", false},      {"Count", "Info", true, 200},  {"Pw", "Password", false},
     {"Radio", "Radio", false},    {"ServerW", "Server", false},  {"Stat", "Statistics", false},
-    {"TopTen", "Top Ten", false}, {"Tour", "Tournament", false},
+    {"TopTen", "Top Ten", false}, {"Tour", "Tournament", false}, {"Stats", "Statistics", false},
 };
 
 struct LanguageTitles {

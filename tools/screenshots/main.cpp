@@ -1,7 +1,7 @@
 // Takes the README's screenshots: the menu screen and a game in progress at the window sizes
-// given on the command line, and the named sets ("lan", "count", "boards", "designs", "radio",
-// "languages", "online", "tourtop", "tournament", or "dense" alone), written as PNG files into
-// the folder given first.
+// given on the command line, and the named sets ("lan", "count", "boards", "designs", "newcomer",
+// "radio", "languages", "online", "tourtop", "tournament", "stats", or "dense" alone), written as PNG files
+// into the folder given first.
 
 #include "appcontext.h"
 #include "balloonhint.h"
@@ -282,6 +282,10 @@ int main(int argc, char** argv) {
             ok &= designScreens(folder);
             continue;
         }
+        if (QByteArray(argv[a]) == "newcomer") {
+            ok &= newcomerScreens(folder);
+            continue;
+        }
         if (QByteArray(argv[a]) == "radio") {
             ok &= radioScreens(folder);
             continue;
@@ -316,6 +320,10 @@ int main(int argc, char** argv) {
         }
         if (QByteArray(argv[a]) == "gif") {
             ok &= gifScreens(folder);
+            continue;
+        }
+        if (QByteArray(argv[a]) == "stats") {
+            ok &= statsScreens(folder);
             continue;
         }
         if (QByteArray(argv[a]) == "count") {

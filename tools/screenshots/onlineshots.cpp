@@ -37,6 +37,7 @@
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <utility>
 
 namespace varko {
 
@@ -118,11 +119,21 @@ bool populate(OnlineSession& online, const ShotServer& server) {
         user.R01 = user.R02 = user.R03 = "xxx";
         ++pending;
         calls.createAccount(user, nullptr, [&](int r) { done(r == 0); });
+        // The server counts rated games one at a time, and its twentieth closes a cycle.
         TQelGame game;
-        game.Kon = 37;
         game.Best = 1240;
+        for (qint64 kon = 1; kon <= 37; ++kon) {
+            game.Kon = kon;
+            game.Sessions = kon > 20 ? 1 : 0;
+            ++pending;
+            calls.saveGameStats(m.nick, "secret1", game, nullptr, done);
+            if (kon == 20) {
+                game.Sessions = 1;
+                ++pending;
+                calls.saveGameStats(m.nick, "secret1", game, nullptr, done);
+            }
+        }
         game.Rating = m.rating;
-        game.Sessions = 2;
         game.KonL = 17;
         game.Score = 310;
         ++pending;
@@ -271,6 +282,20 @@ bool otherScreens(AppContext& context, OnlineSession& online, const QString& pre
     ok &= WaitUntil([&] { return read; });
     ok &= saveShown(stat, prefix + QStringLiteral("stat.png"));
     stat.close();
+    if (prefix.contains(QLatin1String("aristocratic"))) {
+        // Once the like has gone, its button looks disabled.
+        const bool liked = std::exchange(context.options.likeSent, true);
+        TFStat sent(online, context.options, {}, context.words, context.pictures.Fonts());
+        DressWindow(context, sent, {QStringLiteral("Stat"), QStringLiteral("Stat")});
+        bool sentRead = false;
+        QObject::connect(&sent, &TFStat::statsRead, [&sentRead](bool) { sentRead = true; });
+        sent.move(0, 0);
+        sent.show();
+        ok &= WaitUntil([&] { return sentRead; });
+        ok &= saveShown(sent, prefix + QStringLiteral("stat-liked.png"));
+        sent.close();
+        context.options.likeSent = liked;
+    }
 
     TFormLink link(context.words, context.pictures.Fonts(),
                    context.pictures.Decorations().picture(QStringLiteral("Account48")),

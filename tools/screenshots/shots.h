@@ -58,6 +58,9 @@ struct SampleWindow {
 // window and the table in Russian, German and Japanese.
 bool designScreens(const QString& folder);
 bool languageScreens(const QString& folder);
+// The table's buttons in both table designs, the popup menu with "New game", the menu's focus
+// frame and the table on the whole screen.
+bool newcomerScreens(const QString& folder);
 // The radio window in the four designs.
 bool radioScreens(const QString& folder);
 // The menu's calendar pictures on a day with holidays, and all the pictures of that day.
@@ -69,6 +72,8 @@ bool gifScreens(const QString& folder);
 bool onlineScreens(const QString& folder);
 // The main window with the club directory's message at start-up.
 bool onlineMenuScreen(const QString& folder);
+// The statistics window over a sample history in two designs and in Japanese.
+bool statsScreens(const QString& folder);
 // A photo as a member would upload: a portrait-shaped picture with the member's initial.
 QByteArray SamplePhoto(QColor colour, QChar initial);
 // The tournament lobby with the photos of a table's players, and the tournament top ten, in two

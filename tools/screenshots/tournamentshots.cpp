@@ -5,6 +5,7 @@
 #include "shots.h"
 #include "shotserver.h"
 
+#include "balloonhint.h"
 #include "gamecontroller.h"
 #include "onlinesession.h"
 #include "onlinewiring.h"
@@ -16,6 +17,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEnterEvent>
+#include <QPainter>
 
 #include <cstdio>
 
@@ -67,6 +70,23 @@ TFTour* openLobby(TForm1& window) {
     return lobby;
 }
 
+// The lobby with the rules balloon of a table's seat, drawn where it stands over the window.
+QImage withRules(TFTour& lobby, int table) {
+    TQelCardsButton* seat = lobby.seatButton(table, 2);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(seat, &enter);
+    QApplication::processEvents();
+    QImage shot = lobby.grab().toImage();
+    BalloonHint* rules = lobby.rulesBalloon();
+    if (rules->isVisible()) {
+        QPainter p(&shot);
+        p.drawPixmap(lobby.mapFromGlobal(rules->pos()), rules->grab());
+    }
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(seat, &leave);
+    return shot;
+}
+
 } // namespace
 
 bool tournamentScreens(const QString& folder) {
@@ -107,9 +127,13 @@ bool tournamentScreens(const QString& folder) {
     TFTour* annLobby = openLobby(*ann.window);
     ok &= annLobby != nullptr;
     if (annLobby) {
+        ok &= saveImage(withRules(*annLobby, 5), folder + QStringLiteral("/tournament-rules.png"));
         annLobby->seatButton(1, 1)->click();
         ok &=
             WaitUntil([&] { return ann.window->tourPlay().state() >= TourPlay::State::Connected; });
+        WaitUntil([annLobby] { return !annLobby->waiting(); });
+        settle(*ann.window, 300);
+        ok &= saveWidget(*annLobby, folder + QStringLiteral("/tournament-lobby-seated.png"));
     }
     ok &= signIn(bobOnline, Member("Bob", "Rome", 'M'));
     TFTour* bobLobby = openLobby(*bob.window);

@@ -6,6 +6,7 @@
 #include "appcontext.h"
 #include "clubfile.h"
 #include "dresswindow.h"
+#include "fontfacelist.h"
 #include "gamecontroller.h"
 #include "languages.h"
 #include "profileline.h"
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -116,6 +118,17 @@ bool designScreens(const QString& folder) {
                              LibraryFolder());
         DressWindow(context, options, {QStringLiteral("Opt"), QStringLiteral("Opt")});
         ok &= saveDialog(options, prefix + QStringLiteral("options.png"));
+        if (&design == &kShotDesigns[0]) {
+            // The fonts page lists the machine's families, long names shortened.
+            TFormOptions fonts(context.options, context.words, context.pictures, QSize(1920, 1080),
+                               LibraryFolder());
+            DressWindow(context, fonts, {QStringLiteral("Opt"), QStringLiteral("Opt")});
+            if (auto* pages = fonts.findChild<QTabWidget*>())
+                for (int page = 0; page < pages->count(); ++page)
+                    if (pages->widget(page)->isAncestorOf(fonts.fontFaceList()))
+                        pages->setCurrentIndex(page);
+            ok &= saveDialog(fonts, prefix + QStringLiteral("options-fonts.png"));
+        }
 
         TFormTopTen topTen(*ReadClubFile(data.filePath(QStringLiteral("Varko.clb"))), false,
                            context.words, context.pictures);

@@ -20,6 +20,7 @@ inline TournamentTimings FastTimings() {
     t.moveClock = std::chrono::milliseconds(600);
     t.grace = std::chrono::milliseconds(300);
     t.incompleteFrame = std::chrono::milliseconds(100);
+    t.connectWait = std::chrono::milliseconds(1000);
     t.bindWait = std::chrono::milliseconds(1500);
     t.afterGame = std::chrono::milliseconds(300);
     return t;
@@ -38,8 +39,8 @@ template <typename Condition> bool WaitFor(Condition condition, int milliseconds
 }
 
 struct TournamentFixture {
-    MemoryTournamentStore store{
-        [](const QByteArray& nick, const QByteArray& password) { return password == nick + "pw"; }};
+    MemoryTournamentStore store{[](const QByteArray& nick, const QByteArray& password,
+                                   const QString&) { return password == nick + "pw"; }};
     TournamentService service;
     QList<TourGameRecord> recorded;
 

@@ -23,7 +23,7 @@ enum class Backend { Memory, Sqlite, Postgres };
 class StoreTest : public ::testing::TestWithParam<Backend> {
   protected:
     void SetUp() override {
-        const auto check = [](const QByteArray& nick, const QByteArray& pw) {
+        const auto check = [](const QByteArray& nick, const QByteArray& pw, const QString&) {
             return pw == nick + "pw";
         };
         if (GetParam() == Backend::Memory) {
@@ -80,8 +80,8 @@ TEST_P(StoreTest, ASeatIsTakenOnceAndFreedPerTableSet) {
     EXPECT_TRUE(store->isSeated("Bob")) << "another server's tables keep their seats";
     store->freeSeat("b:8471", 1, 2);
     EXPECT_FALSE(store->seat("b:8471", 1, 2));
-    EXPECT_TRUE(store->passwordMatches("Ann", "Annpw"));
-    EXPECT_FALSE(store->passwordMatches("Ann", "Bobpw"));
+    EXPECT_TRUE(store->passwordMatches("Ann", "Annpw", "127.0.0.1"));
+    EXPECT_FALSE(store->passwordMatches("Ann", "Bobpw", "127.0.0.1"));
 }
 
 TEST_P(StoreTest, RecordedGamesMakeFiguresRankingsAndPlaces) {

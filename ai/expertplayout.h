@@ -28,8 +28,16 @@ class ExpertPlayout {
     // Side 0's points less side 1's at the end of the deal, after `leader` led `led` and the
     // other side answered `answer` (both still in their hands in `deal`).
     int afterTrick(SampledDeal deal, int leader, int led, int answer);
-    // The policy's answer of `hand` to the led card.
+    // The policy's lead from `hand`, and its answer to the led card.
+    int policyLead(SearchSolver::Cards hand) const;
     int policyAnswer(SearchSolver::Cards hand, int led) const;
+    // Plays one trick of the open play: takes both cards out of the hands, scores them, lets the
+    // winner and then the other side draw while the talon lasts, and lets the winner declare when
+    // it leads with nine cards. Returns the winner, who leads next.
+    int playTrick(SampledDeal& deal, int leader, int led, int answer) const;
+    // Side 0's points less side 1's at the end of the deal, once the talon is empty and `leader`
+    // is to lead: the closed play is solved exactly.
+    int closedValue(SampledDeal deal, int leader);
     // Best new combination the hand may declare, added to the side's points and declared set.
     void declare(SampledDeal& deal, int side) const;
 
@@ -39,7 +47,6 @@ class ExpertPlayout {
     CardCode codeOf(int card) const { return m_code[card]; }
 
   private:
-    int policyLead(SearchSolver::Cards hand) const;
     // What a card costs to give away: its points, its rank, and whether it is a trump or helps
     // towards a combination.
     int cost(SearchSolver::Cards hand, int card) const;

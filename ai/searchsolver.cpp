@@ -61,8 +61,10 @@ SearchSolver::SearchSolver(int trumpSuit, bool pruning, bool overtrumpRequired, 
     : m_trumpCards(suitCards(trumpSuit)), m_pruning(pruning),
       m_overtrumpRequired(overtrumpRequired) {
     // Sized to the few thousand positions a long endgame visits: a larger table costs more to
-    // clear than the searches it saves.
-    const int bits = std::clamp(cardsInHands - 4, 5, 13);
+    // clear than the searches it saves. A caller that solves many endgames with one solver asks
+    // for more than a deal's 18 cards, since the last tricks of different endgames meet in the
+    // table.
+    const int bits = std::clamp(cardsInHands - 4, 5, cardsInHands > 18 ? 15 : 13);
     m_table.resize(std::size_t{1} << bits);
     m_tableShift = 64 - bits;
 }

@@ -19,12 +19,21 @@ QString filePath(const QString& programFolder) {
 
 Opponent ReadOpponentText(const QByteArray& bytes) {
     const QByteArray line = bytes.left(kMaxFileBytes).split('\n').value(0).trimmed().toLower();
-    return line == "expert" ? Opponent::Expert : Opponent::Classic;
+    if (line == "expert")
+        return Opponent::Expert;
+    return line == "master" ? Opponent::Master : Opponent::Classic;
 }
 
 QByteArray WriteOpponentText(Opponent opponent) {
-    return opponent == Opponent::Expert ? QByteArrayLiteral("expert\n")
-                                        : QByteArrayLiteral("classic\n");
+    switch (opponent) {
+    case Opponent::Expert:
+        return QByteArrayLiteral("expert\n");
+    case Opponent::Master:
+        return QByteArrayLiteral("master\n");
+    case Opponent::Classic:
+        break;
+    }
+    return QByteArrayLiteral("classic\n");
 }
 
 Opponent ReadOpponentFile(const QString& programFolder) {

@@ -7,11 +7,12 @@
 
 namespace varko {
 
-enum class Opponent { Classic, Expert };
+enum class Opponent { Classic, Expert, Master };
 
 inline constexpr char kOpponentFileName[] = "VarkoOpponent.txt";
 
-// Anything but the word "expert" on the first line reads as the classic player.
+// The word "expert" or "master" on the first line names that player; anything else reads as the
+// classic player (so an older program reads "master" as the classic player).
 Opponent ReadOpponentText(const QByteArray& bytes);
 QByteArray WriteOpponentText(Opponent opponent);
 // The classic player when the file is missing or unreadable.

@@ -227,13 +227,14 @@ QWidget* TFormOptions::generalPage() {
     form->addRow(QStringLiteral(" "), m_onlineServer);
     m_opponent = new QComboBox(page);
     m_opponent->setObjectName(QStringLiteral("Opponent"));
-    m_opponent->addItems({QString(), QString()});
+    // In the order of Opponent: the index is the choice.
+    m_opponent->addItems({QString(), QString(), QString()});
     m_opponent->setEnabled(false);
     connect(m_opponent, &QComboBox::activated, this, [this](int index) {
-        if (SaveOpponentFile(m_opponentFolder, index == 1 ? Opponent::Expert : Opponent::Classic))
+        if (SaveOpponentFile(m_opponentFolder, static_cast<Opponent>(std::clamp(index, 0, 2))))
             return;
         // The list goes back to what the next game will really use.
-        m_opponent->setCurrentIndex(ReadOpponentFile(m_opponentFolder) == Opponent::Expert ? 1 : 0);
+        m_opponent->setCurrentIndex(static_cast<int>(ReadOpponentFile(m_opponentFolder)));
         showMessage(m_words.Word("OpponentNotSaved"));
     });
     form->addRow(QStringLiteral(" "), m_opponent);
@@ -242,7 +243,7 @@ QWidget* TFormOptions::generalPage() {
 
 void TFormOptions::keepOpponentIn(const QString& dataFolder) {
     m_opponentFolder = dataFolder;
-    m_opponent->setCurrentIndex(ReadOpponentFile(dataFolder) == Opponent::Expert ? 1 : 0);
+    m_opponent->setCurrentIndex(static_cast<int>(ReadOpponentFile(dataFolder)));
     m_opponent->setEnabled(!dataFolder.isEmpty());
 }
 
@@ -377,6 +378,7 @@ void TFormOptions::applyTexts() {
     }
     m_opponent->setItemText(0, w.Word("ClassicOpponent"));
     m_opponent->setItemText(1, w.Word("ExpertOpponent"));
+    m_opponent->setItemText(2, w.Word("MasterOpponent"));
     findChild<QGroupBox*>(QStringLiteral("Main"))->setTitle(w.Word("Main"));
     m_changeSeven->setText(w.Word("ChangeTheTrumpSeven"));
     m_overtrump->setText(w.Word("InterruptTrumpRequired"));

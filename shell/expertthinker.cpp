@@ -13,25 +13,34 @@ ExpertThinker::~ExpertThinker() {
     m_pool.waitForDone();
 }
 
-void ExpertThinker::think(const InformationSet& view, std::uint64_t seed,
-                          std::int64_t budgetMicroseconds,
-                          std::function<void(ExpertDecision)> done) {
+void ExpertThinker::think(Player player, const InformationSet& view, std::uint64_t seed,
+                          std::int64_t budgetMicroseconds, std::function<void(int position)> done) {
     ++m_running;
-    m_pool.start([this, view, seed, budgetMicroseconds, done = std::move(done)]() mutable {
-        ExpertOptions options;
-        options.seed = seed;
-        options.budgetMicroseconds = budgetMicroseconds;
-        options.clockMicroseconds = [] {
+    m_pool.start([this, player, view, seed, budgetMicroseconds, done = std::move(done)]() mutable {
+        const auto clock = [] {
             return std::chrono::duration_cast<std::chrono::microseconds>(
                        std::chrono::steady_clock::now().time_since_epoch())
                 .count();
         };
-        const ExpertDecision decision = ChooseExpertPosition(view, options);
+        int position = 0;
+        if (player == Player::Master) {
+            MasterOptions options;
+            options.seed = seed;
+            options.budgetMicroseconds = budgetMicroseconds;
+            options.clockMicroseconds = clock;
+            position = ChooseMasterPosition(view, options).position;
+        } else {
+            ExpertOptions options;
+            options.seed = seed;
+            options.budgetMicroseconds = budgetMicroseconds;
+            options.clockMicroseconds = clock;
+            position = ChooseExpertPosition(view, options).position;
+        }
         QMetaObject::invokeMethod(
             this,
-            [this, decision, done = std::move(done)] {
+            [this, position, done = std::move(done)] {
                 --m_running;
-                done(decision);
+                done(position);
             },
             Qt::QueuedConnection);
     });

@@ -1,10 +1,11 @@
 #pragma once
-// Runs the expert player's decisions off the window's thread, one at a time, and hands each
-// result back on the thread that asked. Whoever asks checks that the game still stands where it
-// stood before using a result; destroying the thinker waits for a decision under way.
+// Runs the expert's or the master's decisions off the window's thread, one at a time, and hands
+// each result back on the thread that asked. Whoever asks checks that the game still stands where
+// it stood before using a result; destroying the thinker waits for a decision under way.
 
 #include "expert.h"
 #include "informationset.h"
+#include "master.h"
 
 #include <QObject>
 #include <QThreadPool>
@@ -16,17 +17,22 @@ namespace varko {
 class ExpertThinker : public QObject {
     Q_OBJECT
   public:
-    // Budgets on a steady clock: the computer's move, and a hint, which must show sooner.
+    // Budgets on a steady clock: the computer's move, and a hint, which must show sooner. The
+    // master checks its clock after every iteration of its search and stops within about a
+    // millisecond; its budget leaves room for a worker that waits for a core.
     static constexpr std::int64_t kMoveBudgetMicroseconds = 150000;
+    static constexpr std::int64_t kMasterMoveBudgetMicroseconds = 90000;
     static constexpr std::int64_t kHintBudgetMicroseconds = 80000;
+
+    enum class Player { Expert, Master };
 
     explicit ExpertThinker(QObject* parent = nullptr);
     ~ExpertThinker() override;
 
     // Decides from the view on a worker thread; `done` runs later on this object's thread, and
     // not at all once the thinker is gone.
-    void think(const InformationSet& view, std::uint64_t seed, std::int64_t budgetMicroseconds,
-               std::function<void(ExpertDecision)> done);
+    void think(Player player, const InformationSet& view, std::uint64_t seed,
+               std::int64_t budgetMicroseconds, std::function<void(int position)> done);
     bool thinking() const { return m_running > 0; }
 
   private:

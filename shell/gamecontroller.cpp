@@ -246,7 +246,7 @@ void GameController::tick() {
     m_queue.whenIdle([this] {
         m_tickPending = false;
         const GameSession& now = m_context.session;
-        if (m_opponent == Opponent::Expert && now.TableActive &&
+        if (m_opponent != Opponent::Classic && now.TableActive &&
             now.Turn == TurnState::Seat1ToPlay && m_port.mainTickRunning()) {
             startExpertMove();
             return;
@@ -283,19 +283,22 @@ void GameController::startExpertMove() {
         return;
     const InformationSet view = InformationSetOf(s);
     const std::uint64_t serial = m_gameSerial;
-    m_thinker.think(view, m_expertSeed, ExpertThinker::kMoveBudgetMicroseconds,
-                    [this, view, serial](ExpertDecision decision) {
-                        m_queue.whenIdle([this, view, serial, decision] {
-                            // The player may have left the table while the expert thought.
-                            if (!stillAt(serial, view, kSeatOpponent))
-                                return;
-                            int position = decision.position;
-                            if (position < 1 ||
-                                position > m_context.session.HandCount[kSeatOpponent])
-                                position = 1;
-                            PlayCard(m_engine, kSeatOpponent, position);
-                        });
-                    });
+    const bool master = m_opponent == Opponent::Master;
+    m_thinker.think(
+        master ? ExpertThinker::Player::Master : ExpertThinker::Player::Expert, view, m_expertSeed,
+        master ? ExpertThinker::kMasterMoveBudgetMicroseconds
+               : ExpertThinker::kMoveBudgetMicroseconds,
+        [this, view, serial](int chosen) {
+            m_queue.whenIdle([this, view, serial, chosen] {
+                // The player may have left the table while the computer thought.
+                if (!stillAt(serial, view, kSeatOpponent))
+                    return;
+                int position = chosen;
+                if (position < 1 || position > m_context.session.HandCount[kSeatOpponent])
+                    position = 1;
+                PlayCard(m_engine, kSeatOpponent, position);
+            });
+        });
 }
 
 bool GameController::hintAvailable() const {
@@ -309,12 +312,12 @@ void GameController::requestHint() {
         return;
     const InformationSet view = InformationSetOf(s, kSeatUser, m_seat2Memory.shownCards());
     const std::uint64_t serial = m_gameSerial;
-    m_thinker.think(view, m_expertSeed, ExpertThinker::kHintBudgetMicroseconds,
-                    [this, view, serial](ExpertDecision decision) {
+    // Hints come from the strongest player, whichever opponent sits at the table.
+    m_thinker.think(ExpertThinker::Player::Master, view, m_expertSeed,
+                    ExpertThinker::kHintBudgetMicroseconds, [this, view, serial](int position) {
                         if (!stillAt(serial, view, kSeatUser))
                             return;
-                        const CardCode card =
-                            m_context.session.Hands[kSeatUser].card(decision.position);
+                        const CardCode card = m_context.session.Hands[kSeatUser].card(position);
                         if (card.isPackCard())
                             m_table.showHint(card, m_context.words.Word("HintNote"));
                     });

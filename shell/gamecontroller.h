@@ -55,15 +55,17 @@ class GameController : public QObject {
     // A tournament game ends without its sum-up; only "Exit to menu" is left.
     void endTournamentGameEarly();
     // The main tick: seat 1's move in a local game, once everything before it has been shown.
-    // The expert decides off the window's thread and moves when its decision comes back.
+    // The expert or the master decides off the window's thread and moves when its decision comes
+    // back.
     void tick();
-    // In a local game at the user's turn: lifts the card the expert would play there for a
+    // In a local game at the user's turn: lifts the card the master would play there for a
     // moment. The game itself is not touched.
     void requestHint();
     bool hintAvailable() const;
     // The computer player of the running game (read from the options' file as the game starts).
     Opponent opponent() const { return m_opponent; }
-    // A decision of the expert (a move or a hint) is under way off the window's thread.
+    // A decision of the expert or the master (a move or a hint) is under way off the window's
+    // thread.
     bool expertThinking() const { return m_thinker.thinking(); }
     // The user's inputs; each takes effect after what is being shown has been shown.
     void firstButton();

@@ -110,7 +110,7 @@ class TableWidget : public QWidget {
     void dealCounterHovered(bool inside);
     // What the picture store could load for the options (a library may be missing).
     void picturesShown(const varko::PictureSettings& shown);
-    // The H key: which card would the expert play now?
+    // The H key: which card would the master play now?
     void hintRequested();
     // The popup menu's commands that the game allows, each time they change.
     void menuCommandsChanged(const varko::MenuCommands& commands);

@@ -1,9 +1,15 @@
+#include "actions.h"
 #include "combinations.h"
 #include "dealflow.h"
 #include "enginefixture.h"
 #include "expert.h"
 #include "expertplayout.h"
 #include "informationset.h"
+#include "master.h"
+#include "recordingtable.h"
+#include "scripteddriver.h"
+
+#include <random>
 
 using namespace varko;
 using namespace varko::test;
@@ -47,10 +53,137 @@ class Expert : public EngineFixture {
     std::vector<std::string> m_talon;
 };
 
+// Seat 1's move taken on an engine of its own over a copy of the session, so that the entry point
+// that sees the whole session (not only a view built from it) is what is asked; its declarations
+// change only the copy. Returns the card it would play.
+using Chooser = std::function<int(Engine&)>;
+CardCode cardChosen(GameSession s, const Chooser& choose) {
+    SilentTable table;
+    RecordingRecords records;
+    const EngineSettings settings;
+    SeededRandom unused(0);
+    Engine copy{s, table, records, settings, unused};
+    return s.Hands[kSeatOpponent].card(choose(copy));
+}
+
+// The session with everything seat 1 cannot know dealt again: the cards of seat 2's hand it has
+// not been shown, and the talon under the face-up card, in a new order.
+GameSession hiddenCardsReshuffled(GameSession s, std::mt19937_64& random) {
+    std::vector<CardCode> known;
+    for (int i = 1; i <= GameSession::kKnownCards; ++i)
+        known.push_back(s.known(i));
+    std::vector<int> handPositions;
+    std::vector<CardCode> hidden;
+    for (int p = 1; p <= s.HandCount[kSeatUser]; ++p) {
+        const CardCode c = s.Hands[kSeatUser].card(p);
+        if (std::find(known.begin(), known.end(), c) == known.end()) {
+            handPositions.push_back(p);
+            hidden.push_back(c);
+        }
+    }
+    const int talonHidden = s.talonEmpty() ? 0 : s.talonRemaining() - 1;
+    for (int i = 0; i < talonHidden; ++i)
+        hidden.push_back(s.deck(s.TalonPos + i).code);
+    std::shuffle(hidden.begin(), hidden.end(), random);
+    std::size_t next = 0;
+    for (int p : handPositions)
+        s.Hands[kSeatUser].at(p) = HeldCard::of(hidden[next++], s.Trump);
+    SortHand(s.Hands[kSeatUser], s.Trump);
+    for (int i = 0; i < talonHidden; ++i)
+        s.deck(s.TalonPos + i) = HeldCard::of(hidden[next++], s.Trump);
+    return s;
+}
+
+struct HonestyRun {
+    int moments = 0;
+    int reshuffledMoments = 0; // moments at which some hidden card did move
+    int changed = 0;           // re-taken decisions that chose another card
+};
+
+// Plays whole games with `choose` at seat 1 against the seeded random player, and at every move
+// of seat 1 re-takes the decision twice with the hidden cards reshuffled.
+HonestyRun reshuffleEveryMoment(const Chooser& choose, int games) {
+    HonestyRun run;
+    std::mt19937_64 random(77);
+    for (int game = 1; game <= games; ++game) {
+        GameSession session;
+        SilentTable table;
+        RecordingRecords records;
+        EngineSettings settings;
+        settings.cardFlight = false;
+        settings.soundOn = false;
+        SeededRandom shuffle(static_cast<std::uint64_t>(game) * 31);
+        Engine engine{session, table, records, settings, shuffle};
+        session.Slot = profileSlot(1);
+        records.record.gameCounter = game % 2;
+        StartDeal(engine, DealKind::NewGame);
+        ScriptedDriver driver(engine, static_cast<std::uint64_t>(game));
+        driver.seat1Player = [&] {
+            const CardCode card = cardChosen(session, choose);
+            ++run.moments;
+            bool moved = false;
+            for (int k = 0; k < 2; ++k) {
+                const GameSession other = hiddenCardsReshuffled(session, random);
+                moved = moved || other.Hands[kSeatUser] != session.Hands[kSeatUser] ||
+                        other.Deck != session.Deck;
+                EXPECT_EQ(InformationSetOf(other), InformationSetOf(session));
+                run.changed += cardChosen(other, choose) != card;
+            }
+            run.reshuffledMoments += moved;
+            const int position = choose(engine);
+            PlayCard(engine, kSeatOpponent, position);
+        };
+        driver.playGame();
+        EXPECT_FALSE(session.TableActive);
+    }
+    return run;
+}
+
 } // namespace
 
+// At every move of whole games (the open play, the first closed lead, the closed play), the card
+// chosen does not change when the cards seat 1 cannot see are dealt again; a player that peeks at
+// the opponent's hand is caught by the same check.
+TEST(Honesty, DecisionsIgnoreTheHiddenCardsAtEveryMoment) {
+    ExpertOptions expert;
+    expert.sampleCap = 4;
+    MasterOptions master;
+    master.iterationCap = 60;
+    const struct {
+        const char* name;
+        Chooser choose;
+        bool honest;
+    } players[] = {
+        {"expert", [&](Engine& e) { return ChooseExpertCard(e, expert); }, true},
+        {"master", [&](Engine& e) { return ChooseMasterCard(e, master); }, true},
+        {"peeking control",
+         [&](Engine& e) {
+             // The master's card, but a different one whenever the opponent holds the ace of
+             // hearts: a leak that only the hidden cards reveal.
+             const int position = ChooseMasterCard(e, master);
+             const GameSession& s = e.session;
+             if (!HandHasCard(s.Hands[kSeatUser], C("Ah")) || s.HandCount[kSeatOpponent] < 2)
+                 return position;
+             return position % s.HandCount[kSeatOpponent] + 1;
+         },
+         false},
+    };
+    for (const auto& p : players) {
+        SCOPED_TRACE(p.name);
+        const HonestyRun run = reshuffleEveryMoment(p.choose, 2);
+        ::testing::Test::RecordProperty(std::string(p.name) + " moments", run.moments);
+        ::testing::Test::RecordProperty(std::string(p.name) + " changed", run.changed);
+        EXPECT_GT(run.moments, 50);
+        EXPECT_GT(run.reshuffledMoments, run.moments / 3);
+        if (p.honest)
+            EXPECT_EQ(run.changed, 0);
+        else
+            EXPECT_GT(run.changed, 0);
+    }
+}
+
 // The decision is a function of what seat 1 may know: another opponent's hand and another talon
-// order give the same view and the same card.
+// order give the same view, and the players asked with the whole session choose the same card.
 TEST_F(Expert, HiddenCardsDoNotChangeTheDecision) {
     ExpertOptions options;
     options.sampleCap = 6;
@@ -64,10 +197,15 @@ TEST_F(Expert, HiddenCardsDoNotChangeTheDecision) {
         const InformationSet va = InformationSetOf(a);
         EXPECT_EQ(va, InformationSetOf(b));
         const ExpertDecision da = ChooseExpertPosition(va, options);
-        EXPECT_EQ(da.position, ChooseExpertPosition(InformationSetOf(b), options).position);
         EXPECT_GE(da.position, 1);
         EXPECT_LE(da.position, 9);
         EXPECT_EQ(da.samples, 6);
+        const Chooser expert = [&](Engine& e) { return ChooseExpertCard(e, options); };
+        EXPECT_EQ(cardChosen(a, expert), cardChosen(b, expert));
+        MasterOptions master;
+        master.iterationCap = 40;
+        const Chooser masterPlayer = [&](Engine& e) { return ChooseMasterCard(e, master); };
+        EXPECT_EQ(cardChosen(a, masterPlayer), cardChosen(b, masterPlayer));
     }
 }
 
@@ -119,6 +257,19 @@ TEST_F(Expert, StopsAtTheBudgetOrTheCap) {
     options.clockMicroseconds = {};
     options.sampleCap = 7;
     EXPECT_EQ(ChooseExpertPosition(v, options).samples, 7);
+
+    // The master walks each of its nine cards once per deal drawn, and looks at the clock after
+    // each deal.
+    MasterOptions master;
+    master.iterationCap = 5000;
+    master.budgetMicroseconds = 150000;
+    master.clockMicroseconds = [&] { return now += 1000; };
+    EXPECT_EQ(ChooseMasterPosition(v, master).iterations, 150 * 9);
+    master.clockMicroseconds = {};
+    master.iterationCap = 37;
+    const MasterDecision d = ChooseMasterPosition(v, master);
+    EXPECT_EQ(d.iterations, 45);
+    EXPECT_EQ(d.position, ChooseMasterPosition(v, master).position); // replays
 }
 
 // The combination a sampled hand declares in a playout: the most points not declared yet.

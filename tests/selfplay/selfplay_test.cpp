@@ -38,19 +38,34 @@ TEST(SelfPlayArgs, ReadsEveryFlag) {
     EXPECT_EQ(p.options.seat1, Seat1Policy::Expert);
     EXPECT_EQ(p.options.expertSamples, 5);
     EXPECT_EQ(ParseSelfPlayArgs({"--seat2", "expert"}).options.seat2, Seat2Policy::Expert);
+    const ParsedArgs master =
+        ParseSelfPlayArgs({"--seat1", "master", "--seat2", "master", "--master-iterations", "9"});
+    ASSERT_EQ(master.error, "");
+    EXPECT_EQ(master.options.seat1, Seat1Policy::Master);
+    EXPECT_EQ(master.options.seat2, Seat2Policy::Master);
+    EXPECT_EQ(master.options.masterIterations, 9);
     EXPECT_EQ(ParseSelfPlayArgs({}).options.seat1, Seat1Policy::Classic);
 }
 
 TEST(SelfPlayArgs, RefusesWhatItDoesNotUnderstand) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--games", "0"},          {"--games", "12x"},
-        {"--games", "-3"},         {"--games"},
-        {"--seed", "-1"},          {"--seed", ""},
-        {"--target", "500"},       {"--seat2", "human"},
-        {"--seat1", "random"},     {"--seat1", "ai"},
-        {"--expert-samples", "0"}, {"--log", ""},
-        {"--colour", "red"},       {"games", "3"},
-        {"--no-change7=1"},        {"--games", "99999999999"},
+        {"--games", "0"},
+        {"--games", "12x"},
+        {"--games", "-3"},
+        {"--games"},
+        {"--seed", "-1"},
+        {"--seed", ""},
+        {"--target", "500"},
+        {"--seat2", "human"},
+        {"--seat1", "random"},
+        {"--seat1", "ai"},
+        {"--master-iterations", "0"},
+        {"--expert-samples", "0"},
+        {"--log", ""},
+        {"--colour", "red"},
+        {"games", "3"},
+        {"--no-change7=1"},
+        {"--games", "99999999999"},
     };
     for (const auto& args : bad)
         EXPECT_NE(ParseSelfPlayArgs(args).error, "") << args.front();
@@ -376,6 +391,7 @@ TEST_P(SelfPlayGames, LogReplaysConsistently) {
     o.seat1 = GetParam().seat1;
     o.seat2 = GetParam().seat2;
     o.expertSamples = 4;
+    o.masterIterations = 30;
     o.change7 = GetParam().change7;
     o.overtrump = GetParam().overtrump;
     o.target = GetParam().target;
@@ -423,13 +439,18 @@ INSTANTIATE_TEST_SUITE_P(
                       GamesCase{Seat2Policy::Computer, false, true, 501},
                       GamesCase{Seat2Policy::Computer, true, true, 501, Seat1Policy::Expert},
                       GamesCase{Seat2Policy::Expert, false, false, 501},
-                      GamesCase{Seat2Policy::Expert, true, true, 501, Seat1Policy::Expert}),
+                      GamesCase{Seat2Policy::Expert, true, true, 501, Seat1Policy::Expert},
+                      GamesCase{Seat2Policy::Computer, true, true, 501, Seat1Policy::Master},
+                      GamesCase{Seat2Policy::Master, false, true, 501, Seat1Policy::Expert}),
     [](const ::testing::TestParamInfo<GamesCase>& info) {
         const GamesCase& c = info.param;
-        return std::string(c.seat1 == Seat1Policy::Expert ? "expert_" : "") +
+        return std::string(c.seat1 == Seat1Policy::Expert   ? "expert_"
+                           : c.seat1 == Seat1Policy::Master ? "master_"
+                                                            : "") +
                (c.seat2 == Seat2Policy::Random     ? "random"
                 : c.seat2 == Seat2Policy::Computer ? "ai"
-                                                   : "expert") +
+                : c.seat2 == Seat2Policy::Expert   ? "expert"
+                                                   : "master") +
                (c.change7 ? "" : "_noChange7") + (c.overtrump ? "" : "_noOvertrump") + "_" +
                std::to_string(c.target);
     });
@@ -440,15 +461,17 @@ TEST(SelfPlayGames, GameSeedReplaysAGame) {
     const std::pair<Seat1Policy, Seat2Policy> seats[] = {
         {Seat1Policy::Classic, Seat2Policy::Computer},
         {Seat1Policy::Expert, Seat2Policy::Expert},
+        {Seat1Policy::Master, Seat2Policy::Master},
     };
     for (const auto& [seat1, seat2] : seats) {
-        SCOPED_TRACE(seat1 == Seat1Policy::Expert ? "expert" : "classic");
+        SCOPED_TRACE(static_cast<int>(seat1));
         SelfPlayOptions o;
         o.seed = 40;
         o.games = 3;
         o.seat1 = seat1;
         o.seat2 = seat2;
         o.expertSamples = 4;
+        o.masterIterations = 30;
         std::ostringstream whole, again;
         SelfPlaySummary a, b;
         RunSelfPlay(o, &whole, a);

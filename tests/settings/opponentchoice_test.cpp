@@ -10,7 +10,7 @@ using namespace varko;
 
 namespace {
 
-TEST(OpponentChoice, OnlyTheWordExpertChoosesTheExpert) {
+TEST(OpponentChoice, OnlyTheWordsExpertAndMasterChooseThem) {
     const struct {
         QByteArray bytes;
         Opponent read;
@@ -18,6 +18,9 @@ TEST(OpponentChoice, OnlyTheWordExpertChoosesTheExpert) {
         {"expert\n", Opponent::Expert},
         {"  Expert\r\nclassic\n", Opponent::Expert},
         {"classic\n", Opponent::Classic},
+        {"master\n", Opponent::Master},
+        {" MASTER \r\n", Opponent::Master},
+        {"masters\n", Opponent::Classic},
         {"", Opponent::Classic},
         {"experts\n", Opponent::Classic},
         {"\nexpert\n", Opponent::Classic},
@@ -34,7 +37,7 @@ TEST(OpponentChoice, OnlyTheWordExpertChoosesTheExpert) {
 TEST(OpponentChoice, FileBesideTheOptionsKeepsTheChoice) {
     QTemporaryDir dir;
     EXPECT_EQ(ReadOpponentFile(dir.path()), Opponent::Classic); // missing
-    for (Opponent o : {Opponent::Expert, Opponent::Classic, Opponent::Expert}) {
+    for (Opponent o : {Opponent::Expert, Opponent::Master, Opponent::Classic, Opponent::Expert}) {
         ASSERT_TRUE(SaveOpponentFile(dir.path(), o));
         EXPECT_EQ(ReadOpponentFile(dir.path()), o);
     }

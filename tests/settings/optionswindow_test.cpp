@@ -134,12 +134,21 @@ TEST_F(OptionsWindow, OpponentChoiceIsKeptInItsOwnFileAndAFailedSaveIsSaid) {
     EXPECT_EQ(list->currentIndex(), 0);
     EXPECT_EQ(list->itemText(0), "Classic");
     EXPECT_EQ(list->itemText(1), "Expert");
-    list->setCurrentIndex(1);
-    emit list->activated(1);
-    EXPECT_EQ(ReadOpponentFile(m_program), Opponent::Expert);
-    EXPECT_TRUE(m_messages.isEmpty());
-    open().keepOpponentIn(m_program);
-    EXPECT_EQ(m_window->opponentList()->currentIndex(), 1); // read back when it opens again
+    EXPECT_EQ(list->itemText(2), "Master");
+    const struct {
+        int index;
+        Opponent saved;
+    } choices[] = {{1, Opponent::Expert}, {2, Opponent::Master}};
+    for (const auto& c : choices) {
+        SCOPED_TRACE(c.index);
+        m_window->opponentList()->setCurrentIndex(c.index);
+        emit m_window->opponentList()->activated(c.index);
+        EXPECT_EQ(ReadOpponentFile(m_program), c.saved);
+        EXPECT_TRUE(m_messages.isEmpty());
+        open().keepOpponentIn(m_program);
+        // read back when it opens again
+        EXPECT_EQ(m_window->opponentList()->currentIndex(), c.index);
+    }
 
     // A data folder that is gone: the window says the choice was not kept and shows the player
     // the next game will really have.

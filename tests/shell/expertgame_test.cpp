@@ -1,6 +1,6 @@
-// Games against the expert through the real main window, offscreen: its decisions are taken off
-// the window's thread, a decision that comes back to a changed game is dropped, and hints lift a
-// card without touching the game.
+// Games against the expert and the master through the real main window, offscreen: their
+// decisions are taken off the window's thread, a decision that comes back to a changed game is
+// dropped, and hints lift a card without touching the game.
 
 #include "appcontext.h"
 #include "gamecontroller.h"
@@ -33,7 +33,7 @@ class ExpertGame : public ::testing::Test {
         context.programFolder = folder.path();
         context.words = WordTable::builtIn();
         context.options.flightSpeed = 6;
-        ASSERT_TRUE(SaveOpponentFile(folder.path(), Opponent::Expert));
+        ASSERT_TRUE(SaveOpponentFile(folder.path(), opponentUnderTest()));
         window = std::make_unique<TForm1>(context);
         window->show();
         if (window->screen() == TForm1::Screen::Intro)
@@ -43,8 +43,10 @@ class ExpertGame : public ::testing::Test {
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         controller().queue().setPacing(false);
-        ASSERT_EQ(controller().opponent(), Opponent::Expert);
+        ASSERT_EQ(controller().opponent(), opponentUnderTest());
     }
+
+    virtual Opponent opponentUnderTest() const { return Opponent::Expert; }
 
     GameController& controller() { return window->controller(); }
     const GameSession& s() const { return context.session; }
@@ -95,29 +97,43 @@ class ExpertGame : public ::testing::Test {
         ASSERT_EQ(s().Turn, TurnState::Seat2ToPlay);
     }
 
+    // Plays a whole game as a person would, back to the menu.
+    void playWholeGame() {
+        QPushButton* second = window->table().button(TableButton::Second);
+        int computerMoves = 0;
+        for (int i = 0; i < 8000 && window->screen() == TForm1::Screen::Table; ++i) {
+            if (s().GameFinished && second->isEnabled()) {
+                QTest::mouseClick(second, Qt::LeftButton);
+                break;
+            }
+            const bool seat1 = s().Turn == TurnState::Seat1ToPlay && s().DealStarted == 2;
+            act();
+            computerMoves += seat1 && s().Turn != TurnState::Seat1ToPlay;
+        }
+        EXPECT_EQ(window->screen(), TForm1::Screen::Menu);
+        EXPECT_TRUE(s().GameFinished);
+        EXPECT_EQ(s().Total[1], -s().Total[2]);
+        EXPECT_GT(computerMoves, 9);
+    }
+
     QTemporaryDir folder;
     AppContext context;
     std::unique_ptr<TForm1> window;
 };
 
+class MasterGame : public ExpertGame {
+  protected:
+    Opponent opponentUnderTest() const override { return Opponent::Master; }
+};
+
 } // namespace
 
 TEST_F(ExpertGame, PlaysAWholeGameToTheMenu) {
-    QPushButton* second = window->table().button(TableButton::Second);
-    int expertMoves = 0;
-    for (int i = 0; i < 8000 && window->screen() == TForm1::Screen::Table; ++i) {
-        if (s().GameFinished && second->isEnabled()) {
-            QTest::mouseClick(second, Qt::LeftButton);
-            break;
-        }
-        const bool seat1 = s().Turn == TurnState::Seat1ToPlay && s().DealStarted == 2;
-        act();
-        expertMoves += seat1 && s().Turn != TurnState::Seat1ToPlay;
-    }
-    EXPECT_EQ(window->screen(), TForm1::Screen::Menu);
-    EXPECT_TRUE(s().GameFinished);
-    EXPECT_EQ(s().Total[1], -s().Total[2]);
-    EXPECT_GT(expertMoves, 9);
+    playWholeGame();
+}
+
+TEST_F(MasterGame, PlaysAWholeGameToTheMenu) {
+    playWholeGame();
 }
 
 // The choice made in the options window (kept in the data folder) plays the next game.
@@ -130,16 +146,16 @@ TEST_F(ExpertGame, OptionsWindowChoosesTheOpponentOfTheNextGame) {
         QComboBox* list = options->opponentList();
         ASSERT_TRUE(list->isEnabled());
         EXPECT_EQ(list->currentText(), "Expert");
-        list->setCurrentIndex(0);
-        emit list->activated(0);
+        list->setCurrentIndex(2);
+        emit list->activated(2);
         options->accept();
     });
     QTest::mouseClick(window->optionsButton(), Qt::LeftButton);
-    EXPECT_EQ(ReadOpponentFile(folder.path()), Opponent::Classic);
+    EXPECT_EQ(ReadOpponentFile(folder.path()), Opponent::Master);
     window->activateWindow();
     test::StartNewPlayerGame(*window);
     ASSERT_EQ(window->screen(), TForm1::Screen::Table);
-    EXPECT_EQ(controller().opponent(), Opponent::Classic);
+    EXPECT_EQ(controller().opponent(), Opponent::Master);
 }
 
 TEST_F(ExpertGame, WindowKeepsAnsweringWhileTheExpertThinks) {
@@ -209,7 +225,7 @@ TEST_F(ExpertGame, HintLiftsAPlayableCardForAMomentAndLeavesTheGameAlone) {
         RecordProperty(std::string("hintMs ") + way.how, static_cast<int>(shown.elapsed()));
         const CardCode hinted = s().Hands[kSeatUser].card(table.chosenPosition());
         EXPECT_TRUE(controller().handAccepts(hinted));
-        EXPECT_EQ(table.announcement(), "The expert would play the lifted card.");
+        EXPECT_EQ(table.announcement(), "The master would play the lifted card.");
         EXPECT_TRUE(runUntil([&] { return table.chosenPosition() == 0; }, 2000));
         EXPECT_TRUE(s() == before);
         act(); // the user plays on

@@ -5,6 +5,7 @@
 #include "expert.h"
 #include "invariants.h"
 #include "jsonlineslog.h"
+#include "master.h"
 #include "recordingtable.h"
 #include "scripteddriver.h"
 #include "seat2computer.h"
@@ -71,14 +72,20 @@ class EventFanout : public GameEvents {
     }
 };
 
-// One decision of the computer player or the expert, which always sits at seat 1 of the session
-// it is given, timed and counted for `seat`.
-int timedDecision(Engine& e, Seat seat, bool expert, const ExpertOptions& expertOptions,
+// The options of one seat's expert or master.
+struct DeciderOptions {
+    ExpertOptions expert;
+    MasterOptions master;
+};
+
+// One decision of the computer player, the expert or the master, which always sits at seat 1 of
+// the session it is given, timed and counted for `seat`.
+int timedDecision(Engine& e, Seat seat, Decider decider, const DeciderOptions& deciderOptions,
                   SelfPlaySummary& summary, const DecisionObserver& observer) {
     const GameSession& s = e.session;
     ComputerDecision d;
     d.seat = seat;
-    d.expert = expert;
+    d.decider = decider;
     d.leading = s.NextSlot == 1;
     d.talonEmpty = s.talonEmpty();
     d.cards = s.HandCount[kSeatOpponent];
@@ -86,8 +93,9 @@ int timedDecision(Engine& e, Seat seat, bool expert, const ExpertOptions& expert
     options.searchStats = &d.search;
     const auto start = std::chrono::steady_clock::now();
     const std::clock_t cpuStart = std::clock();
-    const int position =
-        expert ? ChooseExpertCard(e, expertOptions) : ChooseComputerCard(e, options);
+    const int position = decider == Decider::Expert   ? ChooseExpertCard(e, deciderOptions.expert)
+                         : decider == Decider::Master ? ChooseMasterCard(e, deciderOptions.master)
+                                                      : ChooseComputerCard(e, options);
     d.nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(
                         std::chrono::steady_clock::now() - start)
                         .count();
@@ -103,6 +111,12 @@ int timedDecision(Engine& e, Seat seat, bool expert, const ExpertOptions& expert
 std::string where(int game, const GameSession& s) {
     return "game " + std::to_string(game) + ", deal " + std::to_string(s.DealNo) + ", trick " +
            std::to_string(s.TrickNo) + ": ";
+}
+
+std::int64_t steadyMicroseconds() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 } // namespace
@@ -134,20 +148,29 @@ void PlaySelfPlayGame(const SelfPlayOptions& options, int game, std::ostream* lo
     const bool seat2Decides = options.seat2 != Seat2Policy::Random;
     if (seat2Decides)
         events.listeners.push_back(&seat2Computer);
-    // Each expert seat draws its samples from the game's seed and its own seat number.
-    ExpertOptions expert1;
-    expert1.seed = seed * 2 + 1;
-    expert1.sampleCap = options.expertSamples;
+    // Each expert or master seat draws its samples from the game's seed and its own seat number.
+    DeciderOptions deciders1;
+    deciders1.expert.seed = seed * 2 + 1;
+    deciders1.expert.sampleCap = options.expertSamples;
     if (options.expertBudgetMicroseconds > 0) {
-        expert1.budgetMicroseconds = options.expertBudgetMicroseconds;
-        expert1.clockMicroseconds = [] {
-            return std::chrono::duration_cast<std::chrono::microseconds>(
-                       std::chrono::steady_clock::now().time_since_epoch())
-                .count();
-        };
+        deciders1.expert.budgetMicroseconds = options.expertBudgetMicroseconds;
+        deciders1.expert.clockMicroseconds = steadyMicroseconds;
     }
-    ExpertOptions expert2 = expert1;
-    expert2.seed = seed * 2 + 2;
+    deciders1.master.seed = seed * 2 + 1;
+    deciders1.master.iterationCap = options.masterIterations;
+    if (options.masterBudgetMicroseconds > 0) {
+        deciders1.master.budgetMicroseconds = options.masterBudgetMicroseconds;
+        deciders1.master.clockMicroseconds = steadyMicroseconds;
+    }
+    DeciderOptions deciders2 = deciders1;
+    deciders2.expert.seed = seed * 2 + 2;
+    deciders2.master.seed = seed * 2 + 2;
+    const Decider decider1 = options.seat1 == Seat1Policy::Expert   ? Decider::Expert
+                             : options.seat1 == Seat1Policy::Master ? Decider::Master
+                                                                    : Decider::Classic;
+    const Decider decider2 = options.seat2 == Seat2Policy::Expert   ? Decider::Expert
+                             : options.seat2 == Seat2Policy::Master ? Decider::Master
+                                                                    : Decider::Classic;
 
     session.ChangeTrumpSeven = options.change7;
     session.OvertrumpRequired = options.overtrump;
@@ -162,8 +185,7 @@ void PlaySelfPlayGame(const SelfPlayOptions& options, int game, std::ostream* lo
     ScriptedDriver driver(engine, seed ^ 0x5eed5eed5eed5eedull);
     driver.seat1Player = [&] {
         const int position =
-            timedDecision(engine, kSeatOpponent, options.seat1 == Seat1Policy::Expert, expert1,
-                          summary, observer);
+            timedDecision(engine, kSeatOpponent, decider1, deciders1, summary, observer);
         if (position < 1 || position > session.HandCount[kSeatOpponent] ||
             FollowRuleBroken(session, kSeatOpponent, position) != 0)
             throw SelfPlayError(where(game, session) + "seat 1 chose position " +
@@ -174,8 +196,7 @@ void PlaySelfPlayGame(const SelfPlayOptions& options, int game, std::ostream* lo
         driver.seat2Player = [&] {
             try {
                 seat2Computer.move([&](Engine& view) {
-                    return timedDecision(view, kSeatUser, options.seat2 == Seat2Policy::Expert,
-                                         expert2, summary, observer);
+                    return timedDecision(view, kSeatUser, decider2, deciders2, summary, observer);
                 });
             } catch (const SelfPlayError& e) {
                 throw SelfPlayError(where(game, session) + e.what());

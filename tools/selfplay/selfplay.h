@@ -1,7 +1,7 @@
 #pragma once
-// Whole games played headless: seat 1 by the classic computer player or the expert, seat 2 by
-// seeded random legal moves or by either of them, with every event written to a JSON Lines log
-// and every move checked against the rules and the session's consistency.
+// Whole games played headless: seat 1 by the classic computer player, the expert or the master,
+// seat 2 by seeded random legal moves or by any of them, with every event written to a JSON Lines
+// log and every move checked against the rules and the session's consistency.
 
 #include "computerplayer.h"
 #include "selfplayoptions.h"
@@ -13,11 +13,12 @@
 
 namespace varko::selfplay {
 
+enum class Decider { Classic, Expert, Master };
+
 // One decision of the computer player, as the tool measured it.
 struct ComputerDecision {
     Seat seat = kSeatOpponent;
-    // Taken by the expert player rather than the classic one.
-    bool expert = false;
+    Decider decider = Decider::Classic;
     bool leading = false;
     bool talonEmpty = false;
     int cards = 0; // in the deciding seat's hand

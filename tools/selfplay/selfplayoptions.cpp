@@ -23,8 +23,9 @@ bool parseNumber(const std::string& text, Number low, Number high, Number& out) 
 
 std::string SelfPlayUsage() {
     return "usage: varko-selfplay [--seed S] [--games N] [--target 501|1001] [--no-change7]\n"
-           "                      [--no-overtrump] [--seat1 classic|expert]\n"
-           "                      [--seat2 random|ai|expert] [--expert-samples N] [--log FILE]\n";
+           "                      [--no-overtrump] [--seat1 classic|expert|master]\n"
+           "                      [--seat2 random|ai|expert|master] [--expert-samples N]\n"
+           "                      [--master-iterations N] [--log FILE]\n";
 }
 
 ParsedArgs ParseSelfPlayArgs(const std::vector<std::string>& args) {
@@ -42,7 +43,8 @@ ParsedArgs ParseSelfPlayArgs(const std::vector<std::string>& args) {
         }
         const bool takesValue = flag == "--seed" || flag == "--games" || flag == "--target" ||
                                 flag == "--seat1" || flag == "--seat2" ||
-                                flag == "--expert-samples" || flag == "--log";
+                                flag == "--expert-samples" || flag == "--master-iterations" ||
+                                flag == "--log";
         if (!takesValue) {
             parsed.error = "unknown argument '" + flag + "'";
             return parsed;
@@ -63,17 +65,22 @@ ParsedArgs ParseSelfPlayArgs(const std::vector<std::string>& args) {
             if (ok)
                 o.target = value == "501" ? 501 : 1001;
         } else if (flag == "--seat1") {
-            ok = value == "classic" || value == "expert";
+            ok = value == "classic" || value == "expert" || value == "master";
             if (ok)
-                o.seat1 = value == "classic" ? Seat1Policy::Classic : Seat1Policy::Expert;
+                o.seat1 = value == "classic"  ? Seat1Policy::Classic
+                          : value == "expert" ? Seat1Policy::Expert
+                                              : Seat1Policy::Master;
         } else if (flag == "--seat2") {
-            ok = value == "random" || value == "ai" || value == "expert";
+            ok = value == "random" || value == "ai" || value == "expert" || value == "master";
             if (ok)
-                o.seat2 = value == "random" ? Seat2Policy::Random
-                          : value == "ai"   ? Seat2Policy::Computer
-                                            : Seat2Policy::Expert;
+                o.seat2 = value == "random"   ? Seat2Policy::Random
+                          : value == "ai"     ? Seat2Policy::Computer
+                          : value == "expert" ? Seat2Policy::Expert
+                                              : Seat2Policy::Master;
         } else if (flag == "--expert-samples") {
             ok = parseNumber(value, 1, 100000, o.expertSamples);
+        } else if (flag == "--master-iterations") {
+            ok = parseNumber(value, 1, 1000000, o.masterIterations);
         } else {
             ok = !value.empty();
             o.logPath = value;
@@ -82,10 +89,12 @@ ParsedArgs ParseSelfPlayArgs(const std::vector<std::string>& args) {
             const char* expected = flag == "--seed"             ? "a whole number from 0"
                                    : flag == "--games"          ? "a whole number from 1"
                                    : flag == "--target"         ? "501 or 1001"
-                                   : flag == "--seat1"          ? "classic or expert"
-                                   : flag == "--seat2"          ? "random, ai or expert"
+                                   : flag == "--seat1"          ? "classic, expert or master"
+                                   : flag == "--seat2"          ? "random, ai, expert or master"
                                    : flag == "--expert-samples" ? "a whole number from 1 to 100000"
-                                                                : "a file name";
+                                   : flag == "--master-iterations"
+                                       ? "a whole number from 1 to 1000000"
+                                       : "a file name";
             parsed.error = "bad value '" + value + "' for " + flag + ": expected " + expected;
             return parsed;
         }

@@ -7,8 +7,8 @@
 
 namespace varko::selfplay {
 
-enum class Seat1Policy { Classic, Expert };
-enum class Seat2Policy { Random, Computer, Expert };
+enum class Seat1Policy { Classic, Expert, Master };
+enum class Seat2Policy { Random, Computer, Expert, Master };
 
 struct SelfPlayOptions {
     std::uint64_t seed = 1;
@@ -23,6 +23,9 @@ struct SelfPlayOptions {
     // A time budget per expert decision in microseconds, on the steady clock; 0 for none. With a
     // budget a run no longer replays exactly, so the tool's command line does not offer it.
     std::int64_t expertBudgetMicroseconds = 0;
+    // Search iterations per decision of a master seat, and its time budget as above.
+    int masterIterations = 1500;
+    std::int64_t masterBudgetMicroseconds = 0;
     // Where the JSON Lines log goes; empty for none.
     std::string logPath;
 };

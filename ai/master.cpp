@@ -1,0 +1,250 @@
+#include "master.h"
+
+#include "computerplayer.h"
+#include "expertplayout.h"
+#include "viewsampler.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace varko {
+
+namespace {
+
+using Cards = SearchSolver::Cards;
+
+// Point differences are scaled to about one before the exploration term is added.
+constexpr double kValueScale = 1.0 / 100.0;
+constexpr double kExploration = 0.7;
+
+struct Node {
+    // Child per card played from here; 0 for none (the root is never a child).
+    std::array<int, 32> child{};
+    int visits = 0;
+    // Iterations in which the move leading here could have been made.
+    int available = 0;
+    // Side 0's point difference at the end of the deal, added up over the visits.
+    double sum = 0;
+};
+
+// One line of a deal inside the tree: the cards still in the hands, the talon, and the trick.
+struct Line {
+    SampledDeal deal;
+    int leader = 0;
+    // The led card while the other side is to answer; -1 when the leader is to lead.
+    int led = -1;
+
+    int mover() const { return led < 0 ? leader : 1 - leader; }
+};
+
+class Search {
+  public:
+    Search(ExpertPlayout& playout, std::uint64_t seed) : m_playout(playout), m_random(seed) {
+        m_nodes.emplace_back();
+    }
+
+    // One walk down the tree on one deal, starting with the root's move `first`.
+    void iterate(Line line, int first) {
+        m_path.clear();
+        int node = 0;
+        m_path.push_back(node);
+        int value = 0;
+        for (;;) {
+            const int mover = line.mover();
+            const Cards moves = node == 0 ? SearchSolver::bit(first) : line.deal.hand[mover];
+            // A node grows a child for a move only as its visits allow: the quick policy's move
+            // first, then the others in a random order. Until a node has been visited often its
+            // value stays close to the policy's, so that a few iterations decide about as well as
+            // playouts by the policy, and more iterations look at the alternatives. The root
+            // tries every move at once.
+            Node& here = m_nodes[static_cast<std::size_t>(node)];
+            const int allowed = node == 0 ? 32 : 1 + static_cast<int>(std::sqrt(here.visits / 2.0));
+            int grown = 0;
+            Cards fresh = 0;
+            Cards existing = 0;
+            for (Cards c = moves; c; c &= c - 1) {
+                const int card = std::countr_zero(c);
+                if (here.child[card]) {
+                    ++m_nodes[static_cast<std::size_t>(here.child[card])].available;
+                    existing |= SearchSolver::bit(card);
+                } else {
+                    fresh |= SearchSolver::bit(card);
+                }
+            }
+            for (int c : here.child)
+                grown += c != 0;
+            const bool expand = fresh && (!existing || grown < allowed);
+            int card = 0;
+            if (expand) {
+                const int policy = policyMove(line);
+                card = (fresh & SearchSolver::bit(policy))
+                           ? policy
+                           : nthBit(fresh,
+                                    static_cast<int>(m_random() %
+                                                     static_cast<unsigned>(std::popcount(fresh))));
+                const int created = static_cast<int>(m_nodes.size());
+                m_nodes.emplace_back(); // `here` is not used past this point
+                m_nodes.back().available = 1;
+                m_nodes[static_cast<std::size_t>(node)].child[card] = created;
+                node = created;
+            } else {
+                card = select(node, existing, mover);
+                node = m_nodes[static_cast<std::size_t>(node)].child[card];
+            }
+            m_path.push_back(node);
+            if (play(line, card, value))
+                break;
+            if (expand) {
+                value = playOut(line);
+                break;
+            }
+        }
+        for (int n : m_path) {
+            Node& visited = m_nodes[static_cast<std::size_t>(n)];
+            ++visited.visits;
+            visited.sum += value;
+        }
+    }
+
+    // The root's move with the best average; every move was walked on the same deals.
+    int best(Cards moves) const {
+        int bestCard = std::countr_zero(moves);
+        const Node* bestNode = nullptr;
+        for (Cards c = moves; c; c &= c - 1) {
+            const int card = std::countr_zero(c);
+            const int n = m_nodes.front().child[card];
+            if (!n)
+                continue;
+            const Node& node = m_nodes[static_cast<std::size_t>(n)];
+            if (!bestNode || node.sum * bestNode->visits > bestNode->sum * node.visits) {
+                bestNode = &node;
+                bestCard = card;
+            }
+        }
+        return bestCard;
+    }
+
+  private:
+    static int nthBit(Cards c, int n) {
+        for (; n > 0; --n)
+            c &= c - 1;
+        return std::countr_zero(c);
+    }
+
+    int select(int node, Cards moves, int mover) const {
+        const double sign = mover == 0 ? 1.0 : -1.0;
+        int bestCard = -1;
+        double bestScore = 0;
+        for (Cards c = moves; c; c &= c - 1) {
+            const int card = std::countr_zero(c);
+            const Node& n = m_nodes[static_cast<std::size_t>(
+                m_nodes[static_cast<std::size_t>(node)].child[card])];
+            const double mean = sign * n.sum / n.visits * kValueScale;
+            const double score =
+                mean +
+                kExploration * std::sqrt(std::log(static_cast<double>(n.available)) / n.visits);
+            if (bestCard < 0 || score > bestScore) {
+                bestCard = card;
+                bestScore = score;
+            }
+        }
+        return bestCard;
+    }
+
+    // Makes the move; true when the open play is over, with the deal's value in `value`.
+    bool play(Line& line, int card, int& value) {
+        if (line.led < 0) {
+            line.led = card;
+            return false;
+        }
+        line.leader = m_playout.playTrick(line.deal, line.leader, line.led, card);
+        line.led = -1;
+        if (line.deal.talonNext < line.deal.talonCount)
+            return false;
+        value = m_playout.closedValue(line.deal, line.leader);
+        return true;
+    }
+
+    int policyMove(const Line& line) const {
+        if (line.led < 0)
+            return m_playout.policyLead(line.deal.hand[line.leader]);
+        return m_playout.policyAnswer(line.deal.hand[1 - line.leader], line.led);
+    }
+
+    int playOut(const Line& line) {
+        const Cards answerer = line.deal.hand[1 - line.leader];
+        if (line.led >= 0)
+            return m_playout.afterTrick(line.deal, line.leader, line.led,
+                                        m_playout.policyAnswer(answerer, line.led));
+        const int led = m_playout.policyLead(line.deal.hand[line.leader]);
+        return m_playout.afterTrick(line.deal, line.leader, led,
+                                    m_playout.policyAnswer(answerer, led));
+    }
+
+    ExpertPlayout& m_playout;
+    std::mt19937_64 m_random;
+    std::vector<Node> m_nodes;
+    std::vector<int> m_path;
+};
+
+} // namespace
+
+MasterDecision ChooseMasterPosition(const InformationSet& v, const MasterOptions& options) {
+    const std::vector<int> held = HeldPositions(v);
+    if (held.empty())
+        return {1, 0};
+    if (v.talonEmpty())
+        return {ClosedPlayPosition(v), 0};
+    if (held.size() == 1)
+        return {held.front(), 0};
+
+    ExpertPlayout playout(v.trump, v.overtrumpRequired);
+    ViewSampler sampler(v, playout);
+    // A view no deal can produce (it cannot come from the engine) gets a playable card, not a
+    // search over impossible deals: in the open play every card may be played.
+    if (!sampler.consistent())
+        return {held.front(), 0};
+
+    Cards own = 0;
+    for (int p : held)
+        own |= SearchSolver::bit(playout.indexOf(v.own.card(p)));
+    const std::uint64_t seed = DecisionSeed(v, options.seed);
+    std::mt19937_64 random(seed);
+    Search search(playout, seed ^ 0x6A09E667F3BCC909ull);
+    const std::int64_t start = options.clockMicroseconds ? options.clockMicroseconds() : 0;
+    // Every move of the root is walked on each deal drawn, so that the moves are compared on the
+    // same deals (as the expert compares them) and the search below the root refines each.
+    int iterations = 0;
+    while (iterations < std::max(1, options.iterationCap)) {
+        Line line;
+        line.deal = sampler.draw(random);
+        if (!v.leading()) {
+            line.leader = 1;
+            line.led = playout.indexOf(v.table.code);
+        }
+        for (Cards c = own; c; c &= c - 1) {
+            search.iterate(line, std::countr_zero(c));
+            ++iterations;
+        }
+        if (options.clockMicroseconds &&
+            options.clockMicroseconds() - start >= options.budgetMicroseconds)
+            break;
+    }
+    const CardCode chosen = playout.codeOf(search.best(own));
+    for (int p : held)
+        if (v.own.card(p) == chosen)
+            return {p, iterations};
+    return {held.front(), iterations};
+}
+
+int ChooseMasterCard(Engine& e, const MasterOptions& options) {
+    const GameSession& s = e.session;
+    if (s.NextSlot == 1 && s.HandCount[kSeatOpponent] == 9)
+        DeclareAtLead(e);
+    return ChooseMasterPosition(InformationSetOf(s), options).position;
+}
+
+} // namespace varko

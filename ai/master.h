@@ -1,0 +1,45 @@
+#pragma once
+// The master player: searches the open play instead of playing it out by a rule. It deals the
+// cards its seat has not seen at random (the opponent's hand and the talon's order) again and
+// again, and on each deal walks every card it may play down one shared tree of the moves of both
+// sides while the talon lasts, scoring the line by a quick playout whose closed play is solved
+// exactly. The tree's nodes stand for what both sides have seen played, never for the hidden
+// cards, so neither side's choices in it can follow cards it could not know, and the talon's next
+// card stays a matter of chance for both. The card with the best average over the deals is
+// played. Once the talon is empty the exact card-play search decides. Declarations and the
+// seven's exchange follow the classic computer player.
+
+#include "engine.h"
+#include "informationset.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace varko {
+
+struct MasterOptions {
+    // Decisions depend on the seed and on what the seat knows, never on earlier decisions.
+    std::uint64_t seed = 1;
+    // Walks down the tree per decision (one per card held on each deal drawn); the decision stops
+    // at whichever of the cap and the time budget comes first, after a whole deal.
+    int iterationCap = 1500;
+    std::int64_t budgetMicroseconds = 90000;
+    // A monotonic clock in microseconds; without one only the cap counts, so that every decision
+    // replays exactly.
+    std::function<std::int64_t()> clockMicroseconds;
+};
+
+struct MasterDecision {
+    // Hand position 1..9 of the card to play.
+    int position = 0;
+    int iterations = 0;
+};
+
+// The card to play from the view alone.
+MasterDecision ChooseMasterPosition(const InformationSet& view, const MasterOptions& options);
+
+// Takes seat 1's decisions at this turn (the classic declaration and exchange at a lead with nine
+// cards) and returns the hand position to play.
+int ChooseMasterCard(Engine& e, const MasterOptions& options);
+
+} // namespace varko

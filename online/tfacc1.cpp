@@ -83,11 +83,6 @@ TFAcc1::TFAcc1(OnlineSession& online, const WordTable& words, const CardPictureS
     redraw();
 }
 
-void TFAcc1::setRefillAddress(const QString& address) {
-    m_refillAddress = address;
-    updateForm();
-}
-
 TFormLink* TFAcc1::message() const {
     return m_message;
 }

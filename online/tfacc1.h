@@ -40,9 +40,6 @@ class TFAcc1 : public QDialog {
 
     enum Page { AccountPage, ResultsPage, TopTenPage, QelsPage, AboutMePage, PresidentPage };
 
-    // The payment page for refills; without one the refill command stays disabled.
-    void setRefillAddress(const QString& address);
-
     // Yes/No questions; replaceable by tests.
     std::function<bool(const QString& question)> askYesNo;
     // Opens the payment page (the system's browser; tests record it instead).

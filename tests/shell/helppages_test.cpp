@@ -77,6 +77,12 @@ TEST(HelpPages, EveryLanguageHasEverySectionAndItsOwnText) {
         ASSERT_EQ(rules.size(), 1);
         EXPECT_FALSE(paragraphs.contains(rules[0])) << rules[0].toStdString();
         paragraphs << rules[0];
+        // Its look comes from the stylesheet beside it.
+        const QStringList sheets =
+            matches(page, R"re(<link rel="stylesheet"[^>]*href="([^"]+)")re");
+        ASSERT_EQ(sheets.size(), 1);
+        EXPECT_TRUE(
+            QFileInfo::exists(QDir(QStringLiteral(VARKO_APP_DIR "/help")).filePath(sheets[0])));
         // Every page lists every key, and quotes the hint's note as the program shows it.
         EXPECT_EQ(keyRows(page), keyRows(english));
         WordTable words = WordTable::builtIn();

@@ -74,6 +74,10 @@ bool onlineScreens(const QString& folder);
 bool onlineMenuScreen(const QString& folder);
 // The statistics window over a sample history in two designs and in Japanese.
 bool statsScreens(const QString& folder);
+// The English help page at its keys in the program's own help window.
+bool helpScreens(const QString& folder);
+// A hint on the table: the card the master would play lifted, with its note.
+bool hintScreens(const QString& folder);
 // A photo as a member would upload: a portrait-shaped picture with the member's initial.
 QByteArray SamplePhoto(QColor colour, QChar initial);
 // The tournament lobby with the photos of a table's players, and the tournament top ten, in two

@@ -177,7 +177,8 @@ TEST(TableButtons, DecorBoldFaceTheDesignsColoursAndYellowUnderTheMouse) {
         TForm1 window(context);
         for (TableButton which : {TableButton::First, TableButton::Second}) {
             auto* b = static_cast<TQelCardsButton*>(window.table().button(which));
-            EXPECT_EQ(b->font().family(), InstalledFamily(QStringLiteral("Comic Sans MS")));
+            EXPECT_EQ(b->font().families(),
+                      FaceFamilies(QStringLiteral("Comic Sans MS"), Language::English));
             EXPECT_EQ(b->font().pixelSize(), c.pixelSize);
             EXPECT_TRUE(b->font().bold());
             EXPECT_EQ(b->ColorSB(), c.style);

@@ -97,6 +97,15 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     m_timerCal->setInterval(10000);
     connect(m_timerCal, &QTimer::timeout, this, &TForm1::TimerCalTimer);
     m_timerCal->start();
+    // Only the intro is on the first frame: the menu's and the table's pictures (most of the
+    // start-up's time) wait until it is on the screen.
+    connect(
+        m_intro, &IntroScreen::shown, this,
+        [this] {
+            loadPictures();
+            emit introShown();
+        },
+        Qt::QueuedConnection);
 }
 
 TForm1::~TForm1() = default;
@@ -289,14 +298,29 @@ void TForm1::applyWindowSize() {
         move(WindowPlace(frameGeometry().size(), screen));
     }
     m_table->setGeometry(rect());
-    m_table->setScale(scale);
+    m_scale = scale;
+    m_intro->setScale(scale);
+    if (m_picturesLoaded)
+        applyScale();
+}
+
+void TForm1::applyScale() {
+    m_table->setScale(m_scale);
     if (m_screen != Screen::Table)
         loadBackground(true);
-    m_menu->setScale(scale);
-    m_intro->setScale(scale);
+    m_menu->setScale(m_scale);
     // The club list's face follows the window's size.
     if (m_screen == Screen::Menu)
         FillProfileButtons();
+}
+
+void TForm1::loadPictures() {
+    if (m_picturesLoaded)
+        return;
+    m_picturesLoaded = true;
+    applyScale();
+    // The calendar's pictures follow the scale.
+    m_menu->refresh();
 }
 
 void TForm1::loadBackground(bool forMenu) {
@@ -331,7 +355,8 @@ void TForm1::applyTexts() {
     m_chatAction->setText(w.Word("Chat"));
     m_comment->setText(w.Word("Comment"));
     m_convention->setText(w.Word("Convention"));
-    m_menu->refresh();
+    if (m_picturesLoaded)
+        m_menu->refresh();
     if (m_screen == Screen::Menu)
         FillProfileButtons();
     DescribeControls(*this, w);
@@ -360,6 +385,7 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::reloadPictures() {
+    loadPictures();
     // The store takes its fonts from the settings; deck, back and background fall back when a
     // library they need is missing.
     CopyFontSettings(m_context.options, m_context.pictures.Fonts());
@@ -453,6 +479,7 @@ void TForm1::leaveIntro() {
 }
 
 void TForm1::showMenuScreen() {
+    loadPictures();
     m_screen = Screen::Menu;
     m_intro->hide();
     m_table->HideTable();
@@ -469,6 +496,7 @@ void TForm1::showMenuScreen() {
 }
 
 void TForm1::showTableScreen() {
+    loadPictures();
     m_screen = Screen::Table;
     loadBackground(false);
     m_context.music.PlayMelody(false);
@@ -544,6 +572,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TForm1::showPopup(const QPoint& pos) {
+    loadPictures();
     updateGameCommands();
     // The deal counter has a menu of its own about the game being played.
     if (m_screen == Screen::Table && m_table->layout().dealCounter.contains(pos)) {

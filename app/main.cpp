@@ -91,7 +91,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Varko"));
     // Ties the windows to the installed desktop entry and its icon (a portable copy has none).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.varko.Varko"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.varko.Varko")));
     const varko::CommandLine line = varko::ParseCommandLine(QCoreApplication::arguments().mid(1));
     if (line.action != varko::CommandLine::Action::Play)
         return AnswerCommandLine(line);
@@ -99,9 +98,9 @@ int main(int argc, char** argv) {
     varko::AppContext context;
     const QString resourceFolder = varko::ResourceFolder();
     if (line.dataDir.isEmpty()) {
-        context.programFolder =
-            varko::ChooseDataFolder(QCoreApplication::applicationDirPath(), resourceFolder,
-                                    QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        context.programFolder = varko::ChooseDataFolder(
+            QCoreApplication::applicationDirPath(), resourceFolder,
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     } else {
         context.programFolder = QFileInfo(line.dataDir).absoluteFilePath();
         if (!varko::PrepareDataFolder(context.programFolder, resourceFolder)) {
@@ -149,6 +148,11 @@ int main(int argc, char** argv) {
         club && varko::ClubDistributionLabel(*club) == varko::kReportingDistribution;
     window.online().start(optionsComplete, reportStart, window.saveOptions);
     window.StartMusic();
+    // Looking the icon up reads the icon theme's index, which the main window (it has its own
+    // icon) does not wait for: the windows that open later take it.
+    QObject::connect(&window, &varko::TForm1::introShown, [] {
+        QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.varko.Varko")));
+    });
     window.show();
     const int result = QApplication::exec();
     context.radio.stop();

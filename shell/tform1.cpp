@@ -38,6 +38,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPixmap>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
@@ -62,7 +63,9 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     ReportDamagedLibraries(context, this);
     m_menu->lower();
     setWindowTitle(context.words.Word("ProgramTitle"));
-    setWindowIcon(QIcon(QStringLiteral(":/res/AppIcon")));
+    // Made from the picture: an icon made from a file name first looks the file's type up in the
+    // MIME database, which took longer than reading the picture.
+    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/res/AppIcon"))));
     // The window takes the keys while nothing on it can (the intro), but is no Tab stop: it would
     // be one that shows no focus.
     setFocusPolicy(Qt::ClickFocus);
@@ -102,8 +105,8 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     connect(
         m_intro, &IntroScreen::shown, this,
         [this] {
-            loadPictures();
             emit introShown();
+            loadPictures();
         },
         Qt::QueuedConnection);
 }

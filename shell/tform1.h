@@ -83,8 +83,8 @@ class TForm1 : public QWidget {
     std::function<bool(const QString&)> confirm;
 
   signals:
-    // The intro's first frame has reached the screen and the pictures are loaded: the rest of
-    // the start-up may follow.
+    // The intro's first frame has reached the screen: what the start-up put off may follow
+    // (the window's own pictures are loaded right after).
     void introShown();
 
   protected:

@@ -24,6 +24,7 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <future>
 
 namespace {
 
@@ -87,6 +88,9 @@ int main(int argc, char** argv) {
     if (const varko::CommandLine early = varko::ParseCommandLine(arguments);
         varko::AnswerBeforeWindowSystem(early))
         return AnswerCommandLine(early);
+    // The word table is read while the application connects to the window system.
+    std::future<varko::WordTable> builtInWords =
+        std::async(std::launch::async, &varko::WordTable::builtIn);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varko"));
     // Ties the windows to the installed desktop entry and its icon (a portable copy has none).
@@ -98,9 +102,9 @@ int main(int argc, char** argv) {
     varko::AppContext context;
     const QString resourceFolder = varko::ResourceFolder();
     if (line.dataDir.isEmpty()) {
-        context.programFolder = varko::ChooseDataFolder(
-            QCoreApplication::applicationDirPath(), resourceFolder,
-            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        context.programFolder =
+            varko::ChooseDataFolder(QCoreApplication::applicationDirPath(), resourceFolder,
+                                    QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     } else {
         context.programFolder = QFileInfo(line.dataDir).absoluteFilePath();
         if (!varko::PrepareDataFolder(context.programFolder, resourceFolder)) {
@@ -115,7 +119,7 @@ int main(int argc, char** argv) {
     }
     varko::CleanUpInterruptedWrites(context.programFolder, resourceFolder);
     const QString optionsPath = QDir(context.programFolder).filePath(QStringLiteral("Varko.ini"));
-    context.words = varko::WordTable::builtIn();
+    context.words = builtInWords.get();
     varko::OptionsFileState optionsState = varko::OptionsFileState::Missing;
     const bool optionsWritable =
         varko::ReadStartupOptions(context, optionsPath, nullptr, &optionsState);

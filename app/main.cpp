@@ -6,6 +6,7 @@
 #include "datafolder.h"
 #include "fontsettings.h"
 #include "gamecontroller.h"
+#include "introscreen.h"
 #include "mediaaddresses.h"
 #include "onlinewiring.h"
 #include "optionsfile.h"
@@ -125,6 +126,9 @@ int main(int argc, char** argv) {
         varko::ReadStartupOptions(context, optionsPath, nullptr, &optionsState);
     const bool optionsComplete = optionsState == varko::OptionsFileState::Read;
     varko::ReportDamagedLibraries(context, nullptr);
+    // Decoding the intro's picture takes longer than building the window, so it starts first.
+    varko::IntroScreen::StartReading(context.options.windowSize != varko::kWindowSmall ||
+                                     qApp->devicePixelRatio() > 1);
     // The optional libraries lie with the program's own files (or one folder up), wherever its
     // data is kept and whatever folder it was started from.
     context.pictures.setProgramFolder(resourceFolder);

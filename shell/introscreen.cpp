@@ -10,13 +10,37 @@ namespace varko {
 
 namespace {
 
+QString IntroPictureName(bool wide) {
+    return wide ? QStringLiteral(":/res/IntroB") : QStringLiteral(":/res/Intro");
+}
+
+// The picture StartReading began to read, and its name.
+struct EarlyPicture {
+    QString name;
+    std::shared_future<QImage> picture;
+};
+EarlyPicture& Early() {
+    static EarlyPicture early;
+    return early;
+}
+
 QImage IntroPicture(QSize size, qreal ratio) {
-    const bool large = size.width() * ratio > 760;
-    const QImage intro(large ? QStringLiteral(":/res/IntroB") : QStringLiteral(":/res/Intro"));
+    const QString name = IntroPictureName(size.width() * ratio > 760);
+    const EarlyPicture& early = Early();
+    // A copy of its own, as every thread that waits for the picture must have.
+    const std::shared_future<QImage> read =
+        early.name == name ? early.picture : std::shared_future<QImage>();
+    const QImage intro = read.valid() ? read.get() : QImage(name);
     return intro.isNull() ? QImage() : ForDevice(intro, size, ratio);
 }
 
 } // namespace
+
+void IntroScreen::StartReading(bool wide) {
+    EarlyPicture& early = Early();
+    early.name = IntroPictureName(wide);
+    early.picture = std::async(std::launch::async, [name = early.name] { return QImage(name); });
+}
 
 IntroScreen::IntroScreen(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("IntroScreen"));

@@ -16,6 +16,11 @@ class IntroScreen : public QWidget {
   public:
     explicit IntroScreen(QWidget* parent);
 
+    // Starts reading the intro's picture off the window's thread before the window is built,
+    // for a window wider than 760 device pixels (wide) or not; the window takes it when its size
+    // calls for that picture. Called once, before any intro screen exists.
+    static void StartReading(bool wide);
+
     void setScale(const TableScale& scale);
     // One tick of the main timer: the gleam moves on.
     void tick();

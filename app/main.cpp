@@ -23,6 +23,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <cstdio>
 #include <future>
@@ -89,7 +90,9 @@ int main(int argc, char** argv) {
     if (const varko::CommandLine early = varko::ParseCommandLine(arguments);
         varko::AnswerBeforeWindowSystem(early))
         return AnswerCommandLine(early);
-    // The word table is read while the application connects to the window system.
+    // The word table is read while the application connects to the window system. Qt takes the
+    // first thread that asks for its own for the main thread: this one must ask before the reader.
+    QThread::currentThread();
     std::future<varko::WordTable> builtInWords =
         std::async(std::launch::async, &varko::WordTable::builtIn);
     QApplication app(argc, argv);

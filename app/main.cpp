@@ -6,6 +6,7 @@
 #include "datafolder.h"
 #include "fontsettings.h"
 #include "gamecontroller.h"
+#include "introscreen.h"
 #include "mediaaddresses.h"
 #include "onlinewiring.h"
 #include "optionsfile.h"
@@ -22,8 +23,10 @@
 #include <QIcon>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <cstdio>
+#include <future>
 
 namespace {
 
@@ -87,11 +90,15 @@ int main(int argc, char** argv) {
     if (const varko::CommandLine early = varko::ParseCommandLine(arguments);
         varko::AnswerBeforeWindowSystem(early))
         return AnswerCommandLine(early);
+    // The word table is read while the application connects to the window system. Qt takes the
+    // first thread that asks for its own for the main thread: this one must ask before the reader.
+    QThread::currentThread();
+    std::future<varko::WordTable> builtInWords =
+        std::async(std::launch::async, &varko::WordTable::builtIn);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varko"));
     // Ties the windows to the installed desktop entry and its icon (a portable copy has none).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.varko.Varko"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.varko.Varko")));
     const varko::CommandLine line = varko::ParseCommandLine(QCoreApplication::arguments().mid(1));
     if (line.action != varko::CommandLine::Action::Play)
         return AnswerCommandLine(line);
@@ -116,12 +123,15 @@ int main(int argc, char** argv) {
     }
     varko::CleanUpInterruptedWrites(context.programFolder, resourceFolder);
     const QString optionsPath = QDir(context.programFolder).filePath(QStringLiteral("Varko.ini"));
-    context.words = varko::WordTable::builtIn();
+    context.words = builtInWords.get();
     varko::OptionsFileState optionsState = varko::OptionsFileState::Missing;
     const bool optionsWritable =
         varko::ReadStartupOptions(context, optionsPath, nullptr, &optionsState);
     const bool optionsComplete = optionsState == varko::OptionsFileState::Read;
     varko::ReportDamagedLibraries(context, nullptr);
+    // Decoding the intro's picture takes longer than building the window, so it starts first.
+    varko::IntroScreen::StartReading(context.options.windowSize != varko::kWindowSmall ||
+                                     qApp->devicePixelRatio() > 1);
     // The optional libraries lie with the program's own files (or one folder up), wherever its
     // data is kept and whatever folder it was started from.
     context.pictures.setProgramFolder(resourceFolder);
@@ -149,6 +159,11 @@ int main(int argc, char** argv) {
         club && varko::ClubDistributionLabel(*club) == varko::kReportingDistribution;
     window.online().start(optionsComplete, reportStart, window.saveOptions);
     window.StartMusic();
+    // Looking the icon up reads the icon theme's index, which the main window (it has its own
+    // icon) does not wait for: the windows that open later take it.
+    QObject::connect(&window, &varko::TForm1::introShown, [] {
+        QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.varko.Varko")));
+    });
     window.show();
     const int result = QApplication::exec();
     context.radio.stop();

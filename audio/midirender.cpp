@@ -3,6 +3,7 @@
 #include "audiologging.h"
 
 #include <QFileInfo>
+#include <QLibrary>
 #include <QtEndian>
 
 #ifdef VARKO_HAVE_FLUIDSYNTH
@@ -54,33 +55,95 @@ QString DefaultSoundFont() {
 
 #ifdef VARKO_HAVE_FLUIDSYNTH
 
+namespace {
+
+// The synthesiser's functions, from its library loaded when the first tune is rendered: linked
+// to the program, it and the few dozen libraries it needs were loaded before the first window
+// and took a good part of the start-up.
+struct Synthesiser {
+    decltype(&fluid_set_log_function) setLogFunction;
+    decltype(&new_fluid_settings) newSettings;
+    decltype(&delete_fluid_settings) deleteSettings;
+    decltype(&fluid_settings_setnum) setNum;
+    decltype(&fluid_settings_setstr) setStr;
+    decltype(&fluid_settings_setint) setInt;
+    decltype(&new_fluid_synth) newSynth;
+    decltype(&delete_fluid_synth) deleteSynth;
+    decltype(&fluid_synth_sfload) loadSoundFont;
+    decltype(&fluid_synth_write_s16) writeS16;
+    decltype(&new_fluid_player) newPlayer;
+    decltype(&delete_fluid_player) deletePlayer;
+    decltype(&fluid_player_add_mem) addMidi;
+    decltype(&fluid_player_play) play;
+    decltype(&fluid_player_get_status) status;
+};
+
+template <typename Function> bool Resolve(QLibrary& library, const char* name, Function& to) {
+    to = reinterpret_cast<Function>(library.resolve(name));
+    return to != nullptr;
+}
+
+// Null when the library or one of its functions is missing; the library stays loaded.
+const Synthesiser* LoadSynthesiser() {
+    static const std::unique_ptr<Synthesiser> loaded = [] {
+        QLibrary library(QStringLiteral(VARKO_FLUIDSYNTH_LIBRARY));
+        auto api = std::make_unique<Synthesiser>();
+        const bool complete = library.load() &&
+                              Resolve(library, "fluid_set_log_function", api->setLogFunction) &&
+                              Resolve(library, "new_fluid_settings", api->newSettings) &&
+                              Resolve(library, "delete_fluid_settings", api->deleteSettings) &&
+                              Resolve(library, "fluid_settings_setnum", api->setNum) &&
+                              Resolve(library, "fluid_settings_setstr", api->setStr) &&
+                              Resolve(library, "fluid_settings_setint", api->setInt) &&
+                              Resolve(library, "new_fluid_synth", api->newSynth) &&
+                              Resolve(library, "delete_fluid_synth", api->deleteSynth) &&
+                              Resolve(library, "fluid_synth_sfload", api->loadSoundFont) &&
+                              Resolve(library, "fluid_synth_write_s16", api->writeS16) &&
+                              Resolve(library, "new_fluid_player", api->newPlayer) &&
+                              Resolve(library, "delete_fluid_player", api->deletePlayer) &&
+                              Resolve(library, "fluid_player_add_mem", api->addMidi) &&
+                              Resolve(library, "fluid_player_play", api->play) &&
+                              Resolve(library, "fluid_player_get_status", api->status);
+        if (!complete) {
+            qCWarning(lcAudio) << "no MIDI synthesiser:" << library.errorString();
+            api.reset();
+        }
+        return api;
+    }();
+    return loaded.get();
+}
+
+} // namespace
+
 QByteArray RenderMidiToWav(const QByteArray& midi, const QString& soundFont, int sampleRate) {
     if (soundFont.isEmpty() || midi.isEmpty())
         return {};
+    const Synthesiser* fluid = LoadSynthesiser();
+    if (!fluid)
+        return {};
     // The synthesiser's own messages would go to stderr; the log category says what matters.
     for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
-        fluid_set_log_function(level, nullptr, nullptr);
+        fluid->setLogFunction(level, nullptr, nullptr);
 
     const std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings(
-        new_fluid_settings(), &delete_fluid_settings);
-    fluid_settings_setnum(settings.get(), "synth.sample-rate", sampleRate);
+        fluid->newSettings(), fluid->deleteSettings);
+    fluid->setNum(settings.get(), "synth.sample-rate", sampleRate);
     // The default gain is very quiet next to the effects.
-    fluid_settings_setnum(settings.get(), "synth.gain", 0.9);
-    fluid_settings_setstr(settings.get(), "player.timing-source", "sample");
-    fluid_settings_setint(settings.get(), "synth.lock-memory", 0);
+    fluid->setNum(settings.get(), "synth.gain", 0.9);
+    fluid->setStr(settings.get(), "player.timing-source", "sample");
+    fluid->setInt(settings.get(), "synth.lock-memory", 0);
     const std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth(
-        new_fluid_synth(settings.get()), &delete_fluid_synth);
+        fluid->newSynth(settings.get()), fluid->deleteSynth);
     if (!synth ||
-        fluid_synth_sfload(synth.get(), soundFont.toLocal8Bit().constData(), 1) == FLUID_FAILED) {
+        fluid->loadSoundFont(synth.get(), soundFont.toLocal8Bit().constData(), 1) == FLUID_FAILED) {
         qCWarning(lcAudio) << "cannot load the sound font" << soundFont;
         return {};
     }
     const std::unique_ptr<fluid_player_t, decltype(&delete_fluid_player)> player(
-        new_fluid_player(synth.get()), &delete_fluid_player);
+        fluid->newPlayer(synth.get()), fluid->deletePlayer);
     if (!player ||
-        fluid_player_add_mem(player.get(), midi.constData(), std::size_t(midi.size())) !=
-            FLUID_OK ||
-        fluid_player_play(player.get()) != FLUID_OK) {
+        fluid->addMidi(player.get(), midi.constData(), std::size_t(midi.size())) != FLUID_OK ||
+        fluid->play(player.get()) != FLUID_OK) {
         qCWarning(lcAudio) << "cannot read the tune";
         return {};
     }
@@ -88,12 +151,10 @@ QByteArray RenderMidiToWav(const QByteArray& midi, const QString& soundFont, int
     std::vector<qint16> samples;
     // Ten minutes at most, whatever the file says.
     const std::size_t limit = std::size_t(sampleRate) * 2 * 600;
-    while (fluid_player_get_status(player.get()) == FLUID_PLAYER_PLAYING &&
-           samples.size() < limit) {
+    while (fluid->status(player.get()) == FLUID_PLAYER_PLAYING && samples.size() < limit) {
         const std::size_t at = samples.size();
         samples.resize(at + kBlock * 2);
-        fluid_synth_write_s16(synth.get(), kBlock, samples.data() + at, 0, 2, samples.data() + at,
-                              1, 2);
+        fluid->writeS16(synth.get(), kBlock, samples.data() + at, 0, 2, samples.data() + at, 1, 2);
     }
     if (samples.empty())
         return {};

@@ -38,6 +38,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPixmap>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
@@ -62,7 +63,9 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     ReportDamagedLibraries(context, this);
     m_menu->lower();
     setWindowTitle(context.words.Word("ProgramTitle"));
-    setWindowIcon(QIcon(QStringLiteral(":/res/AppIcon")));
+    // Made from the picture: an icon made from a file name first looks the file's type up in the
+    // MIME database, which took longer than reading the picture.
+    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/res/AppIcon"))));
     // The window takes the keys while nothing on it can (the intro), but is no Tab stop: it would
     // be one that shows no focus.
     setFocusPolicy(Qt::ClickFocus);
@@ -97,6 +100,15 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     m_timerCal->setInterval(10000);
     connect(m_timerCal, &QTimer::timeout, this, &TForm1::TimerCalTimer);
     m_timerCal->start();
+    // Only the intro is on the first frame: the menu's and the table's pictures (most of the
+    // start-up's time) wait until it is on the screen.
+    connect(
+        m_intro, &IntroScreen::shown, this,
+        [this] {
+            emit introShown();
+            loadPictures();
+        },
+        Qt::QueuedConnection);
 }
 
 TForm1::~TForm1() = default;
@@ -293,14 +305,29 @@ void TForm1::applyWindowSize() {
         move(WindowPlace(frameGeometry().size(), screen));
     }
     m_table->setGeometry(rect());
-    m_table->setScale(scale);
+    m_scale = scale;
+    m_intro->setScale(scale);
+    if (m_picturesLoaded)
+        applyScale();
+}
+
+void TForm1::applyScale() {
+    m_table->setScale(m_scale);
     if (m_screen != Screen::Table)
         loadBackground(true);
-    m_menu->setScale(scale);
-    m_intro->setScale(scale);
+    m_menu->setScale(m_scale);
     // The club list's face follows the window's size.
     if (m_screen == Screen::Menu)
         FillProfileButtons();
+}
+
+void TForm1::loadPictures() {
+    if (m_picturesLoaded)
+        return;
+    m_picturesLoaded = true;
+    applyScale();
+    // The calendar's pictures follow the scale.
+    m_menu->refresh();
 }
 
 void TForm1::loadBackground(bool forMenu) {
@@ -335,7 +362,8 @@ void TForm1::applyTexts() {
     m_chatAction->setText(w.Word("Chat"));
     m_comment->setText(w.Word("Comment"));
     m_convention->setText(w.Word("Convention"));
-    m_menu->refresh();
+    if (m_picturesLoaded)
+        m_menu->refresh();
     if (m_screen == Screen::Menu)
         FillProfileButtons();
     DescribeControls(*this, w);
@@ -364,6 +392,7 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::reloadPictures() {
+    loadPictures();
     // The store takes its fonts from the settings; deck, back and background fall back when a
     // library they need is missing.
     CopyFontSettings(m_context.options, m_context.pictures.Fonts());
@@ -459,6 +488,7 @@ void TForm1::leaveIntro() {
 }
 
 void TForm1::showMenuScreen() {
+    loadPictures();
     m_screen = Screen::Menu;
     m_intro->hide();
     m_table->HideTable();
@@ -475,6 +505,7 @@ void TForm1::showMenuScreen() {
 }
 
 void TForm1::showTableScreen() {
+    loadPictures();
     m_screen = Screen::Table;
     loadBackground(false);
     m_context.music.PlayMelody(false);
@@ -550,6 +581,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TForm1::showPopup(const QPoint& pos) {
+    loadPictures();
     updateGameCommands();
     // The deal counter has a menu of its own about the game being played.
     if (m_screen == Screen::Table && m_table->layout().dealCounter.contains(pos)) {

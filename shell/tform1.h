@@ -2,6 +2,8 @@
 // The main window: the intro, the menu screen and the table, one after the other; it owns the
 // main tick and the other timers, the LAN connection and the popup menus.
 
+#include "tablescale.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -72,10 +74,18 @@ class TForm1 : public QWidget {
     // The signed-in account's rated games; the chat and the news.
     RatedWiring& ratedGames() { return *m_rated; }
     ChatNewsWiring& chatNews() { return *m_chatNews; }
+    // The pictures of the menu and the table, loaded once the intro's first frame is on the
+    // screen, or earlier when something needs them first. Does nothing the second time.
+    void loadPictures();
     // Writes the options file (the statistics window saves once a like is counted).
     std::function<void()> saveOptions;
     // When set, questions are answered by this instead of a message box (for tests).
     std::function<bool(const QString&)> confirm;
+
+  signals:
+    // The intro's first frame has reached the screen: what the start-up put off may follow
+    // (the window's own pictures are loaded right after).
+    void introShown();
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -88,6 +98,8 @@ class TForm1 : public QWidget {
     void buildPopupMenus();
     void connectWindows();
     void applyWindowSize();
+    // The table and the menu at the window's size, with their pictures.
+    void applyScale();
     // F11: the whole screen, or back to the window size chosen before.
     void toggleFullScreen();
     QRect availableScreenArea() const;
@@ -118,6 +130,8 @@ class TForm1 : public QWidget {
     Screen m_screen = Screen::Intro;
     // The window size F11 returns to (0: none chosen yet this run).
     int m_windowedSize = 0;
+    TableScale m_scale;
+    bool m_picturesLoaded = false;
     TableWidget* m_table;
     GameController* m_controller;
     LanSession* m_lan;

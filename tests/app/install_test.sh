@@ -54,6 +54,13 @@ if [[ $status -ne 124 ]]; then
     echo "FAIL: the installed program ended with status $status before it was stopped" >&2
     exit 1
 fi
+# The start-up's worker threads begin after Qt has taken the program's first thread for its main
+# thread; a worker that used Qt first would have become it.
+if grep -q "not created in the main() thread" "$work/varko.log"; then
+    cat "$work/varko.log" >&2
+    echo "FAIL: Qt took another thread for the main thread" >&2
+    exit 1
+fi
 for name in Varko.clb Varko.net; do
     cmp "$prefix/share/varko/$name" "$work/home/.local/share/Varko/$name" || {
         echo "FAIL: $name was not copied into the user's data folder" >&2

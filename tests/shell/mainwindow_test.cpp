@@ -175,6 +175,8 @@ TEST(TableButtons, DecorBoldFaceTheDesignsColoursAndYellowUnderTheMouse) {
         // program.
         context.pictures.setProgramFolder(QStringLiteral(VARKO_APP_DIR));
         TForm1 window(context);
+        // As once the intro is on the screen.
+        window.loadPictures();
         for (TableButton which : {TableButton::First, TableButton::Second}) {
             auto* b = static_cast<TQelCardsButton*>(window.table().button(which));
             EXPECT_EQ(b->font().families(),
@@ -209,6 +211,7 @@ TEST(MenuLayout, HalvesRoundToTheEvenPixelAndTheListRowsFollowEachOther) {
         context.words = WordTable::builtIn();
         context.options.windowSize = size;
         TForm1 window(context);
+        window.loadPictures();
         for (const Case& c : cases)
             if (c.windowSize == size) {
                 auto* widget = window.findChild<QWidget*>(QLatin1String(c.name));

@@ -247,12 +247,12 @@ TEST_F(OnlineWindows, AProfileEditTheServerDoesNotTakeIsSaidAndKept) {
     answer = UnsavedAnswer::Save;
     done = false;
     profile->reject();
-    ASSERT_TRUE(SpinUntil([&] { return done && !profile->isVisible(); }));
+    // The window is deleted as it closes.
+    ASSERT_TRUE(SpinUntil([&] { return done && profile.isNull(); }));
     EXPECT_EQ(
         asked,
         QStringList{"Your changes to the profile are not saved on the server yet. Save them now?"});
     EXPECT_EQ(m_online->account().CurrentUser.Info.Name1, "Annie");
-    ASSERT_TRUE(SpinUntil([&] { return profile.isNull(); }));
 
     profile = openProfile();
     ASSERT_NE(profile, nullptr);

@@ -24,25 +24,6 @@
 
 namespace varko {
 
-namespace {
-
-// A score board's fields as a later draw would leave them: each view changes only what it names.
-void MergeBoard(ScoreBoardView& into, const ScoreBoardView& view) {
-    into.drawPlate = into.drawPlate || view.drawPlate;
-    if (view.turnMark != ScoreBoardView::TurnMark::Keep)
-        into.turnMark = view.turnMark;
-    if (view.total != kKeepField) {
-        into.total = view.total;
-        into.gameFinished = view.gameFinished;
-    }
-    if (view.combination != kKeepField)
-        into.combination = view.combination;
-    if (view.dealPoints != kKeepField)
-        into.dealPoints = view.dealPoints;
-}
-
-} // namespace
-
 TableWidget::TableWidget(const Options& options, const WordTable& words, CardPictureStore& pictures,
                          QWidget* parent)
     : QWidget(parent), m_options(options), m_pictures(pictures), m_frameTimer(new QTimer(this)),
@@ -144,8 +125,8 @@ void TableWidget::redrawShownPlaces() {
                                       seat == kSeatUser || m_options.openCards);
         if (const auto& say = m_shown.say[seat])
             m_plates[seat].ShowSay(m_pictures, say->first, say->second);
-        if (const auto& board = m_shown.board[seat])
-            m_boards[seat].draw(m_pictures, seat, *board);
+        for (const ScoreBoardView& view : m_shown.board[seat])
+            m_boards[seat].draw(m_pictures, seat, view);
     }
     if (m_shown.talon)
         m_talon.draw(m_pictures, m_talonView.faceUp, m_talonView.remaining, m_talonView.trump);
@@ -263,9 +244,7 @@ void TableWidget::showScoreBoard(Seat seat, const ScoreBoardView& view) {
     if (view.turnMark != ScoreBoardView::TurnMark::Keep)
         m_announcer.turnMark(seat, view.turnMark == ScoreBoardView::TurnMark::Show);
     m_boards[seat].draw(m_pictures, seat, view);
-    ScoreBoardView merged = m_shown.board[seat].value_or(ScoreBoardView{});
-    MergeBoard(merged, view);
-    m_shown.board[seat] = merged;
+    m_shown.board[seat].push_back(view);
     update(m_layout.scoreBoard[seat]);
 }
 

@@ -26,6 +26,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QPushButton;
 class QTimer;
@@ -166,13 +167,14 @@ class TableWidget : public QWidget {
     TalonPicture m_talon;
     TalonView m_talonView;
     // What each place shows since it was last cleared, to draw it again at another size; a
-    // score board is drawn field by field, so its fields are kept merged.
+    // score board is drawn field by field over what it showed, so its draws of the deal are kept
+    // in order.
     struct Shown {
         std::array<bool, 3> hand{};
         bool talon = false;
         std::optional<TableView> centre;
         std::array<std::optional<std::pair<QString, char>>, 3> say;
-        std::array<std::optional<ScoreBoardView>, 3> board;
+        std::array<std::vector<ScoreBoardView>, 3> board;
         std::optional<int> dealNo;
     } m_shown;
     TableCentrePicture m_centre;

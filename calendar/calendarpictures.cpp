@@ -68,12 +68,14 @@ bool BuildCalendar(const QString& faceName, const WordTable& words, Language lan
         QPainter p(&date);
         p.setRenderHint(QPainter::TextAntialiasing);
         const bool sunday = DayOfWeek(today) == 1;
-        drawCentred(p, kDayTop, QString::number(today.day), MakeFont(faceName, kDayPixels),
+        drawCentred(p, kDayTop, QString::number(today.day),
+                    MakeFont(faceName, language, kDayPixels),
                     sunday ? QColor(255, 0, 0) : QColor(0, 0, 0));
         const QString month = words.word(MonthNameKey(today.month), language);
-        drawCentred(p, kMonthTop, month,
-                    MakeFont(faceName, month.size() > 8 ? kLongMonthPixels : kMonthPixels),
-                    QColor(0, 0, 0));
+        drawCentred(
+            p, kMonthTop, month,
+            MakeFont(faceName, language, month.size() > 8 ? kLongMonthPixels : kMonthPixels),
+            QColor(0, 0, 0));
         p.drawImage(kSignAt, signPicture);
     }
     built.pictures[0] = date;

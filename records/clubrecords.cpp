@@ -104,7 +104,7 @@ void ClubRecords::storeResult(const GameSession& finished) {
     entry.result = game.margin;
     entry.rating = static_cast<double>(m_last->ratingMicro) / 1e6;
     entry.kind = finished.LanGame ? HistoryKind::Net : HistoryKind::Local;
-    entry.expert = !finished.LanGame && m_expert;
+    entry.computer = finished.LanGame ? ComputerPlayer::Classic : m_computer;
     const AppendResult saved = AppendHistory(QDir(m_folder).filePath(QStringLiteral("History")),
                                              entry, HistoryStamp::at(QDateTime::currentDateTime()));
     m_writeFailed |= !saved.saved;

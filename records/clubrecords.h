@@ -3,6 +3,7 @@
 // and the bookkeeping when it ends (the club file and a line in the history).
 
 #include "clubgame.h"
+#include "history.h"
 #include "profileline.h"
 #include "recordsport.h"
 
@@ -43,8 +44,8 @@ class ClubRecords : public RecordsPort {
     // starts from: its game counter, cycle score and rating (hundredths).
     void setAccountRecord(const PlayerRecord& record) { m_account = record; }
 
-    // Whether the computer player of the next local game is the expert one (for its history).
-    void setExpertOpponent(bool expert) { m_expert = expert; }
+    // The computer player of the next local game (for its history).
+    void setComputerOpponent(ComputerPlayer computer) { m_computer = computer; }
 
     // The tournament figures (games, score, rating) a tournament game starts from.
     void setTournamentRecord(const PlayerRecord& record) { m_tournament = record; }
@@ -62,7 +63,7 @@ class ClubRecords : public RecordsPort {
     std::optional<GameBookkeeping> m_last;
     PlayerRecord m_account;
     bool m_writeFailed = false;
-    bool m_expert = false;
+    ComputerPlayer m_computer = ComputerPlayer::Classic;
 };
 
 } // namespace varko

@@ -20,7 +20,15 @@ OpponentKind kindOf(const HistoryRow& row) {
     case HistoryKind::Local:
         break;
     }
-    return row.expert ? OpponentKind::Expert : OpponentKind::Classic;
+    switch (row.computer) {
+    case ComputerPlayer::Expert:
+        return OpponentKind::Expert;
+    case ComputerPlayer::Master:
+        return OpponentKind::Master;
+    case ComputerPlayer::Classic:
+        break;
+    }
+    return OpponentKind::Classic;
 }
 
 bool twoNames(OpponentKind kind) {

@@ -15,8 +15,8 @@
 
 namespace varko {
 
-enum class OpponentKind { Classic, Expert, Lan, Tournament, Rated };
-inline constexpr int kOpponentKinds = 5;
+enum class OpponentKind { Classic, Expert, Master, Lan, Tournament, Rated };
+inline constexpr int kOpponentKinds = 6;
 
 // One game of the history as the statistics see it.
 struct PlayedGame {

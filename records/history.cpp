@@ -126,7 +126,10 @@ QByteArray HistoryGameLine(const HistoryEntry& e, const HistoryStamp& stamp) {
     line += fixed(QByteArray::number(e.result), 10, true);
     line += fixed(FormatHundredths(e.rating, 10).toLatin1(), 10, true);
     line += static_cast<char>(e.kind);
-    line += e.expert && e.kind == HistoryKind::Local ? kExpertMark : '#';
+    line += e.kind != HistoryKind::Local           ? '#'
+            : e.computer == ComputerPlayer::Expert ? kExpertMark
+            : e.computer == ComputerPlayer::Master ? kMasterMark
+                                                   : '#';
     line += QByteArray(8, '#');
     return withChecksum(line);
 }
@@ -170,7 +173,10 @@ std::vector<HistoryRow> ReadVolumeRows(const QByteArray& volume) {
         const char kind = line[89];
         r.kind = kind == 'N' || kind == 'A' || kind == 'T' ? static_cast<HistoryKind>(kind)
                                                            : HistoryKind::Local;
-        r.expert = r.kind == HistoryKind::Local && line[90] == kExpertMark;
+        if (r.kind == HistoryKind::Local && line[90] == kExpertMark)
+            r.computer = ComputerPlayer::Expert;
+        else if (r.kind == HistoryKind::Local && line[90] == kMasterMark)
+            r.computer = ComputerPlayer::Master;
         rows.push_back(r);
     }
     return rows;

@@ -16,15 +16,18 @@ inline constexpr int kGamesPerVolume = 840;
 
 enum class HistoryKind : char { Local = 'L', Net = 'N', Account = 'A', Tourney = 'T' };
 
+// The computer player a game against the computer was played with.
+enum class ComputerPlayer { Classic, Expert, Master };
+
 struct HistoryEntry {
     QString player; // see HistoryPlayer
     int games = 1;
     int result = 0;    // the user's final margin, or the change of the tournament score
     double rating = 0; // after the game
     HistoryKind kind = HistoryKind::Local;
-    // A game against the expert computer player: marked after the kind letter, so that every
-    // reader of the kind still sees a game against the computer.
-    bool expert = false;
+    // A game against the expert or the master computer player is marked after the kind letter,
+    // so that every reader of the kind still sees a game against the computer.
+    ComputerPlayer computer = ComputerPlayer::Classic;
 };
 
 // The time and date of writing as the system shows them.
@@ -50,13 +53,16 @@ VolumeCheck CheckVolumeBytes(const QByteArray& volume);
 // A valid volume with one more game (or a new volume when given nothing).
 QByteArray AppendToVolume(const QByteArray& volume, const QByteArray& gameLine);
 
-// The column after the kind letter: set for games against the expert computer player.
+// The column after the kind letter of a game against the computer: "#" for the classic player
+// (as every volume written before the other players came), these for the others.
 inline constexpr char kExpertMark = 'E';
+inline constexpr char kMasterMark = 'M';
 
 struct HistoryRow {
     QString time, date, player, games, result, rating;
     HistoryKind kind = HistoryKind::Local;
-    bool expert = false;
+    // Classic for every kind but Local, and for a mark this program does not know.
+    ComputerPlayer computer = ComputerPlayer::Classic;
 };
 // The game lines of a volume for the history window, in file order.
 std::vector<HistoryRow> ReadVolumeRows(const QByteArray& volume);

@@ -30,6 +30,8 @@ QColor ScoreChart::KindColour(OpponentKind kind, const QColor& ink, bool dark) {
         return dark ? QColor(140, 170, 255) : QColor(0, 0, 255);
     case OpponentKind::Expert:
         return dark ? QColor(255, 190, 90) : QColor(170, 90, 0);
+    case OpponentKind::Master:
+        return dark ? QColor(225, 150, 255) : QColor(128, 0, 128);
     case OpponentKind::Classic:
         break;
     }

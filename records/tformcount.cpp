@@ -201,7 +201,8 @@ void TFormCount::layoutTexts() {
     // The labels share one size: the largest up to their own at which each fits its row.
     m_labelFont = fonts.font(FontRole::Serif, fonts.FontSize(16, FontRole::Serif));
     // The initial score has its own face, whatever the serif role is set to.
-    m_comicFont = MakeFont(QStringLiteral("Comic Sans MS"), m_labelFont.pixelSize());
+    m_comicFont =
+        MakeFont(QStringLiteral("Comic Sans MS"), fonts.language, m_labelFont.pixelSize());
     int size = m_labelFont.pixelSize();
     for (std::size_t i = 0; i < m_labels.size(); ++i) {
         const int top = m_look.rowTops[i];

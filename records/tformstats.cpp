@@ -22,8 +22,8 @@ namespace varko {
 
 namespace {
 
-const char* const kKindWords[kOpponentKinds] = {"StatsVsClassic", "StatsVsExpert", "StatsLan",
-                                                "Tourney", "StatsRated"};
+const char* const kKindWords[kOpponentKinds] = {"StatsVsClassic", "StatsVsExpert", "StatsVsMaster",
+                                                "StatsLan",       "Tourney",       "StatsRated"};
 
 QString percent(int part, int whole) {
     return whole > 0 ? QStringLiteral("%1%").arg(qRound(100.0 * part / whole))

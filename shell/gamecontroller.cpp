@@ -232,7 +232,9 @@ void GameController::StartNewPlayerGame(const QString& name) {
 void GameController::prepareLocalGame() {
     ++m_gameSerial;
     m_opponent = ReadOpponentFile(m_context.programFolder);
-    m_records.setExpertOpponent(m_opponent == Opponent::Expert);
+    m_records.setComputerOpponent(m_opponent == Opponent::Master   ? ComputerPlayer::Master
+                                  : m_opponent == Opponent::Expert ? ComputerPlayer::Expert
+                                                                   : ComputerPlayer::Classic);
     m_expertSeed =
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }

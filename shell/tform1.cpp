@@ -171,7 +171,11 @@ void TForm1::connectWindows() {
     });
     connect(m_starter, &GameStarter::gameStarting, this, &TForm1::showTableScreen);
 
-    connect(m_opener, &WindowOpener::languageChanged, this, &TForm1::applyTexts);
+    // Each language's script leads the list of faces the fonts are drawn with.
+    connect(m_opener, &WindowOpener::languageChanged, this, [this] {
+        reloadPictures();
+        applyTexts();
+    });
     connect(m_opener, &WindowOpener::windowSizeChanged, this, [this] {
         applyWindowSize();
         update();
@@ -379,6 +383,8 @@ void TForm1::reloadPictures() {
     m_table->setScale(m_table->layout().scale);
     if (m_screen != Screen::Table)
         loadBackground(true);
+    // The menu's buttons take their fonts as they are placed.
+    m_menu->setScale(m_table->layout().scale);
     m_menu->buttons().applyDesign();
     m_menu->refresh();
     update();

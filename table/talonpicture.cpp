@@ -46,7 +46,8 @@ void TalonPicture::draw(const CardPictureStore& store, CardCode turnedUp, int re
         for (int y : BackRows(remaining)) {
             store.DrawRotatedBack(0, t.len(y), p);
         }
-        const QFont font = MakeFont(QStringLiteral("Comic Sans MS"), t.len(20), true);
+        const QFont font =
+            MakeFont(QStringLiteral("Comic Sans MS"), store.Fonts().language, t.len(20), true);
         const QString count = QString::number(remaining);
         if (small) {
             DrawTextCentred(p, count, font, ColourFromBgr(0xFF0000), 20, 79, 4);

@@ -2,24 +2,78 @@
 
 #include "rounding.h"
 
-#include <QFontDatabase>
 #include <QHash>
 
 namespace varko {
 
 namespace {
 
-const QString kFallbackFamily = QStringLiteral("DejaVu Sans");
+// The faces of one kind for each script of the ten languages. Each covers its script in regular
+// and bold, so no text falls through to a face the system happens to pick.
+struct ScriptFaces {
+    QString latin, cyrillic, japanese, chinese, korean;
+};
 
-QString substitute(const QString& faceName) {
-    const QString key = faceName.trimmed().toLower();
-    if (key == QLatin1String("comic sans ms")) {
-        return QStringLiteral("Comic Neue");
+// The casual face has no Cyrillic; the one that takes over is as plain and friendly, and leads
+// in Russian so that a line's letters and digits do not come from two faces of unlike sizes.
+const ScriptFaces kCasual{QStringLiteral("Comic Neue"), QStringLiteral("Andika"),
+                          QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans CJK SC"),
+                          QStringLiteral("Noto Sans CJK KR")};
+const ScriptFaces kSans{QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans"),
+                        QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans CJK SC"),
+                        QStringLiteral("Noto Sans CJK KR")};
+const ScriptFaces kSerif{QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Serif"),
+                         QStringLiteral("Noto Serif CJK JP"), QStringLiteral("Noto Serif CJK SC"),
+                         QStringLiteral("Noto Serif CJK KR")};
+// Half-width Latin and full-width ideographs keep columns of names and numbers aligned.
+const ScriptFaces kMono{QStringLiteral("DejaVu Sans Mono"), QStringLiteral("DejaVu Sans Mono"),
+                        QStringLiteral("Noto Sans Mono CJK JP"),
+                        QStringLiteral("Noto Sans Mono CJK SC"),
+                        QStringLiteral("Noto Sans Mono CJK KR")};
+
+// Options files written on Windows name its faces; none of them is free to install here.
+const ScriptFaces* windowsFaceKind(const QString& faceName) {
+    static const QHash<QString, const ScriptFaces*> kinds{
+        {QStringLiteral("comic sans ms"), &kCasual},
+        {QStringLiteral("arial"), &kSans},
+        {QStringLiteral("tahoma"), &kSans},
+        {QStringLiteral("verdana"), &kSans},
+        {QStringLiteral("ms sans serif"), &kSans},
+        {QStringLiteral("microsoft sans serif"), &kSans},
+        {QStringLiteral("segoe ui"), &kSans},
+        {QStringLiteral("times new roman"), &kSerif},
+        {QStringLiteral("ms serif"), &kSerif},
+        {QStringLiteral("georgia"), &kSerif},
+        {QStringLiteral("fixedsys"), &kMono},
+        {QStringLiteral("courier new"), &kMono},
+        {QStringLiteral("courier"), &kMono},
+        {QStringLiteral("lucida console"), &kMono},
+        {QStringLiteral("consolas"), &kMono},
+        {QStringLiteral("terminal"), &kMono},
+    };
+    return kinds.value(faceName.toLower(), nullptr);
+}
+
+QStringList inLanguageOrder(const ScriptFaces& f, Language language) {
+    QStringList order;
+    switch (language) {
+    case Language::Russian:
+        order = {f.cyrillic, f.latin, f.japanese, f.chinese, f.korean};
+        break;
+    case Language::Japanese:
+        order = {f.japanese, f.latin, f.cyrillic, f.chinese, f.korean};
+        break;
+    case Language::Chinese:
+        order = {f.chinese, f.latin, f.cyrillic, f.japanese, f.korean};
+        break;
+    case Language::Korean:
+        order = {f.korean, f.latin, f.cyrillic, f.japanese, f.chinese};
+        break;
+    default:
+        order = {f.latin, f.cyrillic, f.japanese, f.chinese, f.korean};
+        break;
     }
-    if (key == QLatin1String("fixedsys") || key == QLatin1String("courier new")) {
-        return QStringLiteral("DejaVu Sans Mono");
-    }
-    return faceName.trimmed();
+    return order;
 }
 
 } // namespace
@@ -29,7 +83,7 @@ int FontRoles::FontSize(int h, FontRole role) const {
 }
 
 QFont FontRoles::font(FontRole role, int pixelHeight, bool bold) const {
-    return MakeFont(face(role).name, pixelHeight, bold);
+    return MakeFont(face(role).name, language, pixelHeight, bold);
 }
 
 int ButtonFontHeight(const FontRoles& fonts, double s, bool smallWindow) {
@@ -47,21 +101,26 @@ QFont PanelFont(const FontRoles& fonts, double s, bool smallWindow) {
     return fonts.font(FontRole::Conew, fonts.FontSize(Round(16 * s), FontRole::Conew));
 }
 
-QString InstalledFamily(const QString& faceName) {
-    // Asking the font database is slow; the table asks for the same few names all the time.
-    static QHash<QString, QString> known;
-    const auto it = known.constFind(faceName);
-    if (it != known.constEnd()) {
-        return *it;
+QStringList FaceFamilies(const QString& faceName, Language language) {
+    const QString name = faceName.trimmed();
+    QStringList families;
+    if (const ScriptFaces* kind = windowsFaceKind(name)) {
+        families = inLanguageOrder(*kind, language);
+        // A machine without the casual faces still draws with the sans-serif face the program
+        // cannot run without.
+        if (kind == &kCasual)
+            families << kSans.latin;
+    } else {
+        // A face the player chose leads; the program's faces draw what it lacks.
+        families = QStringList{name} + inLanguageOrder(kSans, language);
     }
-    const QString wanted = substitute(faceName);
-    const QString family = QFontDatabase::hasFamily(wanted) ? wanted : kFallbackFamily;
-    known.insert(faceName, family);
-    return family;
+    families.removeDuplicates();
+    return families;
 }
 
-QFont MakeFont(const QString& faceName, int pixelHeight, bool bold) {
-    QFont f(InstalledFamily(faceName));
+QFont MakeFont(const QString& faceName, Language language, int pixelHeight, bool bold) {
+    QFont f;
+    f.setFamilies(FaceFamilies(faceName, language));
     f.setPixelSize(std::max(1, pixelHeight));
     f.setBold(bold);
     return f;

@@ -19,7 +19,7 @@ const HistoryStamp kStamp{QStringLiteral("21:40"), QStringLiteral("13.12.2026")}
 
 struct G {
     const char* player; // "user" or "user/opponent"
-    char kind;          // L classic, E expert, N LAN, T tournament, A rated
+    char kind;          // L classic, E expert, M master, N LAN, T tournament, A rated
     int result;
     double rating = 0;
 };
@@ -27,12 +27,15 @@ struct G {
 HistoryEntry entryOf(const G& g) {
     HistoryEntry e;
     const QString player = QString::fromUtf8(g.player);
-    e.kind = g.kind == 'E' ? HistoryKind::Local : static_cast<HistoryKind>(g.kind);
+    const bool computer = g.kind == 'E' || g.kind == 'M';
+    e.kind = computer ? HistoryKind::Local : static_cast<HistoryKind>(g.kind);
     const bool two = e.kind == HistoryKind::Net || e.kind == HistoryKind::Tourney;
     e.player = two ? player : player.leftJustified(20);
     e.result = g.result;
     e.rating = g.rating;
-    e.expert = g.kind == 'E';
+    e.computer = g.kind == 'E'   ? ComputerPlayer::Expert
+                 : g.kind == 'M' ? ComputerPlayer::Master
+                                 : ComputerPlayer::Classic;
     return e;
 }
 
@@ -50,33 +53,50 @@ std::vector<PlayedGame> gamesOf(std::initializer_list<G> games) {
 
 } // namespace
 
-TEST(GameStats, ExpertGamesAreMarkedAfterTheKindLetter) {
-    const QByteArray expert = HistoryGameLine(entryOf({"Ann", 'E', 40}), kStamp);
-    const QByteArray classic = HistoryGameLine(entryOf({"Ann", 'L', 40}), kStamp);
-    EXPECT_EQ(expert.mid(89, 10), "LE########");
-    EXPECT_EQ(classic.mid(89, 10), "L#########");
-    // Only a game against the computer can be against the expert.
-    HistoryEntry lan = entryOf({"Ann/Bob", 'N', 40});
-    lan.expert = true;
-    EXPECT_EQ(HistoryGameLine(lan, kStamp).mid(89, 10), "N#########");
+TEST(GameStats, ComputerPlayersAreMarkedAfterTheKindLetter) {
+    // The classic player's line is the one every earlier volume holds.
+    const struct {
+        G game;
+        const char* kindColumns;
+        ComputerPlayer readBack;
+    } cases[] = {{{"Ann", 'L', 40}, "L#########", ComputerPlayer::Classic},
+                 {{"Ann", 'E', 40}, "LE########", ComputerPlayer::Expert},
+                 {{"Ann", 'M', 40}, "LM########", ComputerPlayer::Master}};
+    QByteArray volume;
+    for (const auto& c : cases) {
+        const QByteArray line = HistoryGameLine(entryOf(c.game), kStamp);
+        EXPECT_EQ(line.mid(89, 10), c.kindColumns);
+        volume = AppendToVolume(volume, line);
+    }
+    // Only a game against the computer can be against the expert or the master.
+    for (const ComputerPlayer computer : {ComputerPlayer::Expert, ComputerPlayer::Master}) {
+        HistoryEntry lan = entryOf({"Ann/Bob", 'N', 40});
+        lan.computer = computer;
+        EXPECT_EQ(HistoryGameLine(lan, kStamp).mid(89, 10), "N#########");
+        volume = AppendToVolume(volume, HistoryGameLine(lan, kStamp));
+    }
 
-    const QByteArray volume = AppendToVolume(AppendToVolume({}, expert), classic);
     EXPECT_TRUE(CheckVolumeBytes(volume).valid);
     const auto rows = ReadVolumeRows(volume);
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_TRUE(rows[0].expert);
-    EXPECT_EQ(rows[0].kind, HistoryKind::Local);
-    EXPECT_FALSE(rows[1].expert);
+    ASSERT_EQ(rows.size(), 5u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(rows[i].kind, HistoryKind::Local);
+        EXPECT_EQ(rows[i].computer, cases[i].readBack) << i;
+    }
+    for (std::size_t i = 3; i < 5; ++i)
+        EXPECT_EQ(rows[i].computer, ComputerPlayer::Classic);
 }
 
-// The game's bookkeeping writes the mark for the expert's games against the computer only.
-TEST(GameStats, TheClubMarksTheExpertsGamesInTheHistory) {
+// The game's bookkeeping marks the computer player of games against the computer only.
+TEST(GameStats, TheClubMarksTheComputerPlayerInTheHistory) {
     const struct {
-        bool expert, lan;
+        ComputerPlayer computer;
+        bool lan;
         OpponentKind kind;
-    } cases[] = {{false, false, OpponentKind::Classic},
-                 {true, false, OpponentKind::Expert},
-                 {true, true, OpponentKind::Lan}};
+    } cases[] = {{ComputerPlayer::Classic, false, OpponentKind::Classic},
+                 {ComputerPlayer::Expert, false, OpponentKind::Expert},
+                 {ComputerPlayer::Master, false, OpponentKind::Master},
+                 {ComputerPlayer::Master, true, OpponentKind::Lan}};
     for (const auto& c : cases) {
         QTemporaryDir dir;
         for (const char* club : {"Varko.clb", "Varko.net"})
@@ -84,7 +104,7 @@ TEST(GameStats, TheClubMarksTheExpertsGamesInTheHistory) {
                                       NewClubFile(StartingTopTen())));
         ClubRecords records(dir.path());
         records.setIdentity(NewPlayerIdentity(QStringLiteral("Ann"), QString()));
-        records.setExpertOpponent(c.expert);
+        records.setComputerOpponent(c.computer);
         records.loadPlayer(GameSlot::NewPlayer, c.lan);
         GameSession game;
         game.Slot = GameSlot::NewPlayer;
@@ -97,7 +117,7 @@ TEST(GameStats, TheClubMarksTheExpertsGamesInTheHistory) {
         records.storeResult(game);
         const auto games = ReadPlayedGames(QDir(dir.path()).filePath(QStringLiteral("History")));
         ASSERT_EQ(games.size(), 1u);
-        EXPECT_EQ(games[0].kind, c.kind) << c.expert << c.lan;
+        EXPECT_EQ(games[0].kind, c.kind) << int(c.computer) << c.lan;
         EXPECT_EQ(games[0].player, QStringLiteral("Ann"));
     }
 }
@@ -219,16 +239,17 @@ TEST(GameStats, GamesAndWinsByOpponentKind) {
                                                 {"Ann/Bob", 'N', 20, 1.0},
                                                 {"Ann/Tom", 'T', -3, 1480},
                                                 {"Ann", 'A', 40, 12.0},
-                                                {"Ann", 'A', 0, 12.0}}),
+                                                {"Ann", 'A', 0, 12.0},
+                                                {"Ann", 'M', -5, 11.5},
+                                                {"Ann", 'M', 0, 11.5},
+                                                {"Ann", 'M', 15, 12.5}}),
                                        QStringLiteral(" Ann "));
     const struct {
         OpponentKind kind;
         int games, wins, losses;
-    } expected[] = {{OpponentKind::Classic, 1, 1, 0},
-                    {OpponentKind::Expert, 2, 1, 1},
-                    {OpponentKind::Lan, 1, 1, 0},
-                    {OpponentKind::Tournament, 1, 0, 1},
-                    {OpponentKind::Rated, 2, 1, 0}};
+    } expected[] = {{OpponentKind::Classic, 1, 1, 0},    {OpponentKind::Expert, 2, 1, 1},
+                    {OpponentKind::Master, 3, 1, 1},     {OpponentKind::Lan, 1, 1, 0},
+                    {OpponentKind::Tournament, 1, 0, 1}, {OpponentKind::Rated, 2, 1, 0}};
     for (const auto& e : expected) {
         const KindRecord& r = s.kinds[std::size_t(e.kind)];
         EXPECT_EQ(r.games, e.games) << int(e.kind);
@@ -236,11 +257,13 @@ TEST(GameStats, GamesAndWinsByOpponentKind) {
         EXPECT_EQ(r.losses, e.losses) << int(e.kind);
     }
     // The rating after each game, with its kind, as the chart draws it.
-    ASSERT_EQ(s.chart.size(), 7u);
+    ASSERT_EQ(s.chart.size(), 10u);
     EXPECT_DOUBLE_EQ(s.chart[2].rating, 1.5);
     EXPECT_EQ(s.chart[4].kind, OpponentKind::Tournament);
     EXPECT_DOUBLE_EQ(s.chart[4].rating, 1480);
     EXPECT_EQ(s.chart[6].game, 7);
+    EXPECT_EQ(s.chart[9].kind, OpponentKind::Master);
+    EXPECT_DOUBLE_EQ(s.chart[9].rating, 12.5);
     ASSERT_TRUE(s.best);
     EXPECT_EQ(s.best->result, 40);
     EXPECT_EQ(s.best->date, QStringLiteral("13.12.2026"));

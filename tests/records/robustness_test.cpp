@@ -91,10 +91,13 @@ TEST(Robustness, ClubFunctionsTakeAnyBytes) {
 TEST(Robustness, HistoryReaderTakesAnyBytes) {
     std::mt19937 rng(840);
     QByteArray good;
+    // Games of every kind, against every computer player: a mutated mark is read too.
+    const HistoryKind kinds[] = {HistoryKind::Tourney, HistoryKind::Local, HistoryKind::Local,
+                                 HistoryKind::Local, HistoryKind::Net};
     for (int i = 0; i < 5; ++i)
-        good = AppendToVolume(
-            good, HistoryGameLine({QStringLiteral("Ivan"), 1, i * 7, i / 3.0, HistoryKind::Tourney},
-                                  {" 9:05", "12.12.2026"}));
+        good = AppendToVolume(good, HistoryGameLine({QStringLiteral("Ivan"), 1, i * 7, i / 3.0,
+                                                     kinds[i], ComputerPlayer(i % 3)},
+                                                    {" 9:05", "12.12.2026"}));
     for (int i = 0; i < kRounds; ++i) {
         const QByteArray bytes = mutate(good, rng);
         const VolumeCheck check = CheckVolumeBytes(bytes);

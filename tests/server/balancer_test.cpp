@@ -100,7 +100,9 @@ TEST(ProcessesStartedTogether, AllComeUpOnAFreshDatabase) {
             }
             QProcess servers[kProcesses];
             quint16 ports[kProcesses];
-            for (int i = 0; i < kProcesses; ++i) {
+            // Ten tournament ports in a row, chosen at random: another test may hold them, and
+            // then the process says so and stops; it starts again on another run.
+            const auto start = [&](int i) {
                 ports[i] = FreePort();
                 servers[i].setProcessChannelMode(QProcess::MergedChannels);
                 servers[i].start(
@@ -108,23 +110,34 @@ TEST(ProcessesStartedTogether, AllComeUpOnAFreshDatabase) {
                     {"--listen", QString("127.0.0.1:%1").arg(ports[i]), "--db", url, "--data",
                      dir.path() + "/data" + QString::number(i), "--tournament-ports",
                      QString::number(20000 + QRandomGenerator::global()->bounded(1200) * 10)});
-            }
-            for (int i = 0; i < kProcesses; ++i) {
                 servers[i].waitForStarted(5000);
+            };
+            for (int i = 0; i < kProcesses; ++i)
+                start(i);
+            for (int i = 0; i < kProcesses; ++i) {
                 QElapsedTimer timer;
                 timer.start();
                 bool answered = false;
-                while (!answered && timer.elapsed() < 15000 &&
-                       servers[i].state() == QProcess::Running) {
-                    answered = Http(ports[i], "GET", "/directory").status == 200;
-                    if (!answered)
-                        QThread::msleep(20);
-                }
-                if (!answered)
+                QByteArray said;
+                for (int attempt = 0; !answered && attempt < 3; ++attempt) {
+                    if (attempt > 0)
+                        start(i);
+                    while (!answered && timer.elapsed() < 15000 &&
+                           servers[i].state() == QProcess::Running) {
+                        answered = Http(ports[i], "GET", "/directory").status == 200;
+                        if (!answered)
+                            QThread::msleep(20);
+                    }
+                    if (answered)
+                        break;
                     servers[i].waitForFinished(1000); // what it said before it gave up
+                    said = servers[i].readAll();
+                    if (!said.contains("cannot listen"))
+                        break;
+                }
                 EXPECT_TRUE(answered)
                     << BackendName(backend) << " round " << round << " process " << i << ":\n"
-                    << servers[i].readAll().toStdString();
+                    << said.toStdString();
             }
             for (QProcess& server : servers) {
                 server.terminate();

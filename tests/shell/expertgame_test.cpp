@@ -3,7 +3,9 @@
 // dropped, and hints lift a card without touching the game.
 
 #include "appcontext.h"
+#include "clubfile.h"
 #include "gamecontroller.h"
+#include "gamestats.h"
 #include "opponentchoice.h"
 #include "playthrough.h"
 #include "tablewidget.h"
@@ -13,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -34,6 +37,9 @@ class ExpertGame : public ::testing::Test {
         context.words = WordTable::builtIn();
         context.options.flightSpeed = 6;
         ASSERT_TRUE(SaveOpponentFile(folder.path(), opponentUnderTest()));
+        // A club to record the games in.
+        ASSERT_TRUE(WriteClubFile(QDir(folder.path()).filePath(QStringLiteral("Varko.clb")),
+                                  NewClubFile(StartingTopTen())));
         window = std::make_unique<TForm1>(context);
         window->show();
         if (window->screen() == TForm1::Screen::Intro)
@@ -114,6 +120,11 @@ class ExpertGame : public ::testing::Test {
         EXPECT_TRUE(s().GameFinished);
         EXPECT_EQ(s().Total[1], -s().Total[2]);
         EXPECT_GT(computerMoves, 9);
+        // The history tells the game's computer player apart, for the statistics.
+        const auto games = ReadPlayedGames(QDir(folder.path()).filePath(QStringLiteral("History")));
+        ASSERT_EQ(games.size(), 1u);
+        EXPECT_EQ(games[0].kind, opponentUnderTest() == Opponent::Master ? OpponentKind::Master
+                                                                         : OpponentKind::Expert);
     }
 
     QTemporaryDir folder;

@@ -44,6 +44,13 @@ QStringList matches(const QString& text, const char* pattern) {
     return out;
 }
 
+// The rows of the keys' table.
+qsizetype keyRows(const QString& page) {
+    const qsizetype start = page.indexOf(QStringLiteral("id=\"keyboard\""));
+    const qsizetype end = page.indexOf(QStringLiteral("</table>"), start);
+    return start < 0 || end < 0 ? -1 : page.mid(start, end - start).count(QStringLiteral("<tr>"));
+}
+
 } // namespace
 
 TEST(HelpPages, EveryLanguageHasEverySectionAndItsOwnText) {
@@ -71,6 +78,17 @@ TEST(HelpPages, EveryLanguageHasEverySectionAndItsOwnText) {
         ASSERT_EQ(rules.size(), 1);
         EXPECT_FALSE(paragraphs.contains(rules[0])) << rules[0].toStdString();
         paragraphs << rules[0];
+        // Its look comes from the stylesheet beside it.
+        const QStringList sheets =
+            matches(page, R"re(<link rel="stylesheet"[^>]*href="([^"]+)")re");
+        ASSERT_EQ(sheets.size(), 1);
+        EXPECT_TRUE(
+            QFileInfo::exists(QDir(QStringLiteral(VARKO_APP_DIR "/help")).filePath(sheets[0])));
+        // Every page lists every key, and quotes the hint's note as the program shows it.
+        EXPECT_EQ(keyRows(page), keyRows(english));
+        WordTable words = WordTable::builtIn();
+        words.SetLanguage(language);
+        EXPECT_TRUE(page.simplified().contains(words.Word("HintNote")));
         // The page the program opens in this language is this one.
         EXPECT_TRUE(HelpPageAddress(QStringLiteral(VARKO_APP_DIR), language)
                         .endsWith(HelpPageFile(language)));

@@ -4,6 +4,7 @@
 #include "../records/clubfixture.h"
 #include "appcontext.h"
 #include "chatnewschecks.h"
+#include "fontsettings.h"
 #include "gamecontroller.h"
 #include "lansession.h"
 #include "onlinesession.h"
@@ -159,6 +160,8 @@ class EveryLanguage : public ::testing::Test {
         for (int language = 0; language < kLanguageCount; ++language) {
             context.options.languageIndex = language;
             context.words.SetLanguage(language);
+            // The fonts lead with the language's own faces, as the program sets them.
+            CopyFontSettings(context.options, context.pictures.Fonts());
             std::unique_ptr<QWidget> window = open();
             window->show();
             QApplication::processEvents();

@@ -177,7 +177,8 @@ TEST(TableButtons, DecorBoldFaceTheDesignsColoursAndYellowUnderTheMouse) {
         TForm1 window(context);
         for (TableButton which : {TableButton::First, TableButton::Second}) {
             auto* b = static_cast<TQelCardsButton*>(window.table().button(which));
-            EXPECT_EQ(b->font().family(), InstalledFamily(QStringLiteral("Comic Sans MS")));
+            EXPECT_EQ(b->font().families(),
+                      FaceFamilies(QStringLiteral("Comic Sans MS"), Language::English));
             EXPECT_EQ(b->font().pixelSize(), c.pixelSize);
             EXPECT_TRUE(b->font().bold());
             EXPECT_EQ(b->ColorSB(), c.style);
@@ -486,6 +487,9 @@ TEST_F(MainWindow, OptionsTakeEffectAtOnce) {
     QTest::mouseClick(window->optionsButton(), Qt::LeftButton);
     EXPECT_EQ(context.options.languageIndex, 1);
     EXPECT_EQ(window->newPlayerButton()->text(), QStringLiteral("Новый игрок"));
+    // Drawn in the Cyrillic face, digits and all, not in the Latin one with Cyrillic fallbacks.
+    EXPECT_EQ(window->newPlayerButton()->font().families(),
+              FaceFamilies(QStringLiteral("Comic Sans MS"), Language::Russian));
     EXPECT_TRUE(context.options.networkPlay);
     // The system's cursors and the other button pictures, in the open windows at once.
     EXPECT_EQ(window->table().cursor().shape(), Qt::ArrowCursor);

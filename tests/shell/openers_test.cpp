@@ -5,6 +5,7 @@
 #include "appcontext.h"
 #include "clubfile.h"
 #include "gamecommands.h"
+#include "gamestats.h"
 #include "historyfolder.h"
 #include "playthrough.h"
 #include "profileline.h"
@@ -206,8 +207,9 @@ TEST_F(Openers, TheStatisticsFollowTheHistoryAndTheTable) {
             auto* stats = qobject_cast<TFormStats*>(QApplication::activeModalWidget());
             ASSERT_NE(stats, nullptr);
             EXPECT_EQ(stats->parentWidget(), history);
-            fromHistory = {stats->players()->currentText(), stats->kinds()->item(5, 0)->text(),
-                           stats->kinds()->item(2, 0)->text()};
+            fromHistory = {stats->players()->currentText(),
+                           stats->kinds()->item(kOpponentKinds, 0)->text(),
+                           stats->kinds()->item(int(OpponentKind::Lan), 0)->text()};
             stats->done(QDialog::Rejected);
         });
         QTest::mouseClick(history->statisticsButton(), Qt::LeftButton);
@@ -222,7 +224,9 @@ TEST_F(Openers, TheStatisticsFollowTheHistoryAndTheTable) {
         QTimer::singleShot(0, [&] {
             auto* stats = qobject_cast<TFormStats*>(QApplication::activeModalWidget());
             ASSERT_NE(stats, nullptr);
-            shown = {stats->players()->currentText(), stats->kinds()->item(5, 0)->text(), {}};
+            shown = {stats->players()->currentText(),
+                     stats->kinds()->item(kOpponentKinds, 0)->text(),
+                     {}};
             stats->done(QDialog::Rejected);
         });
         action("StatisticsMenu")->trigger();

@@ -208,7 +208,7 @@ TEST(MessageLines, FourLinesNewestLastWithoutTheKindMarker) {
 }
 
 TEST(MessageBoxPicture, LongLinesEndWithAnEllipsisInsideTheBox) {
-    const QFont font = MakeFont("Comic Sans MS", 14);
+    const QFont font = MakeFont("Comic Sans MS", Language::English, 14);
     const QFontMetrics metrics(font);
     EXPECT_EQ(MessageBoxPicture::FitLine("Hi", font, 85), "Hi");
 

@@ -1,7 +1,7 @@
 // Takes the README's screenshots: the menu screen and a game in progress at the window sizes
 // given on the command line, and the named sets ("lan", "count", "boards", "designs", "newcomer",
-// "radio", "languages", "online", "tourtop", "tournament", "stats", or "dense" alone), written as PNG files
-// into the folder given first.
+// "radio", "languages", "online", "tourtop", "tournament", "stats", "help", "hint", or "dense"
+// alone), written as PNG files into the folder given first.
 
 #include "appcontext.h"
 #include "balloonhint.h"
@@ -324,6 +324,14 @@ int main(int argc, char** argv) {
         }
         if (QByteArray(argv[a]) == "stats") {
             ok &= statsScreens(folder);
+            continue;
+        }
+        if (QByteArray(argv[a]) == "help") {
+            ok &= helpScreens(folder);
+            continue;
+        }
+        if (QByteArray(argv[a]) == "hint") {
+            ok &= hintScreens(folder);
             continue;
         }
         if (QByteArray(argv[a]) == "count") {

@@ -1,6 +1,6 @@
 // Screenshots of the online windows against a varko-server of their own with a small sample
 // club: the account window's six pages, the profile window, the statistics and the message
-// window, in two window designs, and in Russian and Japanese.
+// window, in two window designs, and in Russian and Japanese; the main window's start-up message.
 
 #include "shots.h"
 #include "shotserver.h"
@@ -11,6 +11,7 @@
 #include "countrytables.h"
 #include "cp1251.h"
 #include "dresswindow.h"
+#include "fontsettings.h"
 #include "menuscreen.h"
 #include "onlinesession.h"
 #include "onlinewiring.h"
@@ -372,6 +373,7 @@ bool onlineScreens(const QString& folder) {
         context.words = WordTable::builtIn();
         context.words.SetLanguage(language);
         context.options.languageIndex = language;
+        CopyFontSettings(context.options, context.pictures.Fonts());
         context.graphics = WindowGraphics(LibraryFolder());
         context.pictures.setProgramFolder(LibraryFolder());
         const QString prefix = QStringLiteral("%1/online-%2-").arg(folder, QLatin1String(code));
@@ -426,28 +428,48 @@ bool signsScreens(const QString& folder, const QString& dataFolder, quint16 port
 }
 
 bool onlineMenuScreen(const QString& folder) {
-    // The main window started against a club server whose directory carries a message.
+    // The main window started against a club server whose directory carries a message, in
+    // English, Russian and Japanese.
     const ShotServer server;
     if (!server.started())
         return false;
     const quint16 port = server.port();
     // The message is set once the server has made its database.
     settleDialog(1000);
-    server.admin({"news", "Welcome to the club!", "The spring tournament starts on Saturday.",
-                  QStringLiteral("http://127.0.0.1:%1/news").arg(port)});
-    SampleWindow shot(4, [&server](AppContext& context) {
-        SaveServerAddressFile(context.programFolder, server.directoryUrl());
-    });
-    settle(*shot.window);
-    leaveIntro(*shot.window);
-    bool done = false;
-    QObject::connect(&shot.window->online().session(), &OnlineSession::startUpDone,
-                     [&done] { done = true; });
-    shot.window->online().start(true);
-    bool ok = WaitUntil([&] { return done; });
-    settleDialog(500);
-    ok &= saveImage(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
-                    QStringLiteral("%1/menu-online.png").arg(folder));
+    const struct {
+        int language;
+        const char* suffix;
+        const char* lines[2];
+    } shots[] = {
+        {0, "", {"Welcome to the club!", "The spring tournament starts on Saturday."}},
+        {1, "-rus", {"Добро пожаловать в клуб!", "Весенний турнир начнётся в субботу, в 10:00."}},
+        {8, "-jap", {"Welcome to the club!", "The spring tournament starts on Saturday."}},
+    };
+    bool ok = true;
+    for (const auto& shot : shots) {
+        server.admin({"news", QString::fromUtf8(shot.lines[0]), QString::fromUtf8(shot.lines[1]),
+                      QStringLiteral("http://127.0.0.1:%1/news").arg(port)});
+        SampleWindow window(4, [&server, &shot](AppContext& context) {
+            SaveServerAddressFile(context.programFolder, server.directoryUrl());
+            context.options.languageIndex = shot.language;
+            context.words.SetLanguage(shot.language);
+            CopyFontSettings(context.options, context.pictures.Fonts());
+        });
+        settle(*window.window);
+        leaveIntro(*window.window);
+        bool done = false;
+        QObject::connect(&window.window->online().session(), &OnlineSession::startUpDone,
+                         [&done] { done = true; });
+        window.window->online().start(true);
+        ok &= WaitUntil([&] { return done; });
+        settleDialog(500);
+        ok &= saveImage(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
+                        QStringLiteral("%1/menu-online%2.png").arg(folder, shot.suffix));
+        if (auto* message = QApplication::activeModalWidget())
+            message->close();
+        window.window->confirm = [](const QString&) { return true; };
+        window.window->close();
+    }
     ok &= signsScreens(folder, server.dataFolder(), port);
     return ok;
 }

@@ -55,7 +55,7 @@ struct SampleWindow {
 };
 
 // The menu in the picture design, four windows in each of the four designs, and the options
-// window and the table in Russian, German and Japanese.
+// window, the top ten, the menu and the table in Russian, German and Japanese.
 bool designScreens(const QString& folder);
 bool languageScreens(const QString& folder);
 // The table's buttons in both table designs, the popup menu with "New game", the menu's focus
@@ -70,14 +70,19 @@ bool gifScreens(const QString& folder);
 // The online windows against a server of their own with a sample club, in two designs and in
 // Russian and Japanese.
 bool onlineScreens(const QString& folder);
-// The main window with the club directory's message at start-up.
+// The main window with the club directory's message at start-up, in English, Russian and
+// Japanese.
 bool onlineMenuScreen(const QString& folder);
 // The statistics window over a sample history in two designs and in Japanese.
 bool statsScreens(const QString& folder);
+// The English help page at its keys in the program's own help window.
+bool helpScreens(const QString& folder);
+// A hint on the table: the card the master would play lifted, with its note.
+bool hintScreens(const QString& folder);
 // A photo as a member would upload: a portrait-shaped picture with the member's initial.
 QByteArray SamplePhoto(QColor colour, QChar initial);
 // The tournament lobby with the photos of a table's players, and the tournament top ten, in two
-// designs, against a server whose tables have seen a few games.
+// designs and in Russian and Japanese, against a server whose tables have seen a few games.
 bool tourTopScreens(const QString& folder);
 // The tournament window with occupied tables, and a tournament game as each player sees it.
 bool tournamentScreens(const QString& folder);

@@ -36,7 +36,9 @@ void writeSampleHistory(const QString& programFolder) {
         e.result = margin;
         if (kind < 4 || kind == 9) {
             e.kind = HistoryKind::Local;
-            e.expert = kind >= 2;
+            e.computer = kind == 9   ? ComputerPlayer::Master
+                         : kind >= 2 ? ComputerPlayer::Expert
+                                     : ComputerPlayer::Classic;
             club = NewRatingMicro(clubGames++, club, margin);
             e.player = QStringLiteral("Anna").leftJustified(20);
             e.rating = double(club) / 1e6;

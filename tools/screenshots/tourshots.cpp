@@ -1,11 +1,13 @@
 // Screenshots of the tournament against a varko-server of its own: twelve members play one game
 // each at its tables, three sit down again, and a member who has not played yet looks at the
-// lobby, the tournament top ten and the world top ten's tournament table.
+// lobby, the tournament top ten and the world top ten's tournament table; the lobby and the top
+// ten in Russian and Japanese too.
 
 #include "shots.h"
 #include "shotserver.h"
 
 #include "dresswindow.h"
+#include "fontsettings.h"
 #include "onlinesession.h"
 #include "scriptedtournamentclient.h"
 #include "serviceendpoints.h"
@@ -20,6 +22,8 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRadioButton>
+
+#include <utility>
 
 #include <cstdio>
 
@@ -107,7 +111,8 @@ bool populate(OnlineSession& online, quint16 basePort) {
            ok;
 }
 
-bool shots(AppContext& context, OnlineSession& online, const QString& prefix, const char* order) {
+bool shots(AppContext& context, OnlineSession& online, const QString& prefix, const char* order,
+           bool world) {
     bool ok = true;
     TFTour lobby(online, context.words, context.pictures, context.graphics);
     DressWindow(context, lobby, {QStringLiteral("Tour"), QStringLiteral("Tour")});
@@ -131,13 +136,15 @@ bool shots(AppContext& context, OnlineSession& online, const QString& prefix, co
         top->close();
     }
     lobby.close();
+    if (!world)
+        return ok;
 
-    TFormServerRead world(online, context.options, context.words, context.pictures, 5, false);
-    DressWindow(context, world, {QStringLiteral("Acc1"), QStringLiteral("Acc")});
-    world.move(0, 0);
-    world.show();
-    ok &= WaitUntil([&] { return !world.waiting(); });
-    ok &= saveWidget(world, prefix + QStringLiteral("worldtop5.png"));
+    TFormServerRead worldTop(online, context.options, context.words, context.pictures, 5, false);
+    DressWindow(context, worldTop, {QStringLiteral("Acc1"), QStringLiteral("Acc")});
+    worldTop.move(0, 0);
+    worldTop.show();
+    ok &= WaitUntil([&] { return !worldTop.waiting(); });
+    ok &= saveWidget(worldTop, prefix + QStringLiteral("worldtop5.png"));
     return ok;
 }
 
@@ -178,7 +185,20 @@ bool tourTopScreens(const QString& folder) {
         context.pictures.setProgramFolder(LibraryFolder());
         context.options.purpleWindows = design.purple;
         context.options.windowDesign = design.gray;
-        ok &= shots(context, online, QStringLiteral("%1/tour-%2-").arg(folder, design.name), order);
+        ok &= shots(context, online, QStringLiteral("%1/tour-%2-").arg(folder, design.name), order,
+                    true);
+    }
+    // The lobby and the top ten in Russian and Japanese, where the fonts draw other scripts.
+    for (const auto& [language, code] : {std::pair{1, "rus"}, std::pair{8, "jap"}}) {
+        AppContext context;
+        context.words = WordTable::builtIn();
+        context.words.SetLanguage(language);
+        context.options.languageIndex = language;
+        context.graphics = WindowGraphics(LibraryFolder());
+        context.pictures.setProgramFolder(LibraryFolder());
+        CopyFontSettings(context.options, context.pictures.Fonts());
+        ok &= shots(context, online, QStringLiteral("%1/tour-%2-").arg(folder, QLatin1String(code)),
+                    "Score", false);
     }
     return ok;
 }

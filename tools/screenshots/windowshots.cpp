@@ -1,5 +1,5 @@
 // Screenshots of the looks: the menu's picture design, the secondary windows in their four
-// designs, and the program in other languages.
+// designs, and the program in other languages (options, top ten, menu and table).
 
 #include "shots.h"
 
@@ -8,6 +8,7 @@
 #include "dresswindow.h"
 #include "elidedcombobox.h"
 #include "fontfacelist.h"
+#include "fontsettings.h"
 #include "gamecontroller.h"
 #include "languages.h"
 #include "profileline.h"
@@ -162,7 +163,13 @@ bool languageScreens(const QString& folder) {
         useSampleClub(context, data.path());
         context.options.languageIndex = language;
         context.words.SetLanguage(language);
+        CopyFontSettings(context.options, context.pictures.Fonts());
         const QString code = LanguageCode(language).toLower();
+
+        TFormTopTen topTen(*ReadClubFile(data.filePath(QStringLiteral("Varko.clb"))), false,
+                           context.words, context.pictures);
+        DressWindow(context, topTen, {QStringLiteral("TopTen"), QStringLiteral("WT")});
+        ok &= saveDialog(topTen, QStringLiteral("%1/topten-%2.png").arg(folder, code));
 
         TFormOptions options(context.options, context.words, context.pictures, QSize(1920, 1080),
                              LibraryFolder());

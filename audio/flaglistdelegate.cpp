@@ -4,6 +4,7 @@
 #include "countrytables.h"
 #include "radiostations.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace varko {
@@ -53,7 +54,14 @@ void FlagListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 
 QSize FlagListDelegate::sizeHint(const QStyleOptionViewItem& option,
                                  const QModelIndex& index) const {
-    return {QStyledItemDelegate::sizeHint(option, index).width(), kEntryHeight};
+    // The flag, its air and the whole text, as paint lays them out.
+    const QImage flag = index.data(kFlagRole).value<QImage>();
+    const int flagWidth =
+        flag.isNull() ? 0
+                      : flag.scaledToHeight(kEntryHeight - 4, Qt::SmoothTransformation).width() + 8;
+    const int text =
+        QFontMetrics(option.font).horizontalAdvance(index.data(Qt::DisplayRole).toString());
+    return {2 + flagWidth + text + 2, kEntryHeight};
 }
 
 } // namespace varko

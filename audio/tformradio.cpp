@@ -1,5 +1,6 @@
 #include "tformradio.h"
 
+#include "elidedcombobox.h"
 #include "flaglistdelegate.h"
 #include "fontroles.h"
 #include "plaintooltip.h"
@@ -41,8 +42,8 @@ TFormRadio::Rows TFormRadio::RowsFor(WindowDesign design) {
 TFormRadio::TFormRadio(Radio& radio, const WordTable& words, const FontRoles& fonts,
                        QWidget* parent)
     : QDialog(parent), m_radio(radio), m_switch(new QLabel(this)), m_logo(new QLabel(this)),
-      m_volume(new QLabel(this)), m_countries(new QComboBox(this)), m_stations(new QComboBox(this)),
-      m_minus(new TQelCardsButton(QStringLiteral("-"), this)),
+      m_volume(new QLabel(this)), m_countries(new ElidedComboBox(this)),
+      m_stations(new ElidedComboBox(this)), m_minus(new TQelCardsButton(QStringLiteral("-"), this)),
       m_plus(new TQelCardsButton(QStringLiteral("+"), this)),
       m_ok(new TQelCardsButton(words.Word("Ok"), this)) {
     setObjectName(QStringLiteral("TFormRadio"));

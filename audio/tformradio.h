@@ -11,6 +11,7 @@ class QLabel;
 
 namespace varko {
 
+class ElidedComboBox;
 struct FontRoles;
 class Radio;
 class TQelCardsButton;
@@ -37,8 +38,8 @@ class TFormRadio : public QDialog {
     QLabel* switchPicture() const { return m_switch; }
     QLabel* logoPanel() const { return m_logo; }
     QLabel* volumeDisplay() const { return m_volume; }
-    QComboBox* countryList() const { return m_countries; }
-    QComboBox* stationList() const { return m_stations; }
+    ElidedComboBox* countryList() const { return m_countries; }
+    ElidedComboBox* stationList() const { return m_stations; }
     TQelCardsButton* minusButton() const { return m_minus; }
     TQelCardsButton* plusButton() const { return m_plus; }
     TQelCardsButton* okButton() const { return m_ok; }
@@ -63,8 +64,8 @@ class TFormRadio : public QDialog {
     QLabel* m_switch;
     QLabel* m_logo;
     QLabel* m_volume;
-    QComboBox* m_countries;
-    QComboBox* m_stations;
+    ElidedComboBox* m_countries;
+    ElidedComboBox* m_stations;
     TQelCardsButton* m_minus;
     TQelCardsButton* m_plus;
     TQelCardsButton* m_ok;

@@ -107,7 +107,55 @@ TFAcc2::TFAcc2(OnlineSession& online, const WordTable& words, const CardPictureS
         return QFileDialog::getOpenFileName(this, m_words.Word("RefreshPhoto"), QString(),
                                             QStringLiteral("JPEG (*.jpg *.jpeg)"));
     };
+    askUnsaved = [this](const QString& question) {
+        return AskSaveDiscardStay(this, m_words, windowTitle(), question);
+    };
     showPhoto(online.account().ownPhoto);
+}
+
+bool TFAcc2::unsaved() const {
+    return m_update->isEnabled() || !m_photoFile.isEmpty();
+}
+
+void TFAcc2::done(int result) {
+    if (m_waiting) {
+        // What is being sent may yet fail: the window closes once the server has taken it.
+        m_closeWhenSaved = true;
+        return;
+    }
+    if (unsaved()) {
+        switch (askUnsaved(m_words.Word("ProfileUnsaved"))) {
+        case UnsavedAnswer::Stay:
+            return;
+        case UnsavedAnswer::Save:
+            m_closeWhenSaved = true;
+            saveAndClose();
+            return;
+        case UnsavedAnswer::Discard:
+            break;
+        }
+    }
+    m_closeWhenSaved = false;
+    QDialog::done(result);
+}
+
+void TFAcc2::saveAndClose() {
+    if (m_update->isEnabled()) {
+        onUpdate();
+    } else if (!m_photoFile.isEmpty()) {
+        onUpload();
+    } else {
+        m_closeWhenSaved = false;
+        QDialog::done(Accepted);
+    }
+}
+
+void TFAcc2::requestEnded(bool ok) {
+    emit requestDone();
+    if (!ok)
+        m_closeWhenSaved = false;
+    else if (m_closeWhenSaved)
+        saveAndClose();
 }
 
 TFormLink* TFAcc2::message() const {
@@ -172,7 +220,7 @@ void TFAcc2::onUpdate() {
             m_update->setEnabled(true);
             m_upload->setEnabled(!m_photoFile.isEmpty());
             showMessage(m_words.Word("ProfileNotSaved"));
-            emit requestDone();
+            requestEnded(false);
             return;
         }
         m_online.calls().readProfile(
@@ -185,7 +233,7 @@ void TFAcc2::onUpdate() {
                 }
                 setWaiting(false);
                 m_upload->setEnabled(!m_photoFile.isEmpty());
-                emit requestDone();
+                requestEnded(true);
             });
     });
 }
@@ -194,6 +242,7 @@ void TFAcc2::onUpload() {
     const auto bytes = PhotoBytes(m_photoFile);
     if (!bytes) {
         showMessage(m_words.Word("FailedToUploadPhoto"));
+        m_closeWhenSaved = false;
         return;
     }
     const TQelUser& user = m_online.account().CurrentUser;
@@ -205,7 +254,7 @@ void TFAcc2::onUpload() {
             m_upload->setEnabled(true);
             m_update->setEnabled(profileEdited);
             showMessage(m_words.Word("FailedToUploadPhoto"));
-            emit requestDone();
+            requestEnded(false);
             return;
         }
         m_online.calls().downloadAvatar(m_online.account().CurrentUser.Nick, this,
@@ -215,7 +264,7 @@ void TFAcc2::onUpload() {
                                             m_photoFile.clear();
                                             setWaiting(false);
                                             m_update->setEnabled(profileEdited);
-                                            emit requestDone();
+                                            requestEnded(true);
                                         });
     });
 }

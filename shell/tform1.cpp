@@ -19,6 +19,7 @@
 #include "menuscreen.h"
 #include "onlinesession.h"
 #include "onlinewiring.h"
+#include "optionsrules.h"
 #include "pacing.h"
 #include "programcursors.h"
 #include "radio.h"
@@ -267,9 +268,11 @@ void TForm1::connectWindows() {
             [this](int colour, const QString& text) { m_table->chat().addLine(colour, text); });
     connect(m_controller, &GameController::peerInterrupted, this, [this](bool wasHost) {
         const WordTable& w = m_context.words;
+        // The help's network play section tells what a game left early means.
         ShowMessage(this, QMessageBox::Critical, m_context.words,
                     w.Word(wasHost ? "Client" : "Server") + u' ' + w.Word("HasInterruptedGame") +
-                        QStringLiteral("\n\r") + w.Word("PressOkForExit"));
+                        QStringLiteral("\n\r") + w.Word("PressOkForExit"),
+                    QStringLiteral("network"));
     });
 }
 
@@ -286,6 +289,16 @@ void TForm1::applyWindowSize() {
     room.room = roomForSizes();
     m_context.optionsOwner.found(room);
     const bool fullScreen = m_context.options.windowSize == kWindowFullScreen;
+    if (m_screen == Screen::Table) {
+        // Deals are recorded only at the size the recording cloth is drawn for: a recording
+        // ends before the table leaves it, and the next deal records once it is back.
+        const Options& o = m_context.options;
+        m_context.engineSettings.saveGifs = o.saveGifs && GifSavingAvailable(o.windowSize);
+        if (!m_context.engineSettings.saveGifs && m_recorder->recording()) {
+            m_recorder->FinishRecording();
+            m_recorder->RestoreTableAfterRecording();
+        }
+    }
     TableScale scale;
     if (fullScreen) {
         // The whole screen the window is on, without a frame or a title bar, panels included.
@@ -437,10 +450,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         NewGameClick();
         return;
     }
-    // The table's pictures are laid out for their size as a deal starts, so the size changes
-    // only off the table, as it does from the options window.
-    if (key == Qt::Key_F11 && !(event->modifiers() & ~Qt::KeypadModifier) &&
-        m_screen != Screen::Table) {
+    if (key == Qt::Key_F11 && !(event->modifiers() & ~Qt::KeypadModifier)) {
         toggleFullScreen();
         return;
     }

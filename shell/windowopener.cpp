@@ -69,7 +69,11 @@ bool WindowOpener::eventFilter(QObject* watched, QEvent* event) {
         owner = owner->parentWidget() ? owner->parentWidget()->window() : nullptr;
     if (!owner)
         return false;
-    OpenHelp(HelpSectionOf(QString::fromLatin1(window->metaObject()->className())), window);
+    const QVariant named = window->property(kHelpSectionProperty);
+    OpenHelp(named.isValid()
+                 ? named.toString()
+                 : HelpSectionOf(QString::fromLatin1(window->metaObject()->className())),
+             window);
     return true;
 }
 

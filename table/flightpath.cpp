@@ -23,6 +23,10 @@ QPoint FlightPath::next() {
     return m_at;
 }
 
+int FlightPath::taken() const {
+    return std::max(std::abs(m_at.x() - m_from.x()), std::abs(m_at.y() - m_from.y()));
+}
+
 int FlightPath::length() const {
     return std::max(std::abs(m_to.x() - m_from.x()), std::abs(m_to.y() - m_from.y()));
 }

@@ -14,6 +14,9 @@ class FlightPath {
     // Advances one step and returns the new position; call only while !done().
     QPoint next();
     QPoint position() const { return m_at; }
+    QPoint end() const { return m_to; }
+    // Number of steps taken so far.
+    int taken() const;
     // Number of steps from start to end.
     int length() const;
 

@@ -9,6 +9,7 @@
 #include "options.h"
 #include "optionsrules.h"
 #include "pacing.h"
+#include "rounding.h"
 
 #include <QContextMenuEvent>
 #include <QDate>
@@ -69,7 +70,11 @@ void TableWidget::setScale(const TableScale& scale) {
     m_pictures.LoadBackground(settings);
     emit picturesShown(settings);
     m_layout = ComputeTableLayout(scale, m_pictures.cell());
+    const Shown shown = m_shown;
     placePictures();
+    m_shown = shown;
+    redrawShownPlaces();
+    retargetFlight();
     m_chat->place(m_layout);
     m_buttons[0]->setGeometry(m_layout.button7);
     m_buttons[1]->setGeometry(m_layout.button8);
@@ -95,6 +100,7 @@ QPushButton* TableWidget::button(TableButton which) const {
 }
 
 void TableWidget::placePictures() {
+    m_shown = {};
     for (Seat seat : {kSeatOpponent, kSeatUser}) {
         // The user's hand keeps the free strip under the name plate for a lifted card.
         const int lift = seat == kSeatUser ? m_layout.scale.len(8) : 0;
@@ -110,6 +116,38 @@ void TableWidget::placePictures() {
         if (m_timersShown)
             m_timers[seat].draw(m_pictures, m_timerSeconds[seat]);
     }
+}
+
+void TableWidget::redrawShownPlaces() {
+    for (Seat seat : {kSeatOpponent, kSeatUser}) {
+        if (m_shown.hand[seat])
+            m_handPictures[seat].draw(m_pictures, m_hands[seat], m_counts[seat],
+                                      seat == kSeatUser || m_options.openCards);
+        if (const auto& say = m_shown.say[seat])
+            m_plates[seat].ShowSay(m_pictures, say->first, say->second);
+        for (const ScoreBoardView& view : m_shown.board[seat])
+            m_boards[seat].draw(m_pictures, seat, view);
+    }
+    if (m_shown.talon)
+        m_talon.draw(m_pictures, m_talonView.faceUp, m_talonView.remaining, m_talonView.trump);
+    if (m_shown.centre)
+        m_centre.draw(m_pictures, m_layout, m_shown.centre->trick, m_shown.centre->exhibit);
+    if (m_shown.dealNo)
+        m_dealCounter.draw(m_pictures, *m_shown.dealNo);
+}
+
+void TableWidget::retargetFlight() {
+    if (!m_flight)
+        return;
+    // The card keeps the share of its way it has flown; the frame timer lands it.
+    Flight& f = *m_flight;
+    const int length = f.path.length();
+    const double flown = length > 0 ? double(f.path.taken()) / length : 1.0;
+    FlightPath path(FlightPoint(m_layout, f.from), FlightPoint(m_layout, f.to));
+    for (int step = Round(flown * path.length()); step > 0 && !path.done(); --step)
+        path.next();
+    f.path = path;
+    f.at = path.position();
 }
 
 void TableWidget::HideTable() {
@@ -172,6 +210,7 @@ void TableWidget::showHand(Seat seat, const Hand& hand, int count) {
     }
     m_hands[seat] = hand;
     m_counts[seat] = count;
+    m_shown.hand[seat] = true;
     m_handPictures[seat].draw(m_pictures, hand, count, seat == kSeatUser || m_options.openCards);
     if (seat == kSeatOpponent && count > 0)
         m_waitingText.clear();
@@ -180,12 +219,14 @@ void TableWidget::showHand(Seat seat, const Hand& hand, int count) {
 
 void TableWidget::showTalon(const TalonView& talon) {
     m_talonView = talon;
+    m_shown.talon = true;
     m_talon.draw(m_pictures, talon.faceUp, talon.remaining, talon.trump);
     update(m_layout.talon);
 }
 
 void TableWidget::showTable(const TableView& table) {
     m_announcer.trick(table.trick);
+    m_shown.centre = table;
     m_centre.draw(m_pictures, m_layout, table.trick, table.exhibit);
     update(m_layout.centre);
 }
@@ -195,6 +236,7 @@ void TableWidget::showSay(Seat seat, const QString& text, char colour) {
     if (colour == 'y')
         m_announcer.setSeatName(seat, text);
     m_plates[seat].ShowSay(m_pictures, text, colour);
+    m_shown.say[seat] = std::pair(text, colour);
     update(m_layout.say[seat]);
 }
 
@@ -202,11 +244,13 @@ void TableWidget::showScoreBoard(Seat seat, const ScoreBoardView& view) {
     if (view.turnMark != ScoreBoardView::TurnMark::Keep)
         m_announcer.turnMark(seat, view.turnMark == ScoreBoardView::TurnMark::Show);
     m_boards[seat].draw(m_pictures, seat, view);
+    m_shown.board[seat].push_back(view);
     update(m_layout.scoreBoard[seat]);
 }
 
 void TableWidget::showDealCounter(int dealNo) {
     m_dealCounter.draw(m_pictures, dealNo);
+    m_shown.dealNo = dealNo;
     update(m_layout.dealCounter);
 }
 
@@ -245,7 +289,7 @@ void TableWidget::fly(CardCode card, CardPlace from, CardPlace to, bool paced,
         return;
     }
     m_pacer.beginFlight();
-    m_flight = Flight{card, FlightPath(start, end), start, std::move(arrived), 0.0};
+    m_flight = Flight{card, from, to, FlightPath(start, end), start, std::move(arrived), 0.0};
     m_frameTimer->start();
     update();
 }

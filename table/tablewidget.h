@@ -26,6 +26,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QPushButton;
 class QTimer;
@@ -42,6 +43,8 @@ class TableWidget : public QWidget {
                 QWidget* parent = nullptr);
 
     const TableLayout& layout() const { return m_layout; }
+    // Lays the table out for a new size; mid-deal every place is drawn again at its new place
+    // and a card in flight goes on to where its end point now lies.
     void setScale(const TableScale& scale);
     // The program's own cursors or the system's, as the cursor option says.
     void applyCursors();
@@ -54,6 +57,9 @@ class TableWidget : public QWidget {
     // The centre of the card at hand position p of seat 2 as drawn, in widget pixels.
     QPoint handCardCentre(int position) const;
     bool flying() const { return m_flight.has_value(); }
+    // For tests: where the flying card is and where its flight ends.
+    QPoint flightPosition() const { return m_flight ? m_flight->at : QPoint(); }
+    QPoint flightEnd() const { return m_flight ? m_flight->path.end() : QPoint(); }
     // The card of the user's hand chosen by keys and shown lifted (position 1..n, 0 none).
     int chosenPosition() const { return m_chosen; }
     // Lifts the card for about a second and shows the note beside it, as a hint; the keyboard's
@@ -127,6 +133,8 @@ class TableWidget : public QWidget {
   private:
     struct Flight {
         CardCode card;
+        CardPlace from;
+        CardPlace to;
         FlightPath path;
         QPoint at;
         std::function<void()> arrived;
@@ -137,7 +145,12 @@ class TableWidget : public QWidget {
     void applyButtonDesign();
     void advanceFlight();
     void finishFlight();
+    // Every place cleared to the cloth at the layout's places; what they showed is forgotten.
     void placePictures();
+    // Draws again what the places showed since they were last cleared (a new size).
+    void redrawShownPlaces();
+    // The flight in progress, moved onto the layout's path between its two places.
+    void retargetFlight();
     CardCode cardAt(QPoint pos) const;
     void setOverDealCounter(bool over);
     // Lifts the card at position (0: none) and tells a screen reader which card it is.
@@ -153,6 +166,17 @@ class TableWidget : public QWidget {
     std::array<HandPicture, 3> m_handPictures;
     TalonPicture m_talon;
     TalonView m_talonView;
+    // What each place shows since it was last cleared, to draw it again at another size; a
+    // score board is drawn field by field over what it showed, so its draws of the deal are kept
+    // in order.
+    struct Shown {
+        std::array<bool, 3> hand{};
+        bool talon = false;
+        std::optional<TableView> centre;
+        std::array<std::optional<std::pair<QString, char>>, 3> say;
+        std::array<std::vector<ScoreBoardView>, 3> board;
+        std::optional<int> dealNo;
+    } m_shown;
     TableCentrePicture m_centre;
     std::array<NamePlate, 3> m_plates;
     std::array<ScoreBoardPicture, 3> m_boards;

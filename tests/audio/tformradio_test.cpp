@@ -4,6 +4,7 @@
 #include "cardpicturestore.h"
 #include "countryflags.h"
 #include "countrytables.h"
+#include "elidedcombobox.h"
 #include "flaglistdelegate.h"
 #include "radio.h"
 #include "tformradio.h"
@@ -87,6 +88,26 @@ TEST_F(RadioWindowTest, RowsFollowTheDesign) {
         EXPECT_FALSE(window.switchPicture()->pixmap().isNull());
         EXPECT_FALSE(window.volumeDisplay()->pixmap().isNull());
         EXPECT_EQ(window.focusWidget(), window.okButton());
+        // A long country stays readable: the closed list shortens it and names it whole in its
+        // hint, the open list is wide enough for every entry and its flag.
+        ElidedComboBox* countries = window.countryList();
+        const int longest = countries->findText(QStringLiteral("Russian Federation"));
+        ASSERT_GE(longest, 0);
+        EXPECT_GT(countries->entriesWidth(),
+                  countries->fontMetrics().horizontalAdvance(countries->itemText(longest)) + 16);
+        countries->showPopup();
+        EXPECT_GE(countries->view()->width(), countries->entriesWidth());
+        countries->hidePopup();
+        for (int i = 0; i < countries->count(); ++i) {
+            countries->setCurrentIndex(i);
+            const QString whole = countries->currentText();
+            if (countries->shownText() != whole) {
+                EXPECT_TRUE(countries->shownText().endsWith(QChar(0x2026))) << whole.toStdString();
+                EXPECT_EQ(countries->toolTip(), whole);
+            } else {
+                EXPECT_TRUE(countries->toolTip().isEmpty()) << whole.toStdString();
+            }
+        }
     }
 }
 

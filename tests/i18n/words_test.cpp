@@ -43,8 +43,9 @@ QHash<QString, QStringList> rowsByEnglish(const WordTable& table) {
 QString programSources() {
     QString all;
     const QDir root(QStringLiteral(VARKO_SOURCE_DIR));
-    for (const char* folder : {"base", "engine", "ai", "widgets", "table", "menu", "shell", "net",
-                               "settings", "records", "audio", "app", "i18n", "calendar", "online"}) {
+    for (const char* folder :
+         {"base", "engine", "ai", "widgets", "table", "menu", "shell", "net", "settings", "records",
+          "audio", "app", "i18n", "calendar", "online", "wire"}) {
         QDirIterator it(root.filePath(QLatin1String(folder)), {"*.cpp", "*.h"}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {

@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -208,24 +209,86 @@ TEST_F(OnlineWindows, ProfileTextsAndPhotoComeBackUnchanged) {
     EXPECT_EQ(MessageOf(window->message()), QStringList{"Copied to clipboard!"});
 }
 
+// Closing the profile window with an edit the server has not taken asks first: "Save" sends it
+// and closes once it is taken, "Cancel" stays with the edit, "Discard" drops it.
 TEST_F(OnlineWindows, AProfileEditTheServerDoesNotTakeIsSaidAndKept) {
     createAccount("Ann", "secret1");
     signIn("Ann", "secret1");
     auto window = openAccount();
     window->pages()->setCurrentIndex(TFAcc1::AboutMePage);
-    click(*window, "EditProfile");
-    TFAcc2* profile = window->profileWindow();
+    QStringList asked;
+    UnsavedAnswer answer = UnsavedAnswer::Stay;
+    bool done = false;
+    auto openProfile = [&] {
+        click(*window, "EditProfile");
+        QPointer<TFAcc2> profile = window->profileWindow();
+        if (profile) {
+            profile->askUnsaved = [&](const QString& question) {
+                asked << question;
+                return answer;
+            };
+            QObject::connect(profile, &TFAcc2::requestDone, [&done] { done = true; });
+        }
+        return profile;
+    };
+
+    // Nothing edited: the window closes without a question.
+    QPointer<TFAcc2> profile = openProfile();
+    ASSERT_NE(profile, nullptr);
+    profile->reject();
+    EXPECT_FALSE(profile->isVisible());
+    EXPECT_TRUE(asked.isEmpty());
+    ASSERT_TRUE(SpinUntil([&] { return profile.isNull(); }));
+
+    // An edit left unsent is saved on closing, and the window closes once the server took it.
+    profile = openProfile();
+    ASSERT_NE(profile, nullptr);
+    type(*profile, "YourName", "Annie");
+    answer = UnsavedAnswer::Save;
+    done = false;
+    profile->reject();
+    // The window is deleted as it closes.
+    ASSERT_TRUE(SpinUntil([&] { return done && profile.isNull(); }));
+    EXPECT_EQ(
+        asked,
+        QStringList{"Your changes to the profile are not saved on the server yet. Save them now?"});
+    EXPECT_EQ(m_online->account().CurrentUser.Info.Name1, "Annie");
+
+    profile = openProfile();
     ASSERT_NE(profile, nullptr);
     m_server->kill();
     type(*profile, "YourName", "Annabel");
-    bool done = false;
-    QObject::connect(profile, &TFAcc2::requestDone, [&done] { done = true; });
+    done = false;
     profile->updateButton()->click();
     ASSERT_TRUE(SpinUntil([&] { return done; }));
     EXPECT_EQ(MessageOf(profile->message()),
               QStringList{"Your information could not be saved on the server!"});
     EXPECT_TRUE(profile->updateButton()->isEnabled());
     EXPECT_EQ(child<QLineEdit>(*profile, "YourName")->text(), "Annabel");
+
+    // With the server away: "Cancel" stays, "Save" fails again and stays, "Discard" closes.
+    const struct {
+        UnsavedAnswer answer;
+        bool staysOpen;
+    } closings[] = {
+        {UnsavedAnswer::Stay, true}, {UnsavedAnswer::Save, true}, {UnsavedAnswer::Discard, false}};
+    for (const auto& c : closings) {
+        SCOPED_TRACE(int(c.answer));
+        asked.clear();
+        answer = c.answer;
+        done = false;
+        profile->close();
+        if (c.answer == UnsavedAnswer::Save) {
+            ASSERT_TRUE(SpinUntil([&] { return done; }));
+            EXPECT_EQ(MessageOf(profile->message()),
+                      QStringList{"Your information could not be saved on the server!"});
+        }
+        EXPECT_EQ(asked.size(), 1);
+        EXPECT_EQ(profile->isVisible(), c.staysOpen);
+        if (c.staysOpen) {
+            EXPECT_EQ(child<QLineEdit>(*profile, "YourName")->text(), "Annabel");
+        }
+    }
 }
 
 TEST_F(OnlineWindows, TransfersToAMemberAndToANickThatDoesNotExist) {

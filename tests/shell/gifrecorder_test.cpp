@@ -224,6 +224,24 @@ TEST_F(GifRecording, TheLeftMenuAnimationMakesWayForThePlate) {
     EXPECT_FALSE(menu->leftAnimationHidden()) << "the animation comes back with the plate gone";
 }
 
+// Deals are recorded only in the small window: F11 mid-deal saves what was recorded and shows the
+// table's own cloth, and the small window records the deals after it again.
+TEST_F(GifRecording, TheWholeScreenEndsTheRecordingAndTheSmallWindowTakesItUpAgain) {
+    open(true);
+    GifRecorder& recorder = window->gifRecorder();
+    ASSERT_TRUE(recorder.recording());
+    QTest::keyClick(window.get(), Qt::Key_F11);
+    ASSERT_EQ(context.options.windowSize, kWindowFullScreen);
+    EXPECT_FALSE(recorder.recording());
+    EXPECT_FALSE(context.engineSettings.saveGifs);
+    EXPECT_NE(context.pictures.Background().pixel(200, 200), kRecordingCloth);
+    recorder.waitForFiles();
+    EXPECT_EQ(files().size(), 1);
+    QTest::keyClick(window.get(), Qt::Key_F11);
+    ASSERT_EQ(context.options.windowSize, kWindowSmall);
+    EXPECT_TRUE(context.engineSettings.saveGifs);
+}
+
 TEST_F(GifRecording, RecordingOffWritesNothing) {
     open(false);
     EXPECT_FALSE(window->gifRecorder().recording());

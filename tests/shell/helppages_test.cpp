@@ -3,6 +3,7 @@
 
 #include "appcontext.h"
 #include "clubfile.h"
+#include "gamecontroller.h"
 #include "helpsections.h"
 #include "helpwindow.h"
 #include "history.h"
@@ -194,6 +195,8 @@ TEST_P(HelpKeys, F1OpensTheProgramsLanguageAtTheWindowsSection) {
     ASSERT_EQ(window->screen(), TForm1::Screen::Table);
     QTest::keyClick(window.get(), Qt::Key_F1);
     EXPECT_EQ(lastAsked(), expected("table"));
+    // The message that the other seat left a network game.
+    EXPECT_EQ(f1In([&] { emit window->controller().peerInterrupted(true); }), expected("network"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HelpKeys, ::testing::Values(0, 1, 8));

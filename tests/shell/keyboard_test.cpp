@@ -2,6 +2,7 @@
 
 #include "appcontext.h"
 #include "clubfile.h"
+#include "flightpacer.h"
 #include "gamecontroller.h"
 #include "helpwindow.h"
 #include "menubuttons.h"
@@ -285,9 +286,8 @@ TEST_F(Keyboard, MenuButtonsTakeTabArrowsAndEnter) {
 }
 
 // F11 puts the window on the whole screen, without a frame, and back to the size it had, with
-// the menu laid out for the size it has; on the table, where the deal's pictures are laid out
-// for their size, it changes nothing.
-TEST_F(Keyboard, F11TogglesTheWholeScreenOffTheTable) {
+// the menu laid out for the size it has.
+TEST_F(Keyboard, F11TogglesTheWholeScreenOnTheMenu) {
     const QSize windowed = window->size();
     const QSize whole = window->QWidget::screen()->geometry().size();
     ASSERT_NE(windowed, whole);
@@ -308,16 +308,74 @@ TEST_F(Keyboard, F11TogglesTheWholeScreenOffTheTable) {
         EXPECT_EQ(window->size(), windowed);
         EXPECT_EQ(window->table().layout().scale.table, windowed);
     }
-    ASSERT_EQ(QApplication::focusWidget(), window->newPlayerButton());
-    withModal([this] { press(Qt::Key_Return); },
-              [](QDialog& welcome) {
-                  QTest::keyClicks(welcome.focusWidget(), QStringLiteral("Tester"));
-                  QTest::keyClick(welcome.focusWidget(), Qt::Key_Return);
-              });
-    ASSERT_EQ(window->screen(), TForm1::Screen::Table);
-    press(Qt::Key_F11);
-    EXPECT_FALSE(window->windowState() & Qt::WindowFullScreen);
-    EXPECT_EQ(window->size(), windowed);
+}
+
+// Mid-deal, F11 lays the table out for the new size at once: every place the deal shows is drawn
+// again where the new layout puts it, the buttons move with it, and a card in flight goes on to
+// the new place of its end. The offscreen platform gives the window the whole screen, which is
+// larger than the small window, so F11 is a real change of size there.
+TEST_F(Keyboard, F11MidDealLaysTheTableOutForTheNewSize) {
+    ASSERT_NO_FATAL_FAILURE(startGameByKeys());
+    TableWidget& table = window->table();
+    const QSize windowed = window->size();
+    const QSize whole = window->QWidget::screen()->geometry().size();
+    ASSERT_NE(windowed, whole);
+    press(Qt::Key_F2); // "To Begin"
+    waitIdle();
+    ASSERT_EQ(context.session.Turn, TurnState::Seat2ToPlay);
+    // The first card flies to the table, slowly enough to be caught on its way.
+    context.options.flightSpeed = FlightPacer::kSlowest;
+    window->controller().queue().setPacing(true);
+    press(Qt::Key_1);
+    press(Qt::Key_Return);
+    QElapsedTimer clock;
+    clock.start();
+    while (!table.flying() && clock.elapsed() < 2000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_TRUE(table.flying());
+    const QPoint start = table.flightPosition();
+    while (table.flying() && table.flightPosition() == start && clock.elapsed() < 2000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_TRUE(table.flying());
+
+    auto cloth = [this](const QRect& place) {
+        return context.pictures.BackgroundPiece(place).convertToFormat(QImage::Format_RGB32);
+    };
+    for (const QSize& size : {whole, windowed}) {
+        SCOPED_TRACE(size.width());
+        press(Qt::Key_F11);
+        QApplication::processEvents();
+        EXPECT_EQ(window->size(), size);
+        EXPECT_EQ(table.size(), size);
+        const TableLayout& l = table.layout();
+        EXPECT_EQ(l.scale.table, size);
+        EXPECT_EQ(table.button(TableButton::First)->geometry(), l.button7);
+        EXPECT_EQ(table.button(TableButton::Second)->geometry(), l.button8);
+        ASSERT_TRUE(table.flying());
+        EXPECT_EQ(table.flightEnd(), l.centre.topLeft() + l.trickPlace[kSeatUser]);
+        EXPECT_TRUE(QRect(QPoint(), size).contains(table.flightPosition()));
+        // Each place shows the deal at its new place, not the bare cloth.
+        const QImage shown = table.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const std::pair<const char*, QRect> places[] = {
+            {"opponent's hand", l.hand[kSeatOpponent]},
+            {"own hand", l.hand[kSeatUser]},
+            {"opponent's board", l.scoreBoard[kSeatOpponent]},
+            {"own board", l.scoreBoard[kSeatUser]},
+            {"opponent's plate", l.say[kSeatOpponent]},
+            {"own plate", l.say[kSeatUser]},
+            {"talon", l.talon},
+            {"deal counter", l.dealCounter},
+        };
+        for (const auto& [name, place] : places)
+            EXPECT_NE(shown.copy(place), cloth(place)) << name;
+    }
+    // The card lands on its trick place as the table now lays it out.
+    const QRect landing(table.flightEnd(),
+                        QSize(table.layout().cell.width, table.layout().cell.height));
+    while (table.flying() && clock.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_FALSE(table.flying());
+    EXPECT_NE(table.grab(landing).toImage().convertToFormat(QImage::Format_RGB32), cloth(landing));
 }
 
 // Tab goes round the menu as the screen shows it, column by column from the top, and stops only

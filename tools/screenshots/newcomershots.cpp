@@ -1,6 +1,6 @@
 // What a newcomer meets first: the table's buttons enabled and disabled in both table designs,
 // the popup menu with "New game", the menu with the keyboard's focus, and the menu on the whole
-// screen.
+// screen; a deal in progress before and after F11.
 
 #include "appcontext.h"
 #include "shots.h"
@@ -77,6 +77,17 @@ bool newcomerScreens(const QString& folder) {
         window.confirm = [](const QString&) { return true; };
         window.close();
     }
+    // Mid-deal at the small size, then on the whole screen by F11: the deal laid out for each.
+    SampleWindow shot(1);
+    TForm1& window = *shot.window;
+    leaveIntro(window);
+    playToFourthTrick(window, shot.context);
+    ok &= save(window, folder + QStringLiteral("/table-middeal.png"));
+    pressKey(window, Qt::Key_F11);
+    settle(window, 500);
+    ok &= save(window, folder + QStringLiteral("/table-middeal-fullscreen.png"));
+    window.confirm = [](const QString&) { return true; };
+    window.close();
     return ok;
 }
 

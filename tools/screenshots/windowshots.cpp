@@ -6,6 +6,7 @@
 #include "appcontext.h"
 #include "clubfile.h"
 #include "dresswindow.h"
+#include "elidedcombobox.h"
 #include "fontfacelist.h"
 #include "fontsettings.h"
 #include "gamecontroller.h"
@@ -20,11 +21,13 @@
 #include "tformspeed.h"
 #include "tformtopten.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -222,6 +225,21 @@ bool radioScreens(const QString& folder) {
         DressWindow(context, window,
                     {QStringLiteral("Radio"), QString(), context.words.Word("Radio")});
         ok &= saveDialog(window, QStringLiteral("%1/radio-%2.png").arg(folder, design.name));
+        if (i == 0) {
+            // The open country list shows its long names whole beside the narrow closed box.
+            window.show();
+            window.countryList()->showPopup();
+            for (int n = 0; n < 20; ++n)
+                QApplication::processEvents(QEventLoop::AllEvents, 10);
+            const QRect area = window.frameGeometry().united(
+                window.countryList()->view()->window()->frameGeometry());
+            ok &= saveImage(window.screen()
+                                ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                                .toImage(),
+                            folder + QStringLiteral("/radio-countries.png"));
+            window.countryList()->hidePopup();
+            window.close();
+        }
         radio.stop();
     }
     // The menu screen with the radio set switched on and the music player offered.

@@ -3,6 +3,7 @@
 // test's own.
 
 #include "cardpicturestore.h"
+#include "elidedcombobox.h"
 #include "musicplayer.h"
 #include "pulsesink.h"
 #include "radio.h"
@@ -10,7 +11,6 @@
 #include "tqelcardsbutton.h"
 #include "wordtable.h"
 
-#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>

@@ -7,16 +7,13 @@
 #include "helpwindow.h"
 #include "tablewidget.h"
 #include "tform1.h"
-#include "tformpassword.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QToolTip>
 
 #include <cstdio>
@@ -40,16 +37,7 @@ bool hintScreens(const QString& folder) {
     TForm1& window = *shot.window;
     const GameSession& s = shot.context.session;
     leaveIntro(window);
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&answer] {
-        if (auto* welcome = qobject_cast<TFormPassword*>(QApplication::activeModalWidget())) {
-            answer.stop();
-            welcome->nameField()->setText(QStringLiteral("Ann"));
-            welcome->okButton()->click();
-        }
-    });
-    answer.start(50);
-    window.newPlayerButton()->click();
+    startNewPlayerGame(window);
     // Up to the user's first card of the deal, with the talon still full.
     for (int i = 0; i < 200 && !(s.Turn == TurnState::Seat2ToPlay && s.DealStarted == 2); ++i)
         step(window, s);

@@ -58,6 +58,20 @@ bool save(TForm1& window, const QString& path) {
     return saveWidget(window, path);
 }
 
+void startNewPlayerGame(TForm1& window) {
+    // The Welcome window is answered once it shows, however long that takes.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&answer] {
+        if (auto* welcome = qobject_cast<TFormPassword*>(QApplication::activeModalWidget())) {
+            answer.stop();
+            welcome->nameField()->setText(QStringLiteral("Ann"));
+            welcome->okButton()->click();
+        }
+    });
+    answer.start(50);
+    window.newPlayerButton()->click();
+}
+
 // One move as a person would make it: the first legal card, an enabled button, or the
 // computer's move on the tick.
 void step(TForm1& window, const GameSession& s) {

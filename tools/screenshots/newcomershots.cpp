@@ -6,32 +6,15 @@
 #include "shots.h"
 #include "tablewidget.h"
 #include "tform1.h"
-#include "tformpassword.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTimer>
 
 namespace varko {
 
 namespace {
-
-void startNewPlayerGame(TForm1& window) {
-    // The Welcome window is answered once it shows, however long that takes.
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&answer] {
-        if (auto* welcome = qobject_cast<TFormPassword*>(QApplication::activeModalWidget())) {
-            answer.stop();
-            welcome->nameField()->setText(QStringLiteral("Ann"));
-            welcome->okButton()->click();
-        }
-    });
-    answer.start(50);
-    window.newPlayerButton()->click();
-}
 
 void pressKey(QWidget& window, Qt::Key key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);

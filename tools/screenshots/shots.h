@@ -38,6 +38,8 @@ void leaveIntro(QWidget& window);
 bool save(TForm1& window, const QString& path);
 bool saveWidget(QWidget& widget, const QString& path);
 bool saveImage(const QImage& image, const QString& path);
+// From the menu to a new player's first game, answering the Welcome window as "Ann".
+void startNewPlayerGame(TForm1& window);
 // One move as a person would make it.
 void step(TForm1& window, const GameSession& s);
 // Plays from the menu until the fourth trick lies on the table.

@@ -2,6 +2,7 @@
 
 #include "computerplayer.h"
 #include "expertplayout.h"
+#include "rootrace.h"
 #include "viewsampler.h"
 
 #include <array>
@@ -46,8 +47,9 @@ class Search {
         m_nodes.emplace_back();
     }
 
-    // One walk down the tree on one deal, starting with the root's move `first`.
-    void iterate(Line line, int first) {
+    // One walk down the tree on one deal, starting with the root's move `first`; returns the
+    // deal's value on the line walked.
+    int iterate(Line line, int first) {
         m_path.clear();
         int node = 0;
         m_path.push_back(node);
@@ -107,24 +109,7 @@ class Search {
             ++visited.visits;
             visited.sum += value;
         }
-    }
-
-    // The root's move with the best average; every move was walked on the same deals.
-    int best(Cards moves) const {
-        int bestCard = std::countr_zero(moves);
-        const Node* bestNode = nullptr;
-        for (Cards c = moves; c; c &= c - 1) {
-            const int card = std::countr_zero(c);
-            const int n = m_nodes.front().child[card];
-            if (!n)
-                continue;
-            const Node& node = m_nodes[static_cast<std::size_t>(n)];
-            if (!bestNode || node.sum * bestNode->visits > bestNode->sum * node.visits) {
-                bestNode = &node;
-                bestCard = card;
-            }
-        }
-        return bestCard;
+        return value;
     }
 
   private:
@@ -215,8 +200,10 @@ MasterDecision ChooseMasterPosition(const InformationSet& v, const MasterOptions
     std::mt19937_64 random(seed);
     Search search(playout, seed ^ 0x6A09E667F3BCC909ull);
     const std::int64_t start = options.clockMicroseconds ? options.clockMicroseconds() : 0;
-    // Every move of the root is walked on each deal drawn, so that the moves are compared on the
-    // same deals (as the expert compares them) and the search below the root refines each.
+    // Every move of the root still in the race is walked on each deal drawn, so that the moves are
+    // compared on the same deals (as the expert compares them) and the search below the root
+    // refines each.
+    RootRace race(own);
     int iterations = 0;
     while (iterations < std::max(1, options.iterationCap)) {
         Line line;
@@ -225,26 +212,35 @@ MasterDecision ChooseMasterPosition(const InformationSet& v, const MasterOptions
             line.leader = 1;
             line.led = playout.indexOf(v.table.code);
         }
-        for (Cards c = own; c; c &= c - 1) {
-            search.iterate(line, std::countr_zero(c));
+        for (Cards c = race.running(); c; c &= c - 1) {
+            const int card = std::countr_zero(c);
+            race.add(card, search.iterate(line, card));
             ++iterations;
         }
+        race.endDeal(options.dropSigmas);
+        // The last move left in the race is the card to play: more walks could not change it.
+        if (!(race.running() & (race.running() - 1)))
+            break;
         if (options.clockMicroseconds &&
             options.clockMicroseconds() - start >= options.budgetMicroseconds)
             break;
     }
-    const CardCode chosen = playout.codeOf(search.best(own));
+    const CardCode chosen = playout.codeOf(race.best());
     for (int p : held)
         if (v.own.card(p) == chosen)
             return {p, iterations};
     return {held.front(), iterations};
 }
 
-int ChooseMasterCard(Engine& e, const MasterOptions& options) {
+MasterDecision ChooseMasterMove(Engine& e, const MasterOptions& options) {
     const GameSession& s = e.session;
     if (s.NextSlot == 1 && s.HandCount[kSeatOpponent] == 9)
         DeclareAtLead(e);
-    return ChooseMasterPosition(InformationSetOf(s), options).position;
+    return ChooseMasterPosition(InformationSetOf(s), options);
+}
+
+int ChooseMasterCard(Engine& e, const MasterOptions& options) {
+    return ChooseMasterMove(e, options).position;
 }
 
 } // namespace varko

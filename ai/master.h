@@ -20,10 +20,14 @@ namespace varko {
 struct MasterOptions {
     // Decisions depend on the seed and on what the seat knows, never on earlier decisions.
     std::uint64_t seed = 1;
-    // Walks down the tree per decision (one per card held on each deal drawn); the decision stops
-    // at whichever of the cap and the time budget comes first, after a whole deal.
+    // Walks down the tree per decision (one per card still in the race on each deal drawn); the
+    // decision stops at whichever of the cap and the time budget comes first, after a whole deal,
+    // or as soon as a single card is left in the race.
     int iterationCap = 1500;
-    std::int64_t budgetMicroseconds = 90000;
+    std::int64_t budgetMicroseconds = 110000;
+    // A move of the root stops being walked once it trails the best on the same deals by this
+    // many standard errors of the difference; 0 walks every move on every deal.
+    double dropSigmas = 2.0;
     // A monotonic clock in microseconds; without one only the cap counts, so that every decision
     // replays exactly.
     std::function<std::int64_t()> clockMicroseconds;
@@ -39,7 +43,8 @@ struct MasterDecision {
 MasterDecision ChooseMasterPosition(const InformationSet& view, const MasterOptions& options);
 
 // Takes seat 1's decisions at this turn (the classic declaration and exchange at a lead with nine
-// cards) and returns the hand position to play.
+// cards) and returns the hand position to play, with the walks it took.
+MasterDecision ChooseMasterMove(Engine& e, const MasterOptions& options);
 int ChooseMasterCard(Engine& e, const MasterOptions& options);
 
 } // namespace varko

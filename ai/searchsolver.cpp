@@ -66,6 +66,8 @@ SearchSolver::SearchSolver(int trumpSuit, bool pruning, bool overtrumpRequired, 
     // table.
     const int bits = std::clamp(cardsInHands - 4, 5, cardsInHands > 18 ? 15 : 13);
     m_table.resize(std::size_t{1} << bits);
+    for (int card = 0; card < 32; ++card)
+        m_points[static_cast<std::size_t>(card)] = pointsOf(card, trumpSuit);
     m_tableShift = 64 - bits;
 }
 
@@ -130,8 +132,8 @@ int SearchSolver::afterLead(Cards mover, Cards other, int card, int remaining, i
 
 int SearchSolver::afterAnswer(Cards mover, Cards leader, int table, int card, int remaining,
                               int alpha, int beta) {
-    const int trumpSuit = trumpSuitOf(m_trumpCards);
-    const int trick = pointsOf(card, trumpSuit) + pointsOf(table, trumpSuit);
+    const int trick =
+        m_points[static_cast<std::size_t>(card)] + m_points[static_cast<std::size_t>(table)];
     const bool wins = beats(card, table);
     const Cards rest = mover & ~bit(card);
     if (!rest)
@@ -174,7 +176,7 @@ int SearchSolver::bestMove(Cards moves, std::uint64_t key, int alpha, int beta, 
         if (card != first)
             cut = tryCard(card);
     }
-    store(slot(key), key, best, alpha, beta, bestCard);
+    store(e, key, best, alpha, beta, bestCard);
     return best;
 }
 
@@ -189,7 +191,10 @@ int SearchSolver::lead(Cards mover, Cards other, int remaining, int alpha, int b
 int SearchSolver::answer(Cards mover, Cards leader, int table, int remaining, int alpha, int beta) {
     ++m_nodes;
     const Cards moves = answers(mover, table);
-    if (std::has_single_bit(moves))
+    // A forced answer skips the table. (Clearing the lowest bit, not std::has_single_bit: without
+    // a popcount instruction in the target that is a library call, and this is the solver's
+    // innermost branch.)
+    if (!(moves & (moves - 1)))
         return afterAnswer(mover, leader, table, std::countr_zero(moves), remaining, alpha, beta);
     const std::uint64_t key = (mover | bit(table)) | (std::uint64_t{leader | bit(table)} << 32);
     return bestMove(moves, key, alpha, beta, [&](int card, int a, int b) {

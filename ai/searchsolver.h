@@ -5,6 +5,7 @@
 
 #include "card.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -57,6 +58,7 @@ class SearchSolver {
     Cards m_trumpCards;
     bool m_pruning;
     bool m_overtrumpRequired;
+    std::array<int, 32> m_points{};
     std::vector<Entry> m_table;
     int m_tableShift;
     std::int64_t m_nodes = 0;

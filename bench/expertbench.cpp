@@ -10,10 +10,13 @@
 //                     [player: expert or master, default expert]
 //                     [opponent: classic or expert, default classic]
 //                     [master iterations per decision, default 1500]
+//                     [minutes, default 0: none; the run stops after the first pair of games
+//                      that ends past them, and reports the games played]
 
 #include "selfplay.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -58,11 +61,13 @@ int main(int argc, char** argv) {
     const std::string player = argc > 5 ? argv[5] : "expert";
     const std::string opponent = argc > 6 ? argv[6] : "classic";
     const int iterations = argc > 7 ? std::atoi(argv[7]) : 1500;
-    if (games < 1 || firstSeed < 0 || samples < 1 || budgetMs < 0 || iterations < 1 ||
-        (player != "expert" && player != "master") ||
+    const int minutes = argc > 8 ? std::atoi(argv[8]) : 0;
+    if (minutes < 0 || games < 1 || firstSeed < 0 || samples < 1 || budgetMs < 0 ||
+        iterations < 1 || (player != "expert" && player != "master") ||
         (opponent != "classic" && opponent != "expert") || player == opponent) {
         std::fprintf(stderr, "usage: expert_bench [games] [first seed] [samples per decision] "
-                             "[budget ms] [expert|master] [classic|expert] [master iterations]\n");
+                             "[budget ms] [expert|master] [classic|expert] [master iterations] "
+                             "[minutes]\n");
         return 2;
     }
     const bool master = player == "master";
@@ -78,6 +83,10 @@ int main(int argc, char** argv) {
     std::vector<double> every;
     std::map<std::string, std::vector<double>> byMomentCpu;
     std::vector<double> everyCpu;
+    // The master's walks per open-play decision, to state what its time budget reaches here.
+    std::vector<double> walks;
+    const auto started = std::chrono::steady_clock::now();
+    int played = 0;
     for (int g = 1; g <= games; ++g) {
         SelfPlayOptions options;
         options.seed =
@@ -99,26 +108,34 @@ int main(int argc, char** argv) {
             every.push_back(ms);
             byMomentCpu[momentOf(d)].push_back(cpuMs);
             everyCpu.push_back(cpuMs);
+            if (master && !d.talonEmpty && d.iterations > 0)
+                walks.push_back(d.iterations);
         });
         const Seat expertSeat = expertAtSeat1 ? 1 : 2;
         won += summary.wins[expertSeat];
         lost += summary.wins[3 - expertSeat];
         tied += summary.ties;
         marginSum += static_cast<double>(expertAtSeat1 ? summary.marginSum : -summary.marginSum);
-        // A long run shows how it stands after every pair of games.
-        if (g % 2 == 0)
+        played = g;
+        // A long run shows how it stands after every pair of games, and on a shared machine
+        // may stop at a pair's end once its time is up.
+        if (g % 2 == 0) {
             std::fprintf(stderr, "%d games: won %d, lost %d, tied %d, margin %+.1f\n", g, won, lost,
                          tied, marginSum / g);
+            if (minutes > 0 &&
+                std::chrono::steady_clock::now() - started >= std::chrono::minutes(minutes))
+                break;
+        }
     }
     // Wilson score interval of the share of games won.
-    const double n = games;
+    const double n = played;
     const double p = won / n;
     const double z = 1.96;
     const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
     const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
     std::printf("%s against %s, %d games from seed %lld, %d expert samples, %d master "
                 "iterations per decision, budget %d ms (0: none)\n",
-                player.c_str(), opponent.c_str(), games, firstSeed, samples, iterations, budgetMs);
+                player.c_str(), opponent.c_str(), played, firstSeed, samples, iterations, budgetMs);
     std::printf("won %d, lost %d, tied %d: %.1f %% won (95 %% interval %.1f - %.1f %%), average "
                 "margin %+.1f points per game\n\n",
                 won, lost, tied, 100 * p, 100 * (centre - half), 100 * (centre + half),
@@ -140,5 +157,10 @@ int main(int argc, char** argv) {
              joined(byMomentCpu["first closed lead"], byMomentCpu["closed play"]));
     for (const char* m : {"open lead", "open answer", "first closed lead", "closed play"})
         printRow(m, byMoment[m], byMomentCpu[m]);
+    if (!walks.empty())
+        std::printf("\nmaster walks per open-play decision that searched: %zu decisions, p1 %.0f, "
+                    "median %.0f, p99 %.0f\n",
+                    walks.size(), percentile(walks, 0.01), percentile(walks, 0.5),
+                    percentile(walks, 0.99));
     return 0;
 }

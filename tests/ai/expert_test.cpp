@@ -7,6 +7,7 @@
 #include "informationset.h"
 #include "master.h"
 #include "recordingtable.h"
+#include "rootrace.h"
 #include "scripteddriver.h"
 
 #include <random>
@@ -259,17 +260,76 @@ TEST_F(Expert, StopsAtTheBudgetOrTheCap) {
     EXPECT_EQ(ChooseExpertPosition(v, options).samples, 7);
 
     // The master walks each of its nine cards once per deal drawn, and looks at the clock after
-    // each deal.
+    // each deal; once cards drop out of the race, the same deals take fewer walks.
     MasterOptions master;
     master.iterationCap = 5000;
     master.budgetMicroseconds = 150000;
     master.clockMicroseconds = [&] { return now += 1000; };
+    master.dropSigmas = 0;
     EXPECT_EQ(ChooseMasterPosition(v, master).iterations, 150 * 9);
+    master.dropSigmas = MasterOptions{}.dropSigmas;
+    EXPECT_LT(ChooseMasterPosition(v, master).iterations, 150 * 9 / 2);
     master.clockMicroseconds = {};
     master.iterationCap = 37;
     const MasterDecision d = ChooseMasterPosition(v, master);
     EXPECT_EQ(d.iterations, 45);
     EXPECT_EQ(d.position, ChooseMasterPosition(v, master).position); // replays
+}
+
+// The race drops a move only when the deals show it behind the leader by more than chance: one
+// that loses by the same points on every deal, not one that wins and loses by turns, and none
+// when dropping is off. Values are per deal, for the moves 0 (the seven of the first suit) and 1.
+TEST(RootRace, DropsOnlyMovesClearlyBehind) {
+    struct Row {
+        const char* name;
+        double sigmas;
+        int deals;
+        std::function<std::pair<int, int>(int deal)> values;
+        bool secondRuns;
+        int best;
+    };
+    const Row rows[] = {
+        {"behind on every deal", 2, RootRace::kFewestDeals,
+         [](int) {
+             return std::pair{10, 0};
+         },
+         false, 0},
+        {"too few deals to tell", 2, RootRace::kFewestDeals - 1,
+         [](int) {
+             return std::pair{10, 0};
+         },
+         true, 0},
+        {"wins and losses by turns", 2, 40,
+         [](int d) {
+             return d % 2 ? std::pair{70, -40} : std::pair{-40, 60};
+         },
+         true, 0},
+        {"behind, with noise", 2, 40,
+         [](int d) {
+             const int base = (d * 37) % 50;
+             return std::pair{base, base - 30 + (d * 13) % 41};
+         },
+         false, 0},
+        {"dropping off", 0, 40,
+         [](int) {
+             return std::pair{10, 0};
+         },
+         true, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RootRace race(SearchSolver::bit(0) | SearchSolver::bit(1));
+        for (int d = 0; d < row.deals; ++d) {
+            const auto [first, second] = row.values(d);
+            for (RootRace::Cards c = race.running(); c; c &= c - 1) {
+                const int card = std::countr_zero(c);
+                race.add(card, card == 0 ? first : second);
+            }
+            race.endDeal(row.sigmas);
+        }
+        EXPECT_EQ((race.running() & SearchSolver::bit(1)) != 0, row.secondRuns);
+        EXPECT_EQ(race.best(), row.best);
+    }
 }
 
 // The combination a sampled hand declares in a playout: the most points not declared yet.

@@ -93,9 +93,15 @@ int timedDecision(Engine& e, Seat seat, Decider decider, const DeciderOptions& d
     options.searchStats = &d.search;
     const auto start = std::chrono::steady_clock::now();
     const std::clock_t cpuStart = std::clock();
-    const int position = decider == Decider::Expert   ? ChooseExpertCard(e, deciderOptions.expert)
-                         : decider == Decider::Master ? ChooseMasterCard(e, deciderOptions.master)
-                                                      : ChooseComputerCard(e, options);
+    int position = 0;
+    if (decider == Decider::Master) {
+        const MasterDecision m = ChooseMasterMove(e, deciderOptions.master);
+        position = m.position;
+        d.iterations = m.iterations;
+    } else {
+        position = decider == Decider::Expert ? ChooseExpertCard(e, deciderOptions.expert)
+                                              : ChooseComputerCard(e, options);
+    }
     d.nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(
                         std::chrono::steady_clock::now() - start)
                         .count();

@@ -26,6 +26,8 @@ struct ComputerDecision {
     // Processor time of the decision, which other processes on a shared machine do not stretch.
     std::int64_t cpuNanoseconds = 0;
     SearchStats search;
+    // The master's walks down its tree (0 for the others and wherever it does not search).
+    int iterations = 0;
 };
 using DecisionObserver = std::function<void(const ComputerDecision&)>;
 

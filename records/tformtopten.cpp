@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace varko {
 
 namespace {
@@ -74,9 +76,11 @@ std::vector<TFormTopTen::Text> TFormTopTen::texts() const {
     // The purple design's backdrop is dark: what is navy on gray is written in its light ink.
     const QColor ink = WindowLook::IsPurple(*this) ? QColor(255, 255, 160) : kNavy;
     const int top = pictureTop();
-    const int line = QFontMetrics(m_pictures.Fonts().font(FontRole::Serif,
-                                                          m_pictures.FontSize(20, FontRole::Serif)))
-                         .height();
+    const QFontMetrics metrics(
+        m_pictures.Fonts().font(FontRole::Serif, m_pictures.FontSize(20, FontRole::Serif)));
+    const int line = metrics.height();
+    // The names start at 95 unless the face writes "10." wider than the 25 pixels before them.
+    const int nameX = std::max(95, 70 + metrics.horizontalAdvance(QStringLiteral("10.")) + 4);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
     std::vector<Text> out{{QRect(0, top + 85, 450, line), centred,
@@ -89,8 +93,8 @@ std::vector<TFormTopTen::Text> TFormTopTen::texts() const {
         const int y = top + 150 + 33 * (k - 1);
         const QColor colour = k <= 3 ? kRed : ink;
         const TopTenEntry& entry = entries[std::size_t(k - 1)];
-        out.push_back({QRect(70, y, 25, line), left, QStringLiteral("%1.").arg(k), colour});
-        out.push_back({QRect(95, y, 230, line), left, entry.name.trimmed(), colour});
+        out.push_back({QRect(70, y, nameX - 70, line), left, QStringLiteral("%1.").arg(k), colour});
+        out.push_back({QRect(nameX, y, 325 - nameX, line), left, entry.name.trimmed(), colour});
         out.push_back({QRect(280, y, 100, line), Qt::AlignRight | Qt::AlignTop,
                        QString::number(entry.total), colour});
     }

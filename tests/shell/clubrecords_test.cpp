@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSet>
@@ -177,6 +178,8 @@ TEST(TopTenWindow, PlacesColoursAndPicturesInEveryDesign) {
         const int band = look.bandHeight();
         const auto texts = window.texts();
         ASSERT_EQ(texts.size(), 3u + 30u);
+        const QFontMetrics numbers(
+            pictures.Fonts().font(FontRole::Serif, pictures.FontSize(20, FontRole::Serif)));
         const int heading = texts[0].box.top();
         // Where the band leaves the room, exactly at the fixed places; never on the band.
         if (band <= 64) {
@@ -190,7 +193,10 @@ TEST(TopTenWindow, PlacesColoursAndPicturesInEveryDesign) {
             const auto& number = texts[std::size_t(3 * k)];
             const auto& total = texts[std::size_t(3 * k + 2)];
             EXPECT_EQ(number.box.topLeft(), QPoint(70, heading + 65 + 33 * (k - 1))) << k;
-            EXPECT_EQ(texts[std::size_t(3 * k + 1)].box.left(), 95);
+            // The name at 95, or further right where the face writes "10." wider than the room.
+            const int nameLeft = texts[std::size_t(3 * k + 1)].box.left();
+            EXPECT_GE(nameLeft, 95);
+            EXPECT_LE(70 + numbers.horizontalAdvance(number.text), nameLeft) << k;
             EXPECT_EQ(total.box.right() + 1, 380);
             EXPECT_EQ(total.text, QString::number(1000 - 50 * (k - 1)));
             // The first three in red, the others navy (light ink on the dark purple backdrop).

@@ -405,15 +405,12 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::reloadPictures() {
-    loadPictures();
     // The store takes its fonts from the settings; deck, back and background fall back when a
-    // library they need is missing.
+    // library they need is missing. Laying the places out again draws them with both (the
+    // menu's buttons take their fonts as they are placed).
     CopyFontSettings(m_context.options, m_context.pictures.Fonts());
-    m_table->setScale(m_table->layout().scale);
-    if (m_screen != Screen::Table)
-        loadBackground(true);
-    // The menu's buttons take their fonts as they are placed.
-    m_menu->setScale(m_table->layout().scale);
+    m_picturesLoaded = true;
+    applyScale();
     m_menu->buttons().applyDesign();
     m_menu->refresh();
     update();

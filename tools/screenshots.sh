@@ -4,8 +4,9 @@
 # the general count, the menu's picture design, four windows in each of the four designs, the
 # radio window in each design, the options window, top ten, menu and table in Russian, German and
 # Japanese, the menu's holiday calendar, a recorded deal's GIF, the online windows against a
-# server of their own, the start-up message and the tournament lobby and top ten after games at
-# the server's tables (each also in Russian and Japanese), the statistics window over a sample
+# server of their own (with the profile window's question before an unsaved edit is dropped),
+# the start-up message and the tournament lobby and top ten after games at the server's tables
+# (each also in Russian and Japanese), the statistics window over a sample
 # history, the help window, a hint on the table, and a game and the cards on a screen of twice
 # the density, into docs/.
 set -euo pipefail

@@ -31,10 +31,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QLinearGradient>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPainter>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -272,7 +276,23 @@ bool otherScreens(AppContext& context, OnlineSession& online, const QString& pre
     profile.move(0, 0);
     profile.show();
     ok &= saveShown(profile, prefix + QStringLiteral("acc2.png"));
+    // An edit the server has not taken: closing asks first, and the question is left unsaid.
+    QLineEdit* about = profile.field(0);
+    about->setText(about->text() + QStringLiteral(" (edited)"));
+    emit about->textEdited(about->text());
+    bool asked = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        answer.stop();
+        asked = saveShown(*box, prefix + QStringLiteral("acc2-unsaved.png"));
+        box->button(QMessageBox::Discard)->click();
+    });
+    answer.start(50);
     profile.close();
+    ok &= asked;
 
     TFStat stat(online, context.options, {}, context.words, context.pictures.Fonts());
     DressWindow(context, stat, {QStringLiteral("Stat"), QStringLiteral("Stat")});

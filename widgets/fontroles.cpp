@@ -54,26 +54,14 @@ const ScriptFaces* windowsFaceKind(const QString& faceName) {
     return kinds.value(faceName.toLower(), nullptr);
 }
 
+// The face of the language's own script first, then the others; the caller drops repeats.
 QStringList inLanguageOrder(const ScriptFaces& f, Language language) {
-    QStringList order;
-    switch (language) {
-    case Language::Russian:
-        order = {f.cyrillic, f.latin, f.japanese, f.chinese, f.korean};
-        break;
-    case Language::Japanese:
-        order = {f.japanese, f.latin, f.cyrillic, f.chinese, f.korean};
-        break;
-    case Language::Chinese:
-        order = {f.chinese, f.latin, f.cyrillic, f.japanese, f.korean};
-        break;
-    case Language::Korean:
-        order = {f.korean, f.latin, f.cyrillic, f.japanese, f.chinese};
-        break;
-    default:
-        order = {f.latin, f.cyrillic, f.japanese, f.chinese, f.korean};
-        break;
-    }
-    return order;
+    const QString& lead = language == Language::Russian    ? f.cyrillic
+                          : language == Language::Japanese ? f.japanese
+                          : language == Language::Chinese  ? f.chinese
+                          : language == Language::Korean   ? f.korean
+                                                           : f.latin;
+    return {lead, f.latin, f.cyrillic, f.japanese, f.chinese, f.korean};
 }
 
 } // namespace

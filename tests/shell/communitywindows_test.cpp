@@ -207,6 +207,8 @@ TEST_F(CommunityInTheProgram, NewMessageDuringAGameOpensTheChatWhenAsked) {
         if (auto* chat = qobject_cast<TFormChat*>(modal))
             chat->reject();
     });
+    // The menu's own checks are answered first: a message they see is the menu's to show.
+    ASSERT_TRUE(SpinUntil([&] { return !session().client().busy(); }));
     postChat(1, "Anyone_here?");
     // The checks ride on the calendar's timer, which runs while it shows a picture: ninety
     // ticks bring the chat check.

@@ -5,10 +5,14 @@
 #include "rootrace.h"
 #include "viewsampler.h"
 
+#include <algorithm>
 #include <array>
+#include <barrier>
 #include <bit>
 #include <cmath>
+#include <memory>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace varko {
@@ -175,6 +179,34 @@ class Search {
     std::vector<int> m_path;
 };
 
+// One thread's share of a decision: its own solver, tree and stream of deals, and the values of
+// the root's moves on the deal it walked last.
+struct Walker {
+    Walker(const InformationSet& v, std::uint64_t seed, int index)
+        : playout(v.trump, v.overtrumpRequired), sampler(v, playout),
+          random(seed ^ (0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(index))),
+          search(playout, (seed ^ 0x6A09E667F3BCC909ull) + static_cast<std::uint64_t>(index)) {}
+
+    void walkDeal(const InformationSet& v, Cards moves) {
+        Line line;
+        line.deal = sampler.draw(random);
+        if (!v.leading()) {
+            line.leader = 1;
+            line.led = playout.indexOf(v.table.code);
+        }
+        for (Cards c = moves; c; c &= c - 1) {
+            const int card = std::countr_zero(c);
+            values[static_cast<std::size_t>(card)] = search.iterate(line, card);
+        }
+    }
+
+    ExpertPlayout playout;
+    ViewSampler sampler;
+    std::mt19937_64 random;
+    Search search;
+    std::array<int, 32> values{};
+};
+
 } // namespace
 
 MasterDecision ChooseMasterPosition(const InformationSet& v, const MasterOptions& options) {
@@ -186,44 +218,60 @@ MasterDecision ChooseMasterPosition(const InformationSet& v, const MasterOptions
     if (held.size() == 1)
         return {held.front(), 0};
 
-    ExpertPlayout playout(v.trump, v.overtrumpRequired);
-    ViewSampler sampler(v, playout);
+    const std::uint64_t seed = DecisionSeed(v, options.seed);
+    const int threads = std::clamp(options.threads, 1, 64);
+    std::vector<std::unique_ptr<Walker>> walkers;
+    for (int t = 0; t < threads; ++t)
+        walkers.push_back(std::make_unique<Walker>(v, seed, t));
+    const ExpertPlayout& playout = walkers.front()->playout;
     // A view no deal can produce (it cannot come from the engine) gets a playable card, not a
     // search over impossible deals: in the open play every card may be played.
-    if (!sampler.consistent())
+    if (!walkers.front()->sampler.consistent())
         return {held.front(), 0};
 
     Cards own = 0;
     for (int p : held)
         own |= SearchSolver::bit(playout.indexOf(v.own.card(p)));
-    const std::uint64_t seed = DecisionSeed(v, options.seed);
-    std::mt19937_64 random(seed);
-    Search search(playout, seed ^ 0x6A09E667F3BCC909ull);
     const std::int64_t start = options.clockMicroseconds ? options.clockMicroseconds() : 0;
     // Every move of the root still in the race is walked on each deal drawn, so that the moves are
     // compared on the same deals (as the expert compares them) and the search below the root
-    // refines each.
+    // refines each. Each thread walks one deal per round; the rounds' deals join the race in the
+    // threads' order, so that a decision replays whenever the cap ends it.
     RootRace race(own);
     int iterations = 0;
-    while (iterations < std::max(1, options.iterationCap)) {
-        Line line;
-        line.deal = sampler.draw(random);
-        if (!v.leading()) {
-            line.leader = 1;
-            line.led = playout.indexOf(v.table.code);
+    Cards walked = own;
+    bool done = false;
+    const auto joinRound = [&]() noexcept {
+        for (const auto& w : walkers) {
+            const Cards running = walked & race.running();
+            for (Cards c = running; c; c &= c - 1) {
+                const int card = std::countr_zero(c);
+                race.add(card, w->values[static_cast<std::size_t>(card)]);
+                ++iterations;
+            }
+            race.endDeal(options.dropSigmas);
+            // The last move left in the race is the card to play: more walks could not change it.
+            done = !(race.running() & (race.running() - 1)) ||
+                   iterations >= std::max(1, options.iterationCap);
+            if (done)
+                break;
         }
-        for (Cards c = race.running(); c; c &= c - 1) {
-            const int card = std::countr_zero(c);
-            race.add(card, search.iterate(line, card));
-            ++iterations;
+        done = done || (options.clockMicroseconds &&
+                        options.clockMicroseconds() - start >= options.budgetMicroseconds);
+        walked = race.running();
+    };
+    std::barrier round(threads, joinRound);
+    const auto work = [&](Walker& w) {
+        while (!done) {
+            w.walkDeal(v, walked);
+            round.arrive_and_wait();
         }
-        race.endDeal(options.dropSigmas);
-        // The last move left in the race is the card to play: more walks could not change it.
-        if (!(race.running() & (race.running() - 1)))
-            break;
-        if (options.clockMicroseconds &&
-            options.clockMicroseconds() - start >= options.budgetMicroseconds)
-            break;
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (int t = 1; t < threads; ++t)
+            helpers.emplace_back([&, t] { work(*walkers[static_cast<std::size_t>(t)]); });
+        work(*walkers.front());
     }
     const CardCode chosen = playout.codeOf(race.best());
     for (int p : held)

@@ -28,6 +28,8 @@ struct MasterOptions {
     // A move of the root stops being walked once it trails the best on the same deals by this
     // many standard errors of the difference; 0 walks every move on every deal.
     double dropSigmas = 2.0;
+    // Threads that walk deals side by side; a decision replays for the same number of threads.
+    int threads = 1;
     // A monotonic clock in microseconds; without one only the cap counts, so that every decision
     // replays exactly.
     std::function<std::int64_t()> clockMicroseconds;

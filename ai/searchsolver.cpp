@@ -68,6 +68,10 @@ SearchSolver::SearchSolver(int trumpSuit, bool pruning, bool overtrumpRequired, 
     m_table.resize(std::size_t{1} << bits);
     for (int card = 0; card < 32; ++card)
         m_points[static_cast<std::size_t>(card)] = pointsOf(card, trumpSuit);
+    for (int card = 0; card < 32; ++card)
+        if ((card & 7) && m_points[static_cast<std::size_t>(card)] ==
+                              m_points[static_cast<std::size_t>(card - 1)])
+            m_samePointsAsBelow |= bit(card);
     m_tableShift = 64 - bits;
 }
 
@@ -103,6 +107,23 @@ SearchSolver::Cards SearchSolver::answers(Cards hand, int table) const {
     for (int s = 0; s < 4; ++s)
         moves |= lowestBit(hand & suitCards(s));
     return moves;
+}
+
+SearchSolver::Cards SearchSolver::winners(Cards moves, int table) const {
+    const Cards led = moves & above(table);
+    if (led || (moves & suitCards(suitOf(table))))
+        return led;
+    return moves & m_trumpCards;
+}
+
+SearchSolver::Cards SearchSolver::topCards(Cards mover, Cards other) const {
+    Cards top = 0;
+    for (int s = 0; s < 4; ++s) {
+        const Cards own = mover & suitCards(s);
+        if (own && own > (other & suitCards(s)))
+            top |= Cards{1} << (31 - std::countl_zero(own));
+    }
+    return top;
 }
 
 SearchSolver::Entry& SearchSolver::slot(std::uint64_t key) {
@@ -145,7 +166,8 @@ int SearchSolver::afterAnswer(Cards mover, Cards leader, int table, int card, in
 }
 
 template <typename After>
-int SearchSolver::bestMove(Cards moves, std::uint64_t key, int alpha, int beta, After after) {
+int SearchSolver::bestMove(Cards moves, Cards firstMoves, std::uint64_t key, int alpha, int beta,
+                           After after) {
     Entry& e = slot(key);
     int first = -1;
     if (e.key == key) {
@@ -171,19 +193,28 @@ int SearchSolver::bestMove(Cards moves, std::uint64_t key, int alpha, int beta, 
     };
     // The move that was best here before is tried first: it most often cuts the rest off.
     bool cut = first >= 0 && (moves & bit(first)) && tryCard(first);
-    for (Cards c = moves; c && !cut; c &= c - 1) {
-        const int card = std::countr_zero(c);
-        if (card != first)
-            cut = tryCard(card);
-    }
+    const Cards rest = first >= 0 ? moves & ~bit(first) : moves;
+    for (Cards c = rest & firstMoves; c && !cut; c &= c - 1)
+        cut = tryCard(std::countr_zero(c));
+    for (Cards c = rest & ~firstMoves; c && !cut; c &= c - 1)
+        cut = tryCard(std::countr_zero(c));
     store(e, key, best, alpha, beta, bestCard);
     return best;
 }
 
 int SearchSolver::lead(Cards mover, Cards other, int remaining, int alpha, int beta) {
     ++m_nodes;
+    // The mover collects between none and all of what remains: a window outside that range
+    // is answered without a search.
+    if (remaining <= alpha)
+        return remaining;
+    if (beta <= 0)
+        return 0;
     const std::uint64_t key = mover | (std::uint64_t{other} << 32);
-    return bestMove(mover, key, alpha, beta, [&](int card, int a, int b) {
+    // A lead plays exactly as the mover's card just below it in the suit when both are worth the
+    // same points: of such a run only the lowest is tried.
+    const Cards leads = mover & ~((mover << 1) & m_samePointsAsBelow);
+    return bestMove(leads, topCards(mover, other), key, alpha, beta, [&](int card, int a, int b) {
         return afterLead(mover, other, card, remaining, a, b);
     });
 }
@@ -197,7 +228,7 @@ int SearchSolver::answer(Cards mover, Cards leader, int table, int remaining, in
     if (!(moves & (moves - 1)))
         return afterAnswer(mover, leader, table, std::countr_zero(moves), remaining, alpha, beta);
     const std::uint64_t key = (mover | bit(table)) | (std::uint64_t{leader | bit(table)} << 32);
-    return bestMove(moves, key, alpha, beta, [&](int card, int a, int b) {
+    return bestMove(moves, winners(moves, table), key, alpha, beta, [&](int card, int a, int b) {
         return afterAnswer(mover, leader, table, card, remaining, a, b);
     });
 }

@@ -50,15 +50,24 @@ class SearchSolver {
     bool beats(int card, int table) const;
     Entry& slot(std::uint64_t key);
     // The best value over the moves at a position of the table of results, probing and filling
-    // the table; after(card, alpha, beta) plays a move out.
+    // the table; after(card, alpha, beta) plays a move out. `firstMoves` are tried before the
+    // others (after the move the table remembers as best).
     template <typename After>
-    int bestMove(Cards moves, std::uint64_t key, int alpha, int beta, After after);
+    int bestMove(Cards moves, Cards firstMoves, std::uint64_t key, int alpha, int beta,
+                 After after);
+    // Move ordering, which alone decides how much of the tree alpha-beta cuts off: answers that
+    // take the trick first (cheapest first), and leads of a suit's highest card while it beats
+    // every card of that suit the other side holds.
+    Cards winners(Cards moves, int table) const;
+    Cards topCards(Cards mover, Cards other) const;
     static void store(Entry& e, std::uint64_t key, int value, int alpha, int beta, int move);
 
     Cards m_trumpCards;
     bool m_pruning;
     bool m_overtrumpRequired;
     std::array<int, 32> m_points{};
+    // Cards worth the same points as the card just below them in their suit.
+    Cards m_samePointsAsBelow = 0;
     std::vector<Entry> m_table;
     int m_tableShift;
     std::int64_t m_nodes = 0;

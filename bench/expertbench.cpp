@@ -12,6 +12,7 @@
 //                     [master iterations per decision, default 1500]
 //                     [minutes, default 0: none; the run stops after the first pair of games
 //                      that ends past them, and reports the games played]
+//                     [master threads, default 1]
 
 #include "selfplay.h"
 
@@ -62,12 +63,13 @@ int main(int argc, char** argv) {
     const std::string opponent = argc > 6 ? argv[6] : "classic";
     const int iterations = argc > 7 ? std::atoi(argv[7]) : 1500;
     const int minutes = argc > 8 ? std::atoi(argv[8]) : 0;
-    if (minutes < 0 || games < 1 || firstSeed < 0 || samples < 1 || budgetMs < 0 ||
-        iterations < 1 || (player != "expert" && player != "master") ||
+    const int threads = argc > 9 ? std::atoi(argv[9]) : 1;
+    if (minutes < 0 || threads < 1 || threads > 64 || games < 1 || firstSeed < 0 || samples < 1 ||
+        budgetMs < 0 || iterations < 1 || (player != "expert" && player != "master") ||
         (opponent != "classic" && opponent != "expert") || player == opponent) {
         std::fprintf(stderr, "usage: expert_bench [games] [first seed] [samples per decision] "
                              "[budget ms] [expert|master] [classic|expert] [master iterations] "
-                             "[minutes]\n");
+                             "[minutes] [master threads]\n");
         return 2;
     }
     const bool master = player == "master";
@@ -94,6 +96,7 @@ int main(int argc, char** argv) {
         options.expertSamples = samples;
         options.expertBudgetMicroseconds = std::int64_t{budgetMs} * 1000;
         options.masterIterations = iterations;
+        options.masterThreads = threads;
         options.masterBudgetMicroseconds = std::int64_t{budgetMs} * 1000;
         const bool expertAtSeat1 = g % 2 == 1;
         options.seat1 = expertAtSeat1 ? player1 : opponent1;

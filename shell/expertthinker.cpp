@@ -1,5 +1,8 @@
 #include "expertthinker.h"
 
+#include <QThread>
+
+#include <algorithm>
 #include <chrono>
 
 namespace varko {
@@ -28,6 +31,7 @@ void ExpertThinker::think(Player player, const InformationSet& view, std::uint64
             options.seed = seed;
             options.budgetMicroseconds = budgetMicroseconds;
             options.clockMicroseconds = clock;
+            options.threads = std::clamp(QThread::idealThreadCount(), 1, kMostMasterThreads);
             position = ChooseMasterPosition(view, options).position;
         } else {
             ExpertOptions options;

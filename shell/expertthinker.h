@@ -23,6 +23,9 @@ class ExpertThinker : public QObject {
     static constexpr std::int64_t kMoveBudgetMicroseconds = 150000;
     static constexpr std::int64_t kMasterMoveBudgetMicroseconds = 110000;
     static constexpr std::int64_t kHintBudgetMicroseconds = 80000;
+    // The master walks deals on every core up to this many; the window's thread needs little
+    // while the computer thinks.
+    static constexpr int kMostMasterThreads = 4;
 
     enum class Player { Expert, Master };
 

@@ -150,6 +150,8 @@ TEST(Honesty, DecisionsIgnoreTheHiddenCardsAtEveryMoment) {
     expert.sampleCap = 4;
     MasterOptions master;
     master.iterationCap = 60;
+    MasterOptions twoThreads = master;
+    twoThreads.threads = 2;
     const struct {
         const char* name;
         Chooser choose;
@@ -157,6 +159,7 @@ TEST(Honesty, DecisionsIgnoreTheHiddenCardsAtEveryMoment) {
     } players[] = {
         {"expert", [&](Engine& e) { return ChooseExpertCard(e, expert); }, true},
         {"master", [&](Engine& e) { return ChooseMasterCard(e, master); }, true},
+        {"master on two threads", [&](Engine& e) { return ChooseMasterCard(e, twoThreads); }, true},
         {"peeking control",
          [&](Engine& e) {
              // The master's card, but a different one whenever the opponent holds the ace of
@@ -274,6 +277,17 @@ TEST_F(Expert, StopsAtTheBudgetOrTheCap) {
     const MasterDecision d = ChooseMasterPosition(v, master);
     EXPECT_EQ(d.iterations, 45);
     EXPECT_EQ(d.position, ChooseMasterPosition(v, master).position); // replays
+
+    // On two threads the deals join the race in the threads' order: the cap still ends the
+    // decision after a whole deal, and the decision still replays.
+    master.threads = 2;
+    master.iterationCap = 300;
+    master.dropSigmas = 0;
+    const MasterDecision two = ChooseMasterPosition(v, master);
+    EXPECT_GE(two.iterations, 300);
+    EXPECT_LT(two.iterations, 300 + 2 * 9);
+    for (int again = 0; again < 3; ++again)
+        EXPECT_EQ(ChooseMasterPosition(v, master).position, two.position);
 }
 
 // The race drops a move only when the deals show it behind the leader by more than chance: one

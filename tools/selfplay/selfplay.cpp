@@ -164,6 +164,7 @@ void PlaySelfPlayGame(const SelfPlayOptions& options, int game, std::ostream* lo
     }
     deciders1.master.seed = seed * 2 + 1;
     deciders1.master.iterationCap = options.masterIterations;
+    deciders1.master.threads = options.masterThreads;
     if (options.masterBudgetMicroseconds > 0) {
         deciders1.master.budgetMicroseconds = options.masterBudgetMicroseconds;
         deciders1.master.clockMicroseconds = steadyMicroseconds;

@@ -26,6 +26,8 @@ struct SelfPlayOptions {
     // Search iterations per decision of a master seat, and its time budget as above.
     int masterIterations = 1500;
     std::int64_t masterBudgetMicroseconds = 0;
+    // Threads of a master seat's search.
+    int masterThreads = 1;
     // Where the JSON Lines log goes; empty for none.
     std::string logPath;
 };

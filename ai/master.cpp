@@ -180,14 +180,14 @@ class Search {
 };
 
 // One thread's share of a decision: its own solver, tree and stream of deals, and the values of
-// the root's moves on the deal it walked last.
+// the root's moves on each deal it walked in the round under way.
 struct Walker {
     Walker(const InformationSet& v, std::uint64_t seed, int index)
         : playout(v.trump, v.overtrumpRequired), sampler(v, playout),
           random(seed ^ (0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(index))),
           search(playout, (seed ^ 0x6A09E667F3BCC909ull) + static_cast<std::uint64_t>(index)) {}
 
-    void walkDeal(const InformationSet& v, Cards moves) {
+    void walkDeal(const InformationSet& v, Cards moves, std::array<int, 32>& values) {
         Line line;
         line.deal = sampler.draw(random);
         if (!v.leading()) {
@@ -204,7 +204,7 @@ struct Walker {
     ViewSampler sampler;
     std::mt19937_64 random;
     Search search;
-    std::array<int, 32> values{};
+    std::vector<std::array<int, 32>> values;
 };
 
 } // namespace
@@ -220,9 +220,15 @@ MasterDecision ChooseMasterPosition(const InformationSet& v, const MasterOptions
 
     const std::uint64_t seed = DecisionSeed(v, options.seed);
     const int threads = std::clamp(options.threads, 1, 64);
+    // Threads wait for each other at the end of a round: several deals each keep that wait
+    // small beside the walks, where deals differ in cost. One thread looks at the clock after
+    // every deal.
+    const std::size_t dealsPerRound = threads == 1 ? 1 : 4;
     std::vector<std::unique_ptr<Walker>> walkers;
-    for (int t = 0; t < threads; ++t)
+    for (int t = 0; t < threads; ++t) {
         walkers.push_back(std::make_unique<Walker>(v, seed, t));
+        walkers.back()->values.resize(dealsPerRound);
+    }
     const ExpertPlayout& playout = walkers.front()->playout;
     // A view no deal can produce (it cannot come from the engine) gets a playable card, not a
     // search over impossible deals: in the open play every card may be played.
@@ -235,26 +241,26 @@ MasterDecision ChooseMasterPosition(const InformationSet& v, const MasterOptions
     const std::int64_t start = options.clockMicroseconds ? options.clockMicroseconds() : 0;
     // Every move of the root still in the race is walked on each deal drawn, so that the moves are
     // compared on the same deals (as the expert compares them) and the search below the root
-    // refines each. Each thread walks one deal per round; the rounds' deals join the race in the
-    // threads' order, so that a decision replays whenever the cap ends it.
+    // refines each. Each thread walks its deals of a round; they join the race in the threads'
+    // order, so that a decision replays whenever the cap ends it.
     RootRace race(own);
     int iterations = 0;
     Cards walked = own;
     bool done = false;
     const auto joinRound = [&]() noexcept {
-        for (const auto& w : walkers) {
+        for (std::size_t i = 0; i < walkers.size() * dealsPerRound && !done; ++i) {
+            const std::array<int, 32>& values =
+                walkers[i / dealsPerRound]->values[i % dealsPerRound];
             const Cards running = walked & race.running();
             for (Cards c = running; c; c &= c - 1) {
                 const int card = std::countr_zero(c);
-                race.add(card, w->values[static_cast<std::size_t>(card)]);
+                race.add(card, values[static_cast<std::size_t>(card)]);
                 ++iterations;
             }
             race.endDeal(options.dropSigmas);
             // The last move left in the race is the card to play: more walks could not change it.
             done = !(race.running() & (race.running() - 1)) ||
                    iterations >= std::max(1, options.iterationCap);
-            if (done)
-                break;
         }
         done = done || (options.clockMicroseconds &&
                         options.clockMicroseconds() - start >= options.budgetMicroseconds);
@@ -263,7 +269,8 @@ MasterDecision ChooseMasterPosition(const InformationSet& v, const MasterOptions
     std::barrier round(threads, joinRound);
     const auto work = [&](Walker& w) {
         while (!done) {
-            w.walkDeal(v, walked);
+            for (std::array<int, 32>& values : w.values)
+                w.walkDeal(v, walked, values);
             round.arrive_and_wait();
         }
     };

@@ -87,6 +87,8 @@ int main(int argc, char** argv) {
     std::vector<double> everyCpu;
     // The master's walks per open-play decision, to state what its time budget reaches here.
     std::vector<double> walks;
+    // ... and in the decisions that ran to the budget: what the budget reaches where it binds.
+    std::vector<double> walksAtBudget;
     const auto started = std::chrono::steady_clock::now();
     int played = 0;
     for (int g = 1; g <= games; ++g) {
@@ -113,6 +115,8 @@ int main(int argc, char** argv) {
             everyCpu.push_back(cpuMs);
             if (master && !d.talonEmpty && d.iterations > 0)
                 walks.push_back(d.iterations);
+            if (master && !d.talonEmpty && budgetMs > 0 && d.nanoseconds >= budgetMs * 1000000LL)
+                walksAtBudget.push_back(d.iterations);
         });
         const Seat expertSeat = expertAtSeat1 ? 1 : 2;
         won += summary.wins[expertSeat];
@@ -165,5 +169,10 @@ int main(int argc, char** argv) {
                     "median %.0f, p99 %.0f\n",
                     walks.size(), percentile(walks, 0.01), percentile(walks, 0.5),
                     percentile(walks, 0.99));
+    if (!walksAtBudget.empty())
+        std::printf("master walks per open-play decision that ran to the budget: %zu decisions, "
+                    "p1 %.0f, median %.0f, p99 %.0f\n",
+                    walksAtBudget.size(), percentile(walksAtBudget, 0.01),
+                    percentile(walksAtBudget, 0.5), percentile(walksAtBudget, 0.99));
     return 0;
 }

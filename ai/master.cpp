@@ -12,6 +12,7 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -247,8 +248,9 @@ MasterDecision ChooseMasterPosition(const InformationSet& v, const MasterOptions
     int iterations = 0;
     Cards walked = own;
     bool done = false;
+    std::size_t walking = walkers.size();
     const auto joinRound = [&]() noexcept {
-        for (std::size_t i = 0; i < walkers.size() * dealsPerRound && !done; ++i) {
+        for (std::size_t i = 0; i < walking * dealsPerRound && !done; ++i) {
             const std::array<int, 32>& values =
                 walkers[i / dealsPerRound]->values[i % dealsPerRound];
             const Cards running = walked & race.running();
@@ -276,8 +278,16 @@ MasterDecision ChooseMasterPosition(const InformationSet& v, const MasterOptions
     };
     {
         std::vector<std::jthread> helpers;
-        for (int t = 1; t < threads; ++t)
-            helpers.emplace_back([&, t] { work(*walkers[static_cast<std::size_t>(t)]); });
+        for (std::size_t t = 1; t < walkers.size(); ++t) {
+            try {
+                helpers.emplace_back([&, t] { work(*walkers[t]); });
+            } catch (const std::system_error&) {
+                // The threads the system would not start walk nothing; the others go on.
+                walking = t;
+                for (; t < walkers.size(); ++t)
+                    round.arrive_and_drop();
+            }
+        }
         work(*walkers.front());
     }
     const CardCode chosen = playout.codeOf(race.best());

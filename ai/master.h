@@ -21,8 +21,9 @@ struct MasterOptions {
     // Decisions depend on the seed and on what the seat knows, never on earlier decisions.
     std::uint64_t seed = 1;
     // Walks down the tree per decision (one per card still in the race on each deal drawn); the
-    // decision stops at whichever of the cap and the time budget comes first, after a whole deal,
-    // or as soon as a single card is left in the race.
+    // decision stops at whichever of the cap and the time budget comes first (the cap after a
+    // whole deal, the budget after a whole round of deals), or as soon as a single card is left
+    // in the race.
     int iterationCap = 1500;
     std::int64_t budgetMicroseconds = 110000;
     // A move of the root stops being walked once it trails the best on the same deals by this

@@ -66,12 +66,12 @@ SearchSolver::SearchSolver(int trumpSuit, bool pruning, bool overtrumpRequired, 
     // table.
     const int bits = std::clamp(cardsInHands - 4, 5, cardsInHands > 18 ? 15 : 13);
     m_table.resize(std::size_t{1} << bits);
-    for (int card = 0; card < 32; ++card)
+    for (int card = 0; card < 32; ++card) {
         m_points[static_cast<std::size_t>(card)] = pointsOf(card, trumpSuit);
-    for (int card = 0; card < 32; ++card)
         if ((card & 7) && m_points[static_cast<std::size_t>(card)] ==
                               m_points[static_cast<std::size_t>(card - 1)])
             m_samePointsAsBelow |= bit(card);
+    }
     m_tableShift = 64 - bits;
 }
 

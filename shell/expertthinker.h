@@ -18,7 +18,7 @@ class ExpertThinker : public QObject {
     Q_OBJECT
   public:
     // Budgets on a steady clock: the computer's move, and a hint, which must show sooner. The
-    // master checks its clock after each deal it walks (a few milliseconds at most); its budget
+    // master checks its clock after each round of deals it walks (a few milliseconds); its budget
     // leaves room for a worker that waits for a core on a shared machine.
     static constexpr std::int64_t kMoveBudgetMicroseconds = 150000;
     static constexpr std::int64_t kMasterMoveBudgetMicroseconds = 110000;

@@ -61,44 +61,57 @@ class Search {
         int value = 0;
         for (;;) {
             const int mover = line.mover();
-            const Cards moves = node == 0 ? SearchSolver::bit(first) : line.deal.hand[mover];
-            // A node grows a child for a move only as its visits allow: the quick policy's move
-            // first, then the others in a random order. Until a node has been visited often its
-            // value stays close to the policy's, so that a few iterations decide about as well as
-            // playouts by the policy, and more iterations look at the alternatives. The root
-            // tries every move at once.
-            Node& here = m_nodes[static_cast<std::size_t>(node)];
-            const int allowed = node == 0 ? 32 : 1 + static_cast<int>(std::sqrt(here.visits / 2.0));
-            int grown = 0;
-            Cards fresh = 0;
-            Cards existing = 0;
-            for (Cards c = moves; c; c &= c - 1) {
-                const int card = std::countr_zero(c);
-                if (here.child[card]) {
-                    ++m_nodes[static_cast<std::size_t>(here.child[card])].available;
-                    existing |= SearchSolver::bit(card);
+            bool expand = false;
+            int card = 0;
+            if (node != 0 && mover == 1) {
+                // The opponent plays the quick policy on the hand dealt to it. Choosing among its
+                // moves by their average over the deals drawn would choose alike whatever it
+                // held, as if it did not know its own cards; that measured weaker.
+                card = policyMove(line);
+                expand = !m_nodes[static_cast<std::size_t>(node)].child[card];
+            } else {
+                const Cards moves = node == 0 ? SearchSolver::bit(first) : line.deal.hand[mover];
+                // A node grows a child for a move only as its visits allow: the quick policy's
+                // move first, then the others in a random order. Until a node has been visited
+                // often its value stays close to the policy's, so that a few iterations decide
+                // about as well as playouts by the policy, and more iterations look at the
+                // alternatives. The root tries every move at once.
+                Node& here = m_nodes[static_cast<std::size_t>(node)];
+                const int allowed =
+                    node == 0 ? 32 : 1 + static_cast<int>(std::sqrt(here.visits / 2.0));
+                int grown = 0;
+                Cards fresh = 0;
+                Cards existing = 0;
+                for (Cards c = moves; c; c &= c - 1) {
+                    const int move = std::countr_zero(c);
+                    if (here.child[move]) {
+                        ++m_nodes[static_cast<std::size_t>(here.child[move])].available;
+                        existing |= SearchSolver::bit(move);
+                    } else {
+                        fresh |= SearchSolver::bit(move);
+                    }
+                }
+                for (int c : here.child)
+                    grown += c != 0;
+                expand = fresh && (!existing || grown < allowed);
+                if (expand) {
+                    const int policy = policyMove(line);
+                    card = (fresh & SearchSolver::bit(policy))
+                               ? policy
+                               : nthBit(fresh, static_cast<int>(
+                                                   m_random() %
+                                                   static_cast<unsigned>(std::popcount(fresh))));
                 } else {
-                    fresh |= SearchSolver::bit(card);
+                    card = select(node, existing);
                 }
             }
-            for (int c : here.child)
-                grown += c != 0;
-            const bool expand = fresh && (!existing || grown < allowed);
-            int card = 0;
             if (expand) {
-                const int policy = policyMove(line);
-                card = (fresh & SearchSolver::bit(policy))
-                           ? policy
-                           : nthBit(fresh,
-                                    static_cast<int>(m_random() %
-                                                     static_cast<unsigned>(std::popcount(fresh))));
                 const int created = static_cast<int>(m_nodes.size());
-                m_nodes.emplace_back(); // `here` is not used past this point
+                m_nodes.emplace_back();
                 m_nodes.back().available = 1;
                 m_nodes[static_cast<std::size_t>(node)].child[card] = created;
                 node = created;
             } else {
-                card = select(node, existing, mover);
                 node = m_nodes[static_cast<std::size_t>(node)].child[card];
             }
             m_path.push_back(node);
@@ -124,15 +137,15 @@ class Search {
         return std::countr_zero(c);
     }
 
-    int select(int node, Cards moves, int mover) const {
-        const double sign = mover == 0 ? 1.0 : -1.0;
+    // The master's move with the best upper bound; values are side 0's.
+    int select(int node, Cards moves) const {
         int bestCard = -1;
         double bestScore = 0;
         for (Cards c = moves; c; c &= c - 1) {
             const int card = std::countr_zero(c);
             const Node& n = m_nodes[static_cast<std::size_t>(
                 m_nodes[static_cast<std::size_t>(node)].child[card])];
-            const double mean = sign * n.sum / n.visits * kValueScale;
+            const double mean = n.sum / n.visits * kValueScale;
             const double score =
                 mean +
                 kExploration * std::sqrt(std::log(static_cast<double>(n.available)) / n.visits);

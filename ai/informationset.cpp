@@ -48,7 +48,11 @@ InformationSet InformationSetOf(const GameSession& s, Seat seat,
     v.dealPoints[kSeatUser] = s.DealPoints[opponent];
     v.declared[kSeatOpponent] = s.Declared[self];
     v.declared[kSeatUser] = s.Declared[opponent];
+    v.opponentDeclaredAt = s.DeclaredAtLead[opponent];
+    v.exchangedAt[kSeatOpponent] = s.ExchangedAt[self];
+    v.exchangedAt[kSeatUser] = s.ExchangedAt[opponent];
     v.overtrumpRequired = s.OvertrumpRequired;
+    v.changeTrumpSeven = s.ChangeTrumpSeven;
     return v;
 }
 

@@ -32,6 +32,11 @@ struct InformationSet {
     // Indexed as seat 1 would see them: [kSeatOpponent] is the viewing seat's, whichever it is.
     PerSeat<std::int32_t> dealPoints{};
     PerSeat<DeclaredSet> declared{};
+    // What the opponent declared at its lead of each trick (0 for nothing), and the trick at whose
+    // lead each seat exchanged the seven (0 for none), indexed as `dealPoints`.
+    std::array<std::uint8_t, GameSession::kTricks + 1> opponentDeclaredAt{};
+    PerSeat<std::uint8_t> exchangedAt{};
+    bool changeTrumpSeven = true;
     bool overtrumpRequired = true;
 
     bool leading() const { return table.code.isEmpty(); }

@@ -98,9 +98,9 @@ class Search {
                     const int policy = policyMove(line);
                     card = (fresh & SearchSolver::bit(policy))
                                ? policy
-                               : nthBit(fresh, static_cast<int>(
-                                                   m_random() %
-                                                   static_cast<unsigned>(std::popcount(fresh))));
+                               : nthBit(fresh,
+                                        static_cast<int>(m_random() % static_cast<unsigned>(
+                                                                          std::popcount(fresh))));
                 } else {
                     card = select(node, existing);
                 }
@@ -197,7 +197,7 @@ class Search {
 // the root's moves on each deal it walked in the round under way.
 struct Walker {
     Walker(const InformationSet& v, std::uint64_t seed, int index)
-        : playout(v.trump, v.overtrumpRequired), sampler(v, playout),
+        : playout(v.trump, v.overtrumpRequired), sampler(v, playout, true),
           random(seed ^ (0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(index))),
           search(playout, (seed ^ 0x6A09E667F3BCC909ull) + static_cast<std::uint64_t>(index)) {}
 

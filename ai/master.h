@@ -1,14 +1,15 @@
 #pragma once
-// The master player: searches the open play instead of playing it out by a rule. It deals the
-// cards its seat has not seen at random (the opponent's hand and the talon's order) again and
-// again, and on each deal walks every card it may play down one tree of the moves of both sides
-// while the talon lasts, scoring the line by a quick playout whose closed play is solved exactly.
-// Its own moves in the tree are chosen by their average over the deals, the opponent's by the
-// quick policy on the hand dealt to it. The tree's nodes stand for what both sides have seen
-// played, never for the hidden cards, so the master's choices in it cannot follow cards it could
-// not know, and the talon's next card stays a matter of chance for both. The card with the best
-// average over the deals is played. Once the talon is empty the exact card-play search decides.
-// Declarations and the seven's exchange follow the classic computer player.
+// The master player: searches the open play instead of playing it out by a rule. It deals the cards
+// its seat has not seen at random (the opponent's hand and the talon's order) again and again
+// (mostly the deals that agree with what the opponent declared and exchanged at its leads), and on
+// each deal walks every card it may play down one tree of the moves of both sides while the talon
+// lasts, scoring the line by a quick playout whose closed play is solved exactly. Its own moves in
+// the tree are chosen by their average over the deals, the opponent's by the quick policy on the
+// hand dealt to it. The tree's nodes stand for what both sides have seen played, never for the
+// hidden cards, so the master's choices in it cannot follow cards it could not know, and the
+// talon's next card stays a matter of chance for both. The card with the best average over the
+// deals is played. Once the talon is empty the exact card-play search decides. Declarations and the
+// seven's exchange follow the classic computer player.
 
 #include "engine.h"
 #include "informationset.h"

@@ -74,7 +74,7 @@ int ClosedPlayPosition(const InformationSet& v) {
     return SearchCardPlay(position).position;
 }
 
-ViewSampler::ViewSampler(const InformationSet& v, const ExpertPlayout& playout)
+ViewSampler::ViewSampler(const InformationSet& v, const ExpertPlayout& playout, bool readLeads)
     : m_playout(playout), m_unseen(UnseenCards(v)) {
     m_opponentHidden = v.opponentCount - v.opponentShownCount;
     m_talonHidden = v.talonCount - 1;
@@ -90,9 +90,24 @@ ViewSampler::ViewSampler(const InformationSet& v, const ExpertPlayout& playout)
     m_base.talon[static_cast<std::size_t>(v.talonCount - 1)] = playout.indexOf(v.faceUp);
     m_base.points = {v.dealPoints[kSeatOpponent], v.dealPoints[kSeatUser]};
     m_base.declared = {v.declared[kSeatOpponent], v.declared[kSeatUser]};
+    if (readLeads) {
+        m_reading.emplace(v, playout);
+        if (!m_reading->reads())
+            m_reading.reset();
+    }
 }
 
 SampledDeal ViewSampler::draw(std::mt19937_64& random) {
+    // A few dozen draws are cheap beside one walk; past them the last deal drawn is taken, since
+    // the opponent's leads are hints that a deal may contradict.
+    constexpr int kMostDraws = 32;
+    SampledDeal deal = shuffled(random);
+    for (int n = 1; m_reading && n < kMostDraws && !m_reading->keep(deal, random); ++n)
+        deal = shuffled(random);
+    return deal;
+}
+
+SampledDeal ViewSampler::shuffled(std::mt19937_64& random) {
     for (std::size_t i = m_unseen.size(); i > 1; --i)
         std::swap(m_unseen[i - 1], m_unseen[random() % i]);
     SampledDeal deal = m_base;

@@ -5,8 +5,10 @@
 
 #include "expertplayout.h"
 #include "informationset.h"
+#include "leadreading.h"
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -23,7 +25,8 @@ std::uint64_t DecisionSeed(const InformationSet& view, std::uint64_t seed);
 
 class ViewSampler {
   public:
-    ViewSampler(const InformationSet& view, const ExpertPlayout& playout);
+    // With `readLeads`, deals that the opponent's leads make unlikely are mostly drawn again.
+    ViewSampler(const InformationSet& view, const ExpertPlayout& playout, bool readLeads = false);
 
     // False for a view no deal can produce (it cannot come from the engine); nothing may be drawn
     // from it then.
@@ -32,12 +35,15 @@ class ViewSampler {
     SampledDeal draw(std::mt19937_64& random);
 
   private:
+    SampledDeal shuffled(std::mt19937_64& random);
+
     const ExpertPlayout& m_playout;
     std::vector<CardCode> m_unseen;
     SampledDeal m_base;
     int m_opponentHidden = 0;
     int m_talonHidden = 0;
     bool m_consistent = false;
+    std::optional<LeadReading> m_reading;
 };
 
 } // namespace varko

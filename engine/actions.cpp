@@ -204,6 +204,7 @@ void ExchangeTrumpSeven(Engine& e, Seat seat) {
     flyCard(e, seven, CardPlace::handSlot(seat, sevenAt, countWithSeven),
             CardPlace::turnedUpCard());
     s.deck(GameSession::kDeckSize) = HeldCard{seven, 1, 0};
+    s.ExchangedAt[seat] = static_cast<std::uint8_t>(s.TrickNo);
     if (e.events)
         e.events->exchanged(seat, faceUp.code, seven);
     redrawTalon(e);
@@ -244,6 +245,8 @@ void ScoreCombination(Engine& e, Seat seat) {
     s.DealPoints[seat] += points;
     s.Declared[seat].set(id);
     s.DeclaredThisLead[seat] = true;
+    if (s.TrickNo >= 1 && s.TrickNo <= GameSession::kTricks)
+        s.DeclaredAtLead[seat][static_cast<std::size_t>(s.TrickNo)] = static_cast<std::uint8_t>(id);
     if (e.events)
         e.events->declared(seat, id, points);
     e.table.showSay(seat, SayText{CombinationNameKey(id), {}, SayText::Colour::Violet});

@@ -37,6 +37,8 @@ void ResetForDeal(GameSession& s) {
     s.Declared[1].reset();
     s.Declared[2].reset();
     s.DeclaredThisLead = {};
+    s.DeclaredAtLead = {};
+    s.ExchangedAt = {};
     s.DealPoints = {};
     s.NextSlot = 1;
     s.TalonPos = 19;

@@ -63,6 +63,7 @@ struct GameSession {
     static constexpr int kExhibitSlots = 8;
     static constexpr int kKnownCards = 64;
     static constexpr int kTalonEmpty = 33;
+    static constexpr int kTricks = 16;
 
     // Players and records
     GameSlot Slot = GameSlot::None;
@@ -110,6 +111,11 @@ struct GameSession {
     int KnownNext = 1;
     // A seat that has declared at its current lead may not lay out again before it plays.
     PerSeat<bool> DeclaredThisLead{};
+    // What each seat declared at its lead of each trick (by trick number; 0 for nothing) and the
+    // trick at whose lead it exchanged the seven (0 while it has not): both happen in the open,
+    // and the computer players read the opponent's hand from them.
+    PerSeat<std::array<std::uint8_t, kTricks + 1>> DeclaredAtLead{};
+    PerSeat<std::uint8_t> ExchangedAt{};
 
     // Rule settings
     bool ChangeTrumpSeven = true;

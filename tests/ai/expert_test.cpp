@@ -234,11 +234,15 @@ TEST_F(Expert, Seat2ViewMirrorsSeat1View) {
     GameSession s = dealt(kSeat2A, false, false);
     s.DealPoints[kSeatOpponent] = 20;
     s.Declared[kSeatOpponent].set(1);
+    s.DeclaredAtLead[kSeatOpponent][1] = 1;
+    s.ExchangedAt[kSeatOpponent] = 1;
     GameSession exchanged = s;
     std::swap(exchanged.Hands[1], exchanged.Hands[2]);
     std::swap(exchanged.HandCount[1], exchanged.HandCount[2]);
     std::swap(exchanged.DealPoints[1], exchanged.DealPoints[2]);
     std::swap(exchanged.Declared[1], exchanged.Declared[2]);
+    std::swap(exchanged.DeclaredAtLead[1], exchanged.DeclaredAtLead[2]);
+    std::swap(exchanged.ExchangedAt[1], exchanged.ExchangedAt[2]);
     exchanged.KnownCards.fill(EmptyCard);
     exchanged.known(1) = C("Kd");
     // A memory naming seat 2's own card, or no card, is not trusted.
@@ -246,6 +250,8 @@ TEST_F(Expert, Seat2ViewMirrorsSeat1View) {
     EXPECT_EQ(v, InformationSetOf(exchanged));
     ASSERT_EQ(v.opponentShownCount, 1);
     EXPECT_EQ(v.dealPoints[kSeatUser], 20);
+    EXPECT_EQ(v.opponentDeclaredAt[1], 1);
+    EXPECT_EQ(v.exchangedAt[kSeatUser], 1);
     EXPECT_EQ(v.own, s.Hands[kSeatUser]);
 }
 

@@ -215,6 +215,7 @@ TEST_F(Actions, DeclaringScoresOnceAndBlocksAnotherLayoutBeforeTheLead) {
     EXPECT_TRUE(table.contains("pause 1000"));
     EXPECT_EQ(session.DealPoints[2], 20);
     EXPECT_TRUE(session.Declared[2].test(1));
+    EXPECT_EQ(session.DeclaredAtLead[2][static_cast<std::size_t>(session.TrickNo)], 1);
     EXPECT_EQ(session.HandCount[2], 9);
     EXPECT_EQ(session.known(1), C("Qs"));
     EXPECT_EQ(session.known(2), C("Ks"));
@@ -224,6 +225,7 @@ TEST_F(Actions, DeclaringScoresOnceAndBlocksAnotherLayoutBeforeTheLead) {
     EXPECT_TRUE(session.Buttons[1].enabled);
     OnSecondButton(engine);
     EXPECT_EQ(table.sent.back(), "h700");
+    EXPECT_EQ(session.ExchangedAt[2], session.TrickNo);
     EXPECT_FALSE(session.Buttons[0].enabled);
 }
 

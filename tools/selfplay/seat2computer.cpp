@@ -42,6 +42,8 @@ GameSession SeatsExchanged(const GameSession& s) {
     std::swap(v.DealPoints[1], v.DealPoints[2]);
     std::swap(v.Declared[1], v.Declared[2]);
     std::swap(v.DeclaredThisLead[1], v.DeclaredThisLead[2]);
+    std::swap(v.DeclaredAtLead[1], v.DeclaredAtLead[2]);
+    std::swap(v.ExchangedAt[1], v.ExchangedAt[2]);
     v.Turn = exchangedTurn(s.Turn);
     v.Leader = otherSeat(s.Leader);
     v.TrickLeader = otherSeat(s.TrickLeader);

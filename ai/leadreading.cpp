@@ -13,10 +13,8 @@ using Cards = SearchSolver::Cards;
 constexpr int kOpponent = 1;
 
 Cards takeRandomCard(Cards& from, std::mt19937_64& random) {
-    Cards c = from;
-    for (auto n = random() % static_cast<unsigned>(std::popcount(from)); n > 0; --n)
-        c &= c - 1;
-    const Cards taken = c & (~c + 1);
+    const Cards taken = SearchSolver::bit(SearchSolver::nthCard(
+        from, static_cast<int>(random() % static_cast<unsigned>(std::popcount(from)))));
     from &= ~taken;
     return taken;
 }

@@ -98,9 +98,10 @@ class Search {
                     const int policy = policyMove(line);
                     card = (fresh & SearchSolver::bit(policy))
                                ? policy
-                               : nthBit(fresh,
-                                        static_cast<int>(m_random() % static_cast<unsigned>(
-                                                                          std::popcount(fresh))));
+                               : SearchSolver::nthCard(
+                                     fresh,
+                                     static_cast<int>(m_random() %
+                                                      static_cast<unsigned>(std::popcount(fresh))));
                 } else {
                     card = select(node, existing);
                 }
@@ -131,12 +132,6 @@ class Search {
     }
 
   private:
-    static int nthBit(Cards c, int n) {
-        for (; n > 0; --n)
-            c &= c - 1;
-        return std::countr_zero(c);
-    }
-
     // The master's move with the best upper bound; values are side 0's.
     int select(int node, Cards moves) const {
         int bestCard = -1;

@@ -6,6 +6,7 @@
 #include "card.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +19,12 @@ class SearchSolver {
     // neighbouring bits.
     using Cards = std::uint32_t;
     static constexpr Cards bit(int index) { return Cards{1} << index; }
+    // The index of the `n`th card of `cards` (0 for the lowest).
+    static int nthCard(Cards cards, int n) {
+        for (; n > 0; --n)
+            cards &= cards - 1;
+        return std::countr_zero(cards);
+    }
     static int cardIndex(CardCode card, char trump);
 
     SearchSolver(int trumpSuit, bool pruning, bool overtrumpRequired, int cardsInHands);

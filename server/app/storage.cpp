@@ -2,8 +2,11 @@
 
 #include "serverlog.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSqlError>
+#include <QThread>
 #include <QUrl>
 
 #include <algorithm>
@@ -14,6 +17,11 @@
 #include <unistd.h>
 
 namespace varko {
+
+namespace {
+// How long a connection waits for another process's lock on the SQLite file.
+constexpr int kSqliteBusyMs = 5000;
+} // namespace
 
 std::optional<DatabaseTarget> ParseDatabaseUrl(const QString& url, QString* error) {
     DatabaseTarget target;
@@ -68,7 +76,7 @@ bool Storage::open(const QList<SchemaPart>& parts, QString* error) {
     } else {
         db.setDatabaseName(m_target.sqlitePath);
         // Another process (the admin command, a second server) may hold the write lock briefly.
-        db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=5000");
+        db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=" + QString::number(kSqliteBusyMs));
     }
     if (!db.open()) {
         *error = db.lastError().text();
@@ -94,13 +102,36 @@ bool Storage::prepareSession(QString* error) {
     // Checkpoints run on a thread of their own (SqliteCheckpointer), which starts the log over at
     // 16,384 frames; this connection, whose thread answers the requests, checkpoints only if
     // that thread could not, so the log never grows without end.
-    for (const char* pragma : {"PRAGMA journal_mode=WAL",
-                               m_grouped ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL",
+    if (!switchToWriteAheadLog(error))
+        return false;
+    for (const char* pragma : {m_grouped ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL",
                                "PRAGMA foreign_keys=ON", "PRAGMA wal_autocheckpoint=65536"}) {
         if (!exec(pragma, error))
             return false;
     }
     return true;
+}
+
+bool Storage::switchToWriteAheadLog(QString* error) {
+    // Processes that open a fresh file at the same moment find it locked while one of them turns
+    // the log on, and SQLite reports that at once instead of waiting out the busy timeout: the
+    // switch is tried again, at random moments so that the processes do not meet again, until
+    // the timeout's worth of time has passed.
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        noteStatement("PRAGMA journal_mode=WAL");
+        QSqlQuery q(database());
+        if (q.exec("PRAGMA journal_mode=WAL"))
+            return true;
+        constexpr int kBusy = 5, kLocked = 6; // SQLite's primary result codes
+        const int code = q.lastError().nativeErrorCode().toInt() & 0xff;
+        if ((code != kBusy && code != kLocked) || waited.elapsed() > kSqliteBusyMs) {
+            *error = "PRAGMA journal_mode=WAL: " + q.lastError().text();
+            return false;
+        }
+        QThread::msleep(5 + QRandomGenerator::global()->bounded(45));
+    }
 }
 
 namespace {

@@ -102,6 +102,7 @@ class Storage {
 
   private:
     bool prepareSession(QString* error);
+    bool switchToWriteAheadLog(QString* error);
     bool migrate(const QList<SchemaPart>& parts, QString* error);
     bool migrateLocked(const QList<SchemaPart>& parts, QString* error);
     bool exec(const QString& sql, QString* error = nullptr);

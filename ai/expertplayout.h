@@ -43,6 +43,7 @@ class ExpertPlayout {
 
     int pointsOf(int card) const { return m_points[card]; }
     bool beats(int answer, int led) const;
+    char trump() const { return m_trump; }
     int indexOf(CardCode card) const { return SearchSolver::cardIndex(card, m_trump); }
     CardCode codeOf(int card) const { return m_code[card]; }
 

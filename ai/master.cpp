@@ -1,8 +1,10 @@
 #include "master.h"
 
+#include "combinations.h"
 #include "computerplayer.h"
 #include "expertplayout.h"
 #include "rootrace.h"
+#include "ruleplayermodel.h"
 #include "viewsampler.h"
 
 #include <algorithm>
@@ -42,13 +44,17 @@ struct Line {
     int leader = 0;
     // The led card while the other side is to answer; -1 when the leader is to lead.
     int led = -1;
+    // What the opponent has seen besides its own hand: the cards of the finished tricks, in the
+    // game and on this line, and those of the master's cards it was shown.
+    SearchSolver::Cards seenByOpponent = 0;
 
     int mover() const { return led < 0 ? leader : 1 - leader; }
 };
 
 class Search {
   public:
-    Search(ExpertPlayout& playout, std::uint64_t seed) : m_playout(playout), m_random(seed) {
+    Search(ExpertPlayout& playout, std::uint64_t seed)
+        : m_playout(playout), m_opponentModel(playout), m_random(seed) {
         m_nodes.emplace_back();
     }
 
@@ -64,10 +70,10 @@ class Search {
             bool expand = false;
             int card = 0;
             if (node != 0 && mover == 1) {
-                // The opponent plays the quick policy on the hand dealt to it. Choosing among its
-                // moves by their average over the deals drawn would choose alike whatever it
-                // held, as if it did not know its own cards; that measured weaker.
-                card = policyMove(line);
+                // The opponent plays the hand dealt to it by the classic player's rules. Choosing
+                // among its moves by their average over the deals drawn would choose alike
+                // whatever it held, as if it did not know its own cards; that measured weaker.
+                card = opponentMove(line);
                 expand = !m_nodes[static_cast<std::size_t>(node)].child[card];
             } else {
                 const Cards moves = node == 0 ? SearchSolver::bit(first) : line.deal.hand[mover];
@@ -158,12 +164,20 @@ class Search {
             line.led = card;
             return false;
         }
+        line.seenByOpponent |= SearchSolver::bit(line.led) | SearchSolver::bit(card);
         line.leader = m_playout.playTrick(line.deal, line.leader, line.led, card);
         line.led = -1;
         if (line.deal.talonNext < line.deal.talonCount)
             return false;
         value = m_playout.closedValue(line.deal, line.leader);
         return true;
+    }
+
+    int opponentMove(const Line& line) {
+        const Cards hand = line.deal.hand[1];
+        if (std::popcount(hand) != 9)
+            return policyMove(line);
+        return m_opponentModel.choose(hand, line.seenByOpponent, line.deal.declared[1], line.led);
     }
 
     int policyMove(const Line& line) const {
@@ -183,6 +197,7 @@ class Search {
     }
 
     ExpertPlayout& m_playout;
+    RulePlayerModel m_opponentModel;
     std::mt19937_64 m_random;
     std::vector<Node> m_nodes;
     std::vector<int> m_path;
@@ -194,11 +209,23 @@ struct Walker {
     Walker(const InformationSet& v, std::uint64_t seed, int index)
         : playout(v.trump, v.overtrumpRequired), sampler(v, playout, true),
           random(seed ^ (0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(index))),
-          search(playout, (seed ^ 0x6A09E667F3BCC909ull) + static_cast<std::uint64_t>(index)) {}
+          search(playout, (seed ^ 0x6A09E667F3BCC909ull) + static_cast<std::uint64_t>(index)) {
+        for (int i = 0; i < v.playedCount; ++i)
+            seenByOpponent |= SearchSolver::bit(playout.indexOf(v.played[static_cast<std::size_t>(i)]));
+        Cards declaredCards = 0;
+        for (int id = 1; id < static_cast<int>(v.declared[kSeatOpponent].size()); ++id)
+            if (v.declared[kSeatOpponent].test(static_cast<std::size_t>(id)))
+                for (CardCode c : CombinationCards(id, v.trump))
+                    declaredCards |= SearchSolver::bit(playout.indexOf(c));
+        for (int p : HeldPositions(v))
+            if (declaredCards & SearchSolver::bit(playout.indexOf(v.own.card(p))))
+                seenByOpponent |= SearchSolver::bit(playout.indexOf(v.own.card(p)));
+    }
 
     void walkDeal(const InformationSet& v, Cards moves, std::array<int, 32>& values) {
         Line line;
         line.deal = sampler.draw(random);
+        line.seenByOpponent = seenByOpponent;
         if (!v.leading()) {
             line.leader = 1;
             line.led = playout.indexOf(v.table.code);
@@ -214,6 +241,7 @@ struct Walker {
     std::mt19937_64 random;
     Search search;
     std::vector<std::array<int, 32>> values;
+    Cards seenByOpponent = 0;
 };
 
 } // namespace

@@ -211,7 +211,8 @@ struct Walker {
           random(seed ^ (0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(index))),
           search(playout, (seed ^ 0x6A09E667F3BCC909ull) + static_cast<std::uint64_t>(index)) {
         for (int i = 0; i < v.playedCount; ++i)
-            seenByOpponent |= SearchSolver::bit(playout.indexOf(v.played[static_cast<std::size_t>(i)]));
+            seenByOpponent |=
+                SearchSolver::bit(playout.indexOf(v.played[static_cast<std::size_t>(i)]));
         Cards declaredCards = 0;
         for (int id = 1; id < static_cast<int>(v.declared[kSeatOpponent].size()); ++id)
             if (v.declared[kSeatOpponent].test(static_cast<std::size_t>(id)))

@@ -8,26 +8,6 @@
 
 namespace varko {
 
-namespace {
-
-// A declared sequence of the suit, at least as long and sharing a card, keeps a sequence from
-// being declared.
-bool sequenceBlocked(const SequenceSpec& seq, const DeclaredSet& declared) {
-    const int low = static_cast<int>(seq.low);
-    for (int id = 11; id <= 121; ++id) {
-        if (!declared.test(static_cast<std::size_t>(id)) || !IsSequenceId(id))
-            continue;
-        const SequenceSpec other = SequenceOf(id);
-        const int otherLow = static_cast<int>(other.low);
-        if (other.suitIndex == seq.suitIndex && other.length >= seq.length &&
-            low <= otherLow + other.length - 1 && otherLow <= low + seq.length - 1)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 RulePlayerModel::RulePlayerModel(const ExpertPlayout& playout) : m_playout(playout) {
     std::vector<int> cards;
     for (CardCode c : pack())
@@ -36,8 +16,8 @@ RulePlayerModel::RulePlayerModel(const ExpertPlayout& playout) : m_playout(playo
     const std::array<char, 4> suits = SuitOrderFor(playout.trump());
     const auto key = [&](int card) {
         const CardCode c = playout.codeOf(card);
-        const int place = static_cast<int>(
-            std::find(suits.begin(), suits.end(), c.suit) - suits.begin());
+        const int place =
+            static_cast<int>(std::find(suits.begin(), suits.end(), c.suit) - suits.begin());
         return place * kRankCount + static_cast<int>(c.rankOf());
     };
     std::sort(cards.begin(), cards.end(), [&](int a, int b) { return key(a) < key(b); });
@@ -69,7 +49,7 @@ RulePlayerModel::declarable(const DeclaredSet& declared) {
         for (int length = 3; length <= 8; ++length)
             for (int low = 0; low + length <= kRankCount; ++low) {
                 const SequenceSpec seq{suit, static_cast<Rank>(low), length};
-                if (!sequenceBlocked(seq, declared))
+                if (!SequenceBlocked(seq, declared))
                     add(SequenceId(seq));
             }
     m_tableFor = declared;
@@ -113,8 +93,7 @@ int RulePlayerModel::choose(Cards hand, Cards seen, const DeclaredSet& declared,
         }
         f.potential[static_cast<std::size_t>(p)] = potential;
         if (answering) {
-            const int trick =
-                std::max(m_playout.pointsOf(card) + m_playout.pointsOf(led), 1);
+            const int trick = std::max(m_playout.pointsOf(card) + m_playout.pointsOf(led), 1);
             if (m_playout.beats(card, led))
                 f.gain[static_cast<std::size_t>(p)] = trick;
             else

@@ -47,19 +47,6 @@ bool overlaps(const SequenceSpec& a, const SequenceSpec& b) {
     return a.suitIndex == b.suitIndex && aLo <= bHi && bLo <= aHi;
 }
 
-// A declared sequence of the same suit, at least as long and sharing a card, blocks a sequence.
-bool sequenceBlocked(const SequenceSpec& seq, const DeclaredSet& declared) {
-    const int base = 10 + 30 * (seq.suitIndex - 1);
-    for (int id = base + 1; id <= base + 21; ++id) {
-        if (!declared.test(id))
-            continue;
-        const SequenceSpec other = SequenceOf(id);
-        if (other.length >= seq.length && overlaps(seq, other))
-            return true;
-    }
-    return false;
-}
-
 void evaluateMarriage(const HandIndex& idx, const ExhibitArea& ex, const DeclaredSet& declared,
                       char trump, CombinationEvaluation& out) {
     const int t = SuitIndex(trump);
@@ -133,7 +120,7 @@ void evaluateSequences(const HandIndex& idx, const ExhibitArea& ex, const Declar
                 bool handHoldsRest = true;
                 for (int i = laid; i < length && handHoldsRest; ++i)
                     handHoldsRest = idx.at(suit, static_cast<Rank>(low + i)) != 0;
-                if (!handHoldsRest || sequenceBlocked(seq, declared))
+                if (!handHoldsRest || SequenceBlocked(seq, declared))
                     continue;
                 if (laid == length) {
                     out.complete = true;
@@ -146,6 +133,18 @@ void evaluateSequences(const HandIndex& idx, const ExhibitArea& ex, const Declar
 }
 
 } // namespace
+
+bool SequenceBlocked(const SequenceSpec& seq, const DeclaredSet& declared) {
+    const int base = 10 + 30 * (seq.suitIndex - 1);
+    for (int id = base + 1; id <= base + 21; ++id) {
+        if (!declared.test(id))
+            continue;
+        const SequenceSpec other = SequenceOf(id);
+        if (other.length >= seq.length && overlaps(seq, other))
+            return true;
+    }
+    return false;
+}
 
 int SequenceId(const SequenceSpec& seq) {
     return 10 + 30 * (seq.suitIndex - 1) + kFirstSeqOfLength[seq.length] + rankIdx(seq.low);

@@ -27,6 +27,9 @@ int SequenceId(const SequenceSpec& seq);
 // True for ids 11..31, 41..61, 71..91, 101..121.
 bool IsSequenceId(int id);
 SequenceSpec SequenceOf(int id);
+// A declared sequence of the same suit, at least as long and sharing a card, keeps a sequence
+// from being declared.
+bool SequenceBlocked(const SequenceSpec& seq, const DeclaredSet& declared);
 
 int CombinationPoints(int id);
 std::string_view CombinationNameKey(int id);

@@ -76,7 +76,7 @@ int RulePlayerModel::choose(Cards hand, Cards seen, const DeclaredSet& declared,
         if ((hand & SearchSolver::bit(card)) && count < 9)
             at[static_cast<std::size_t>(++count)] = card;
     OpenPlayFigures f;
-    std::vector<int> held;
+    m_held.clear();
     for (int p = 1; p <= count; ++p) {
         const int card = at[static_cast<std::size_t>(p)];
         const Cards without = hand & ~SearchSolver::bit(card);
@@ -99,11 +99,11 @@ int RulePlayerModel::choose(Cards hand, Cards seen, const DeclaredSet& declared,
             else
                 f.loss[static_cast<std::size_t>(p)] = trick;
         }
-        held.push_back(p);
+        m_held.push_back(p);
     }
-    if (held.empty())
+    if (m_held.empty())
         return -1;
-    const int chosen = ChooseOpenPlayCard(f, held, answering);
+    const int chosen = ChooseOpenPlayCard(f, m_held, answering);
     return at[static_cast<std::size_t>(std::clamp(chosen, 1, count))];
 }
 

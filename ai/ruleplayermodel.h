@@ -40,6 +40,8 @@ class RulePlayerModel {
     // The combinations of the table that need each card.
     std::array<std::vector<Combination>, 32> m_needing;
     bool m_tableBuilt = false;
+    // Positions 1..n of the hand, kept between choices: a choice is made at every opponent node.
+    std::vector<int> m_held;
 };
 
 } // namespace varko

@@ -14,15 +14,20 @@ namespace {
 
 using Cards = SearchSolver::Cards;
 
+Hand handOf(Cards hand, char trump, const ExpertPlayout& playout) {
+    Hand cards;
+    int p = 1;
+    for (Cards c = hand; c; c &= c - 1)
+        cards.at(p++) = HeldCard::of(playout.codeOf(std::countr_zero(c)), trump);
+    return cards;
+}
+
 // The classic player's own choice, from a session holding what it knows at the moment.
 CardCode classicChoice(char trump, Cards hand, Cards gone, const DeclaredSet& declared, int led,
                        const ExpertPlayout& playout) {
     GameSession s;
     s.Trump = trump;
-    Hand cards;
-    int p = 1;
-    for (Cards c = hand; c; c &= c - 1)
-        cards.at(p++) = HeldCard::of(playout.codeOf(std::countr_zero(c)), trump);
+    Hand cards = handOf(hand, trump, playout);
     s.HandCount[kSeatOpponent] = SortHand(cards, trump);
     s.Hands[kSeatOpponent] = cards;
     int entry = 1;
@@ -68,11 +73,8 @@ TEST(RulePlayerModel, PlaysTheClassicPlayersCard) {
             if ((id <= kFourJacksId || sequence) && random() % 100 < (sequence ? 4u : 20u))
                 declared.set(static_cast<std::size_t>(id));
         }
-        Hand cards;
-        int p = 1;
-        for (Cards c = hand; c; c &= c - 1)
-            cards.at(p++) = HeldCard::of(playout.codeOf(std::countr_zero(c)), trump);
-        combinationsHeld += EvaluateCombinations(cards, {}, declared, trump).possibleKinds.any();
+        combinationsHeld += EvaluateCombinations(handOf(hand, trump, playout), {}, declared, trump)
+                                .possibleKinds.any();
         answers += led >= 0;
 
         const CardCode expected = classicChoice(trump, hand, gone, declared, led, playout);
